@@ -1,33 +1,56 @@
-# One static library per layer (target <layer>_lib), made of every source file under its folder.
-# Each layer is reachable by includes of the form "<layer>/..." only through a
-# private include root that holds a link to that layer alone, so a header of a
-# layer that is not linked cannot be found: a wrong arrow fails the build.
-function(game_layer name)
-  set(root "${CMAKE_BINARY_DIR}/include/${name}")
+# The code is split into layers (engine, game, content), and each layer into
+# modules: one folder with a CMakeLists.txt that calls game_module(). A module
+# is a static library named <layer>_<module>; <layer>_lib links every module of
+# the layer. Includes have the form "<layer>/<module>/File.h" and are found
+# through a private include root that holds a link to that layer alone, so a
+# header of a layer that is not linked cannot be found: a wrong arrow fails the
+# build.
+
+# game_layer(<layer> [BELOW <lower-layer-lib> ...])
+function(game_layer layer)
+  cmake_parse_arguments(L "" "" "BELOW" ${ARGN})
+  set(root "${CMAKE_BINARY_DIR}/include/${layer}")
   file(MAKE_DIRECTORY "${root}")
-  if(NOT EXISTS "${root}/${name}")
-    file(CREATE_LINK "${CMAKE_SOURCE_DIR}/${name}" "${root}/${name}" SYMBOLIC)
+  if(NOT EXISTS "${root}/${layer}")
+    file(CREATE_LINK "${CMAKE_SOURCE_DIR}/${layer}" "${root}/${layer}" SYMBOLIC)
   endif()
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-    "${CMAKE_SOURCE_DIR}/${name}/*.cpp")
-  if(NOT sources)
-    set(stub "${CMAKE_BINARY_DIR}/generated/${name}_empty.cpp")
-    file(WRITE "${stub}" "// This layer has no sources yet.\n")
-    set(sources "${stub}")
-  endif()
-  add_library(${name}_lib STATIC ${sources})
-  target_include_directories(${name}_lib PUBLIC "${root}")
+  add_library(${layer}_root INTERFACE)
+  target_include_directories(${layer}_root INTERFACE "${root}")
+  target_link_libraries(${layer}_root INTERFACE ${L_BELOW})
+  add_library(${layer}_lib INTERFACE)
+  file(GLOB children LIST_DIRECTORIES true "${CMAKE_SOURCE_DIR}/${layer}/*")
+  foreach(child ${children})
+    if(IS_DIRECTORY "${child}" AND EXISTS "${child}/CMakeLists.txt")
+      add_subdirectory("${child}")
+    endif()
+  endforeach()
+  get_property(modules GLOBAL PROPERTY ${layer}_MODULES)
+  target_link_libraries(${layer}_lib INTERFACE ${layer}_root ${modules})
 endfunction()
 
-# A test executable made of every test source under one folder of tests/.
-function(game_test_executable name folder)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
-  if(NOT sources)
-    return()
+# game_module(<layer> <module> [DEPS <targets>...])
+# Builds every .cpp under the module folder, and every .cpp under
+# tests/<layer>/<module>/ into the test executable <layer>_<module>_tests.
+function(game_module layer module)
+  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  set(target ${layer}_${module})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_link_libraries(${target} PUBLIC ${layer}_root ${M_DEPS})
+  else()
+    add_library(${target} INTERFACE)
+    target_link_libraries(${target} INTERFACE ${layer}_root ${M_DEPS})
   endif()
-  add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
-  target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "GAME_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  set_property(GLOBAL APPEND PROPERTY ${layer}_MODULES ${target})
+
+  set(tdir "${CMAKE_SOURCE_DIR}/tests/${layer}/${module}")
+  file(GLOB_RECURSE tsources CONFIGURE_DEPENDS "${tdir}/*.cpp")
+  if(GAME_BUILD_TESTS AND tsources)
+    add_executable(${target}_tests ${tsources})
+    target_link_libraries(${target}_tests PRIVATE ${target} test_support
+      GTest::gtest GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${target}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "GAME_SOURCE_DIR=${CMAKE_SOURCE_DIR};GAME_BUILD_DIR=${CMAKE_BINARY_DIR}")
+  endif()
 endfunction()

@@ -3,10 +3,15 @@
 
 #include <iostream>
 
+#include "DbCommand.h"
+#include "RunCommand.h"
+
 int main(int argc, char** argv) {
   CLI::App app{"Headless runner of the game"};
   app.set_version_flag("--version", std::string("game ") + GAME_VERSION);
+  app.require_subcommand(1);
+  AddDbCommand(app);
+  AddRunCommand(app);
   CLI11_PARSE(app, argc, argv);
-  std::cout << "game " << GAME_VERSION << ": nothing to run yet\n";
   return 0;
 }

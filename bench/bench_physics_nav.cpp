@@ -1,0 +1,304 @@
+// 200 agents walking paths on a level with 50 wall boxes, each making two
+// line tests per frame: once through our physics and navigation layer (a
+// whole World frame), once with the same Bullet ray tests and Detour corridor
+// moves called directly. Reports our frame against the direct one and the
+// frame's share of a 60-frames-per-second budget.
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <DetourNavMeshQuery.h>
+#include <DetourPathCorridor.h>
+#include <benchmark/benchmark.h>
+#include <btBulletCollisionCommon.h>
+
+#include "engine/core/World.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
+
+namespace {
+
+using engine::Vector3;
+
+constexpr int kAgents = 200;
+constexpr int kWalls = 50;
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kHalfLevel = 50.0f;
+constexpr float kSpeed = 3.5f;
+
+// A small fixed-seed generator so both runs see the same level.
+struct Lcg {
+  std::uint64_t state;
+  float Next() {
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<float>((state >> 40) & 0xFFFFFF) / static_cast<float>(0x1000000);
+  }
+  float Range(float lo, float hi) { return lo + (hi - lo) * Next(); }
+};
+
+struct Wall {
+  Vector3 position;
+  float yaw;  // degrees
+};
+
+struct Level {
+  std::vector<Wall> walls;
+  std::vector<Vector3> starts;
+  std::vector<Vector3> targets;
+  std::shared_ptr<engine::NavMesh> mesh;
+};
+
+const Vector3 kWallSize{1.0f, 3.0f, 6.0f};
+
+engine::Quaternion Yaw(float degrees) {
+  return engine::AngleAxis(degrees, engine::kUp);
+}
+
+const Level& TheLevel() {
+  static const Level level = [] {
+    Level out;
+    Lcg random{42};
+    engine::NavMeshSource source;
+    source.AddBox({0, -0.5f, 0}, glm::mat3(1.0f), {2 * kHalfLevel, 1, 2 * kHalfLevel}, true);
+    for (int i = 0; i < kWalls; ++i) {
+      Wall wall{{random.Range(-40, 40), 1.5f, random.Range(-40, 40)}, random.Range(0, 180)};
+      out.walls.push_back(wall);
+      source.AddBox(wall.position, glm::mat3_cast(Yaw(wall.yaw)), kWallSize, false);
+    }
+    out.mesh = engine::NavMesh::Build(source);
+    auto onMesh = [&] {
+      for (;;) {
+        auto p = out.mesh->SamplePosition({random.Range(-45, 45), 0, random.Range(-45, 45)}, 0.5f);
+        if (p) return *p;
+      }
+    };
+    for (int i = 0; i < kAgents; ++i) out.starts.push_back(onMesh());
+    for (int i = 0; i < 64; ++i) out.targets.push_back(onMesh());
+    return out;
+  }();
+  return level;
+}
+
+// ---- our layer
+
+class Seeker : public engine::Behaviour {
+ public:
+  int index = 0;
+  int leg = 0;
+  std::uint32_t sightMask = 0;
+  engine::NavMeshAgent* agent = nullptr;
+  engine::Physics* physics = nullptr;
+  int blocked = 0;
+
+  void Update() override {
+    const Level& level = TheLevel();
+    if (!agent->hasPath() && !agent->pathPending()) {
+      agent->SetDestination(level.targets[(index * 7 + leg++) % level.targets.size()]);
+    }
+    Vector3 eyes = transform()->position() + Vector3(0, 1.5f, 0);
+    if (physics->Linecast(eyes, Vector3(0, 1.5f, 0), nullptr, sightMask)) ++blocked;
+    if (physics->Linecast(eyes, eyes + transform()->forward() * 10.0f, nullptr, sightMask)) {
+      ++blocked;
+    }
+  }
+};
+
+struct OurScene {
+  engine::World world;
+  OurScene() {
+    const Level& level = TheLevel();
+    auto* ground = world.CreateObject("Ground")->AddComponent<engine::BoxCollider>();
+    ground->transform()->SetPosition({0, -0.5f, 0});
+    ground->SetSize({2 * kHalfLevel, 1, 2 * kHalfLevel});
+    ground->navMeshRole = engine::NavMeshRole::Walkable;
+    for (const Wall& wall : level.walls) {
+      engine::GameObject* go = world.CreateObject("Wall");
+      go->transform()->SetPositionAndRotation(wall.position, Yaw(wall.yaw));
+      auto* box = go->AddComponent<engine::BoxCollider>();
+      box->SetSize(kWallSize);
+      box->navMeshRole = engine::NavMeshRole::Obstacle;
+    }
+    engine::Physics& physics = engine::Physics::Of(world);
+    std::uint32_t sight = physics.AllExcept({"Enemy", "Player", "Waypoints", "Character"});
+    for (int i = 0; i < kAgents; ++i) {
+      engine::GameObject* go = world.CreateObject("Zombie");
+      go->SetLayer("Enemy");
+      go->transform()->SetPosition(level.starts[i]);
+      go->AddComponent<engine::CapsuleCollider>()->SetCenter({0, 1, 0});
+      auto* agent = go->AddComponent<engine::NavMeshAgent>();
+      agent->SetSpeed(kSpeed);
+      auto* seeker = go->AddComponent<Seeker>();
+      seeker->index = i;
+      seeker->agent = agent;
+      seeker->physics = &physics;
+      seeker->sightMask = sight;
+    }
+    world.Run(2, kFrame);
+  }
+};
+
+// ---- the same work called directly
+
+struct DirectScene {
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btCollisionWorld world{&dispatcher, &broadphase, &config};
+  btBoxShape ground{btVector3(kHalfLevel, 0.5f, kHalfLevel)};
+  btBoxShape wallShape{btVector3(0.5f, 1.5f, 3.0f)};
+  btCapsuleShape capsule{0.5f, 1.0f};
+  std::vector<std::unique_ptr<btCollisionObject>> objects;
+  struct Walker {
+    std::unique_ptr<dtPathCorridor> corridor;
+    btCollisionObject* body = nullptr;
+    Vector3 forward{0, 0, 1};
+    bool hasPath = false;
+    int leg = 0;
+  };
+  std::vector<Walker> walkers;
+  int blocked = 0;
+
+  btCollisionObject* Add(btCollisionShape* shape, Vector3 p, engine::Quaternion q, int group) {
+    auto object = std::make_unique<btCollisionObject>();
+    object->setCollisionShape(shape);
+    object->setWorldTransform(
+        btTransform(btQuaternion(q.x, q.y, q.z, q.w), btVector3(p.x, p.y, p.z)));
+    world.addCollisionObject(object.get(), group, ~group);
+    objects.push_back(std::move(object));
+    return objects.back().get();
+  }
+
+  DirectScene() {
+    const Level& level = TheLevel();
+    Add(&ground, {0, -0.5f, 0}, engine::IdentityRotation(), 1);
+    for (const Wall& wall : level.walls) Add(&wallShape, wall.position, Yaw(wall.yaw), 1);
+    dtNavMeshQuery* query = level.mesh->query();
+    for (int i = 0; i < kAgents; ++i) {
+      Walker walker;
+      walker.corridor = std::make_unique<dtPathCorridor>();
+      walker.corridor->init(512);
+      dtPolyRef ref = 0;
+      float nearest[3];
+      Vector3 ext = level.mesh->placementExtents();
+      query->findNearestPoly(&level.starts[i].x, &ext.x, &level.mesh->filter(), &ref, nearest);
+      walker.corridor->reset(ref, nearest);
+      walker.body =
+          Add(&capsule, level.starts[i] + Vector3(0, 1, 0), engine::IdentityRotation(), 2);
+      walkers.push_back(std::move(walker));
+    }
+  }
+
+  void Frame() {
+    const Level& level = TheLevel();
+    dtNavMeshQuery* query = level.mesh->query();
+    const dtQueryFilter* filter = &level.mesh->filter();
+    Vector3 ext = level.mesh->placementExtents();
+    for (std::size_t i = 0; i < walkers.size(); ++i) {
+      Walker& w = walkers[i];
+      if (!w.hasPath) {
+        const Vector3& target = level.targets[(i * 7 + w.leg++) % level.targets.size()];
+        dtPolyRef endRef = 0;
+        float end[3];
+        query->findNearestPoly(&target.x, &ext.x, filter, &endRef, end);
+        dtPolyRef path[512];
+        int count = 0;
+        query->findPath(w.corridor->getFirstPoly(), endRef, w.corridor->getPos(), end, filter, path,
+                        &count, 512);
+        if (count > 0) {
+          w.corridor->setCorridor(end, path, count);
+          w.hasPath = true;
+        }
+      }
+      float corners[24];
+      unsigned char flags[8];
+      dtPolyRef refs[8];
+      int n = w.corridor->findCorners(corners, flags, refs, 8, query, filter);
+      const float* pos = w.corridor->getPos();
+      Vector3 from(pos[0], pos[1], pos[2]);
+      if (n == 0) {
+        w.hasPath = false;
+        continue;
+      }
+      Vector3 corner(corners[0], corners[1], corners[2]);
+      float d = glm::distance(from, corner);
+      if (d < 1e-3f && n == 1) {
+        w.hasPath = false;
+        continue;
+      }
+      Vector3 step = d > 0 ? from + (corner - from) * std::min(1.0f, kSpeed * kFrame / d) : from;
+      w.corridor->movePosition(&step.x, query, filter);
+      const float* now = w.corridor->getPos();
+      Vector3 p(now[0], now[1], now[2]);
+      if (glm::distance(p, from) > 1e-6f) w.forward = glm::normalize(p - from);
+      btTransform t = w.body->getWorldTransform();
+      t.setOrigin(btVector3(p.x, p.y + 1, p.z));
+      w.body->setWorldTransform(t);
+    }
+    world.updateAabbs();
+    for (Walker& w : walkers) {
+      btVector3 origin = w.body->getWorldTransform().getOrigin();
+      btVector3 eyes = origin + btVector3(0, 0.5f, 0);
+      btVector3 ends[2] = {btVector3(0, 1.5f, 0),
+                           eyes + btVector3(w.forward.x, w.forward.y, w.forward.z) * 10.0f};
+      for (const btVector3& end : ends) {
+        btCollisionWorld::ClosestRayResultCallback callback(eyes, end);
+        callback.m_collisionFilterGroup = 2;
+        callback.m_collisionFilterMask = 1;
+        world.rayTest(eyes, end, callback);
+        if (callback.hasHit()) ++blocked;
+      }
+    }
+  }
+};
+
+double gDirectSecondsPerFrame = 0.0;
+
+template <class F>
+double Timed(F&& f) {
+  auto start = std::chrono::steady_clock::now();
+  f();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_DirectBulletAndDetour(benchmark::State& state) {
+  DirectScene scene;
+  double total = 0.0;
+  std::int64_t frames = 0;
+  for (auto _ : state) {
+    total += Timed([&] { scene.Frame(); });
+    ++frames;
+  }
+  benchmark::DoNotOptimize(scene.blocked);
+  gDirectSecondsPerFrame = total / static_cast<double>(std::max<std::int64_t>(frames, 1));
+  state.counters["budget_fraction"] = gDirectSecondsPerFrame / (1.0 / 60.0);
+}
+
+void BM_OurLayerFrame(benchmark::State& state) {
+  OurScene scene;
+  double total = 0.0;
+  std::int64_t frames = 0;
+  for (auto _ : state) {
+    total += Timed([&] { scene.world.Step(kFrame); });
+    ++frames;
+  }
+  double perFrame = total / static_cast<double>(std::max<std::int64_t>(frames, 1));
+  state.counters["budget_fraction"] = perFrame / (1.0 / 60.0);
+  if (gDirectSecondsPerFrame > 0.0) {
+    // Goal: at most 1.5 times the direct calls.
+    state.counters["vs_direct"] = perFrame / gDirectSecondsPerFrame;
+  }
+  state.counters["caught"] = static_cast<double>(scene.world.caughtExceptionCount());
+}
+
+BENCHMARK(BM_DirectBulletAndDetour)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OurLayerFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

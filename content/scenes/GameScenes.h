@@ -1,0 +1,22 @@
+#pragma once
+
+// The scenes the game ships with, registered by name with a world's scene
+// manager: the start-up scene "Globals", the loading screen "LoadingScene",
+// and the level scenes named by the StartZones table and "ContinueGame".
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class World;
+class Scene;
+}  // namespace engine
+
+// Registers every scene below.
+void RegisterGameScenes(engine::World& world);
+
+// The level scenes: empty for now, but real scenes that load and unload.
+const std::vector<std::string>& LevelSceneNames();
+
+void BuildGlobalsScene(engine::World& world, engine::Scene& scene);
+void BuildLoadingScene(engine::World& world, engine::Scene& scene);

@@ -1,0 +1,111 @@
+// The start-up scene: one object per manager, Global first so that it
+// publishes G::O before any other manager wakes up. The managers' objects
+// survive every scene change; only the first-scene chooser stays behind and
+// goes when the first scene replaces "Globals".
+
+#include <filesystem>
+#include <system_error>
+
+#include "content/scenes/GameScenes.h"
+#include "content/scenes/GameSetup.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+#include "engine/sql/SqliteDatabase.h"
+#include "game/audio/SimpleAudioManager.h"
+#include "game/core/DoNotDestroy.h"
+#include "game/core/EventsServer.h"
+#include "game/core/Global.h"
+#include "game/core/Settings.h"
+#include "game/core/Variables.h"
+#include "game/data/DataManager.h"
+#include "game/data/MetricsVariables.h"
+#include "game/l10n/LocalizationManager.h"
+#include "game/net/HTTPClient.h"
+#include "game/scenes/SceneLoader.h"
+#include "game/scenes/onGlobalsLoaded.h"
+
+namespace {
+
+engine::GameObject* Manager(engine::World& world, const char* name) {
+  engine::GameObject* go = world.CreateObject(name);
+  go->AddComponent<DoNotDestroy>();
+  return go;
+}
+
+DataManager* Store(engine::GameObject* go, const std::string& path, bool readOnly,
+                   const char* nameSpace) {
+  auto* file = go->AddComponent<engine::SqliteDatabase>();
+  file->databaseName = path;
+  file->mode = readOnly ? engine::SqlOpenMode::ReadOnly : engine::SqlOpenMode::ReadWriteCreate;
+  auto* store = go->AddComponent<DataManager>();
+  store->dataTypesNamespace = nameSpace;
+  store->isReadOnly = readOnly;
+  store->enableDataCaching = true;
+  return store;
+}
+
+std::string InFolder(const std::string& folder, const char* file) {
+  return (std::filesystem::path(folder) / file).string();
+}
+
+}  // namespace
+
+void BuildGlobalsScene(engine::World& world, engine::Scene& scene) {
+  (void)scene;
+  GameSetup& setup = world.GetService<GameSetup>();
+  const std::string dataFolder =
+      setup.dataFolder.empty() ? world.device().persistentDataPath : setup.dataFolder;
+  std::error_code ignored;  // a folder that cannot be made shows up as a store that cannot open
+  std::filesystem::create_directories(dataFolder, ignored);
+
+  auto* global = Manager(world, "Global")->AddComponent<Global>();
+
+  auto* settings = Manager(world, "Settings")->AddComponent<Settings>();
+  settings->appVersion = world.device().appVersion;
+  // The main scenario after the last one of the shipped story.
+  settings->lastMainScenario = 4;
+  global->Settings = settings;
+
+  global->Variables = Manager(world, "Variables")->AddComponent<Variables>();
+
+  global->Dictionary = Store(Manager(world, "Dictionary"),
+                             InFolder(setup.bundledDataFolder, GameSetup::kDictionaryFile), true,
+                             "DictTypes");
+
+  DataManager* metrics = Store(Manager(world, "Metrics"),
+                               InFolder(dataFolder, GameSetup::kMetricsFile), false, "MetricsTypes");
+  metrics->dataBaseVersion = kMetricsDataBaseVersion;
+  metrics->dataVariablesDeclaration = MetricsVariablesDeclaration();
+  global->Metrics = metrics;
+
+  engine::GameObject* l10nObject = Manager(world, "L10n");
+  Store(l10nObject, InFolder(setup.bundledDataFolder, GameSetup::kLocalizationFile), true,
+        "L10nTypes");
+  auto* l10n = l10nObject->AddComponent<LocalizationManager>();
+  l10n->defaultLanguage = engine::SystemLanguage::English;
+  l10n->supportedLanguages = {engine::SystemLanguage::English, engine::SystemLanguage::Russian};
+  global->L10n = l10n;
+
+  engine::GameObject* busObject = Manager(world, "EventsServer");
+  auto* bus = busObject->AddComponent<EventsServer>();
+  bus->debugTrace = setup.traceEvents;
+  EventsServer::AddHosts(*busObject);
+  global->EventsServer = bus;
+
+  auto* loader = Manager(world, "SceneLoader")->AddComponent<SceneLoader>();
+  loader->loadingSceneName = SceneLoader::kLoadingSceneName;
+  loader->delayBeforHideLoadingScene = setup.loadingScreenDelay;
+  global->SceneLoader = loader;
+
+  engine::GameObject* audioObject = Manager(world, "SimpleAudioManager");
+  audioObject->AddComponent<engine::AudioSource>();
+  global->SimpleAudioManager = audioObject->AddComponent<SimpleAudioManager>();
+
+  auto* http = Manager(world, "HTTPClient")->AddComponent<HTTPClient>();
+  http->host = setup.serverUrl;
+  global->HTTPClient = http;
+
+  auto* chooser = world.CreateObject("onGlobalsLoaded")->AddComponent<onGlobalsLoaded>();
+  chooser->nextSceneIndex = SceneIndex::Scene1;
+  chooser->scenesIndexes[1] = "SampleScene";
+}

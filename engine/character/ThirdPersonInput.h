@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// The input handler of a body moved by a ThirdPersonController: reads the named axes
+// "Horizontal" and "Vertical" for it. Disabling this component cuts the body off from the
+// player's input while the controller itself stays as it is.
+class ThirdPersonInput : public Behaviour {
+  ENGINE_CLONEABLE(ThirdPersonInput)
+
+ public:
+  ThirdPersonInput() = default;
+
+  // This frame's movement input (x: "Horizontal", y: "Vertical"), each in -1..1; zero while
+  // disabled or on an inactive object.
+  Vector2 ReadMove() const;
+};
+
+}  // namespace engine

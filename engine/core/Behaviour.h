@@ -1,0 +1,90 @@
+// Behaviour: a component with the engine's steps. The world calls, in its
+// frame order: Awake (creation, once), OnEnable, Start (once, before the first
+// per-frame step), FixedUpdate, Update, LateUpdate, OnDisable and OnDestroy,
+// plus trigger and collision reports from physics and the application's
+// pause/quit notices. Every call goes through the world's guard.
+//
+// The empty steps of Behaviour tell the world that a kind does not use that
+// step, so it skips them from then on; an override need not (and must not)
+// call the Behaviour version of a per-frame step.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class Collider;
+class Collision;
+
+class Behaviour : public Component {
+ public:
+  ~Behaviour() override;
+
+  bool enabled() const { return enabled_; }
+  // Enabling or disabling runs OnEnable / OnDisable when the object is active.
+  void SetEnabled(bool enabled);
+  // Enabled and on an active object.
+  bool isActiveAndEnabled() const;
+
+  // ---- steps
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() { skipUpdate_ = true; }
+  virtual void LateUpdate() { skipLateUpdate_ = true; }
+  virtual void FixedUpdate() { skipFixedUpdate_ = true; }
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnTriggerEnter(Collider& other) { (void)other; }
+  virtual void OnTriggerExit(Collider& other) { (void)other; }
+  virtual void OnCollisionEnter(const Collision& collision) { (void)collision; }
+  virtual void OnApplicationPause(bool paused) { (void)paused; }
+  virtual void OnApplicationQuit() {}
+
+  // ---- timed routines
+  // Starts `routine` on this behaviour: its first step runs now. On an
+  // inactive object the routine is not started (an error is logged) and the
+  // handle is empty. A disabled behaviour on an active object may run routines.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle& handle) { handle.Stop(); }
+  void StopAllRoutines();
+  std::size_t runningRoutineCount() const { return routineCount_; }
+
+  // ---- delayed calls (cancelled when the behaviour is destroyed; they keep
+  // running while the object is inactive)
+  // Calls `action` after `delay` seconds of game time under `key`.
+  void Invoke(std::string key, float delay, std::function<void()> action);
+  // Calls this component's operation `operation` (see Operations.h) after `delay`.
+  void Invoke(const std::string& operation, float delay);
+  void CancelInvoke(const std::string& key);
+  void CancelInvoke();
+  bool IsInvoking(const std::string& key) const;
+
+ protected:
+  Behaviour() = default;
+  // Copies keep the enabled flag; lifecycle state starts over.
+  Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+
+ private:
+  friend class World;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool enableNotified_ = false;  // OnEnable ran and OnDisable has not yet
+  bool started_ = false;
+  bool startQueued_ = false;
+  bool skipUpdate_ = false;
+  bool skipLateUpdate_ = false;
+  bool skipFixedUpdate_ = false;
+  bool runnable_ = false;  // started, enabled, active and alive
+  // Slots in the world's step lists (all behaviours, fixed, per-frame, late).
+  std::size_t slots_[4] = {static_cast<std::size_t>(-1), static_cast<std::size_t>(-1),
+                           static_cast<std::size_t>(-1), static_cast<std::size_t>(-1)};
+  std::size_t routineCount_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <limits>
+#include <map>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RaycastHit.h"
+
+namespace engine {
+
+class Collider;
+class GameObject;
+class Rigidbody;
+class World;
+
+// The physics of one World: its colliders and bodies in a Bullet world, the
+// queries, and the fixed step that moves bodies and reports contacts.
+//
+// Transforms reach physics at each fixed step and before the first query of
+// each step of the frame; a query made right after moving an object in the
+// same step sees the old place unless SyncTransforms() is called first.
+// Making the service names the project's layers in the world's layer table.
+class Physics {
+ public:
+  explicit Physics(World& world);
+  ~Physics();
+  Physics(const Physics&) = delete;
+  Physics& operator=(const Physics&) = delete;
+
+  static Physics& Of(World& world);
+
+  static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  // Every layer but "Ignore Raycast".
+  static constexpr std::uint32_t kDefaultMask = ~(1u << 2);
+
+  // Nearest hit along a ray. Rays hit triggers too; a ray that starts inside
+  // a collider does not report that collider.
+  bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit = nullptr,
+               float maxDistance = kInfinity, std::uint32_t layerMask = kDefaultMask);
+  // Every collider along a ray, one hit each, nearest first.
+  std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
+                                     float maxDistance = kInfinity,
+                                     std::uint32_t layerMask = kDefaultMask);
+  // True when something lies between the two points.
+  bool Linecast(const Vector3& start, const Vector3& end, RaycastHit* hit = nullptr,
+                std::uint32_t layerMask = kDefaultMask);
+  // Colliders touching or inside the sphere, in the order they joined physics.
+  std::vector<Collider*> OverlapSphere(const Vector3& center, float radius,
+                                       std::uint32_t layerMask = kDefaultMask);
+
+  // Mask of the named layers of this world ("only X"), and of all others
+  // ("all except X, Y"). Unknown names add nothing.
+  std::uint32_t GetMask(std::initializer_list<std::string_view> layerNames) const;
+  std::uint32_t AllExcept(std::initializer_list<std::string_view> layerNames) const;
+
+  Vector3 gravity() const;
+  void SetGravity(const Vector3& gravity);
+
+  // Hands every collider's current transform to physics now.
+  void SyncTransforms();
+  // One fixed step of `dt`: transforms in, simulation, bodies' poses out,
+  // then the trigger and collision reports. The world runs it after the
+  // fixed steps of the behaviours.
+  void Simulate(float dt);
+
+  PhysicsWorld& backend() { return backend_; }
+  const PhysicsWorld& backend() const { return backend_; }
+  // The collider of a body, or nullptr.
+  Collider* ColliderOf(BodyHandle body) const;
+
+  // ---- called by the components
+  void Enable(Collider& collider);
+  void Disable(Collider& collider);
+  void ShapeChanged(Collider& collider);
+  void ColliderChanged(Collider& collider);
+  void BodyChanged(Rigidbody& body);
+  void BodyRemoved(Rigidbody& body);
+
+ private:
+  struct Entry {
+    Ref<Collider> collider;
+    Vector3 position{0.0f, 0.0f, 0.0f};
+    Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Vector3 scale{1.0f, 1.0f, 1.0f};
+    int layer = 0;
+  };
+
+  void SyncIfStale();
+  void SyncEntry(Entry& entry, BodyHandle handle);
+  // Brings the motion of every collider on `object` and below in line with
+  // the Rigidbody that owns them.
+  void RefreshMotion(GameObject& object, const Rigidbody* leaving = nullptr);
+  void Report(const PairEvent& event);
+  RaycastHit ToHit(const PhysicsHit& hit) const;
+
+  World& world_;
+  PhysicsWorld backend_;
+  std::map<BodyHandle, Entry> entries_;
+  std::tuple<std::int64_t, double, bool> syncedAt_{-1, -1.0, false};
+};
+
+}  // namespace engine

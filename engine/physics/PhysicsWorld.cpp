@@ -1,0 +1,836 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsException.h"
+
+namespace engine {
+
+namespace {
+
+// Broadphase groups. Each pair of groups either can produce a report or is
+// never looked at, so walls resting on the ground cost nothing per step.
+constexpr int kGroupSolid = 1;        // solid collider without a dynamic body
+constexpr int kGroupTrigger = 2;      // trigger without a body
+constexpr int kGroupTriggerBody = 4;  // trigger with a body
+constexpr int kGroupDynamic = 8;      // solid collider of a dynamic body
+
+// A new pair starts touching at this separation; a pair already touching
+// stays so while Bullet keeps a contact point for it.
+constexpr float kTouchDistance = 1e-3f;
+constexpr float kMinDimension = 1e-4f;
+constexpr float kDefaultMargin = 0.04f;
+
+btVector3 ToBt(glm::vec3 v) {
+  return {v.x, v.y, v.z};
+}
+glm::vec3 ToGlm(const btVector3& v) {
+  return {v.x(), v.y(), v.z()};
+}
+btQuaternion ToBt(glm::quat q) {
+  return {q.x, q.y, q.z, q.w};
+}
+glm::quat ToGlm(const btQuaternion& q) {
+  return glm::quat(q.w(), q.x(), q.y(), q.z());
+}
+
+bool Finite(glm::vec3 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+bool Finite(glm::quat q) {
+  return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w) &&
+         (q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w) > 1e-12f;
+}
+
+// Numbers that are not numbers fall back to the shape's defaults, so a bad
+// value from a scene or a script cannot reach Bullet.
+ShapeDesc Sanitized(const ShapeDesc& desc) {
+  ShapeDesc defaults;
+  ShapeDesc out = desc;
+  if (!Finite(out.center)) out.center = defaults.center;
+  if (!Finite(out.size)) out.size = defaults.size;
+  if (!Finite(out.scale)) out.scale = defaults.scale;
+  if (!std::isfinite(out.radius)) out.radius = defaults.radius;
+  if (!std::isfinite(out.height)) out.height = defaults.height;
+  return out;
+}
+
+glm::vec3 SafeNormalize(glm::vec3 v) {
+  float len = glm::length(v);
+  return len > 1e-12f ? v / len : glm::vec3(0.0f);
+}
+
+// An endless ray is cut at this length.
+constexpr float kLongestRay = 1e6f;
+
+// False for rays that cannot hit anything (no direction, no length, or not a
+// number); an endless ray is shortened to kLongestRay.
+bool ClampRay(glm::vec3 origin, glm::vec3 dir, float& maxDistance) {
+  if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(origin.z))
+    return false;
+  if (dir == glm::vec3(0.0f) || !(maxDistance > 0.0f)) return false;
+  if (maxDistance > kLongestRay) maxDistance = kLongestRay;
+  return true;
+}
+
+float AxisOf(glm::vec3 v, int axis) {
+  return axis == 0 ? v.x : (axis == 1 ? v.y : v.z);
+}
+
+}  // namespace
+
+// A Bullet shape built from a ShapeDesc, with the numbers the inside test and
+// the bounds need.
+struct BuiltShape {
+  std::vector<int> indices;
+  std::vector<btScalar> vertices;
+  std::unique_ptr<btTriangleIndexVertexArray> meshInterface;
+  std::unique_ptr<btCollisionShape> shape;
+  ShapeKind kind = ShapeKind::Box;
+  glm::vec3 center{0.0f};       // scaled centre in the object's space
+  glm::vec3 halfExtents{0.0f};  // box
+  float radius = 0.0f;          // sphere, capsule
+  float halfSegment = 0.0f;     // capsule: half the distance between the cap centres
+  int axis = 1;                 // capsule
+  glm::vec3 localMin{0.0f};
+  glm::vec3 localMax{0.0f};
+};
+
+struct Body {
+  BodyHandle handle = kNoBody;
+  std::uint64_t user = 0;
+  ShapeDesc desc;
+  BuiltShape built;
+  std::unique_ptr<btRigidBody> rb;
+  int layer = 0;
+  bool trigger = false;
+  bool enabled = true;
+  bool inWorld = false;
+  BodyMotion motion = BodyMotion::None;
+  float mass = 1.0f;
+  bool gravity = true;
+  glm::vec3 position{0.0f};
+  glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+
+  int Group() const {
+    if (trigger) return motion == BodyMotion::None ? kGroupTrigger : kGroupTriggerBody;
+    return motion == BodyMotion::Dynamic ? kGroupDynamic : kGroupSolid;
+  }
+  int Mask() const {
+    switch (Group()) {
+      case kGroupSolid:
+        return kGroupTrigger | kGroupTriggerBody | kGroupDynamic;
+      case kGroupTrigger:
+        return kGroupSolid | kGroupTriggerBody | kGroupDynamic;
+      default:
+        return kGroupSolid | kGroupTrigger | kGroupTriggerBody | kGroupDynamic;
+    }
+  }
+
+  btTransform ColliderTransform() const {
+    glm::vec3 p = position + rotation * built.center;
+    return btTransform(ToBt(rotation), ToBt(p));
+  }
+
+  // Whether a world point lies strictly inside the collider. Meshes are
+  // surfaces and contain nothing.
+  bool ContainsPoint(const btVector3& worldPoint) const {
+    btVector3 local = rb->getWorldTransform().invXform(worldPoint);
+    glm::vec3 p = ToGlm(local);
+    switch (built.kind) {
+      case ShapeKind::Box:
+        return std::abs(p.x) < built.halfExtents.x && std::abs(p.y) < built.halfExtents.y &&
+               std::abs(p.z) < built.halfExtents.z;
+      case ShapeKind::Sphere:
+        return glm::dot(p, p) < built.radius * built.radius;
+      case ShapeKind::Capsule: {
+        float along = std::clamp(AxisOf(p, built.axis), -built.halfSegment, built.halfSegment);
+        glm::vec3 onAxis(0.0f);
+        onAxis[built.axis] = along;
+        glm::vec3 d = p - onAxis;
+        return glm::dot(d, d) < built.radius * built.radius;
+      }
+      case ShapeKind::Mesh:
+        return false;
+    }
+    return false;
+  }
+};
+
+namespace {
+
+BuiltShape BuildShape(const ShapeDesc& given, bool dynamic) {
+  ShapeDesc desc = Sanitized(given);
+  BuiltShape out;
+  out.kind = desc.kind;
+  glm::vec3 scale = glm::abs(desc.scale);
+  out.center = desc.center * desc.scale;
+  switch (desc.kind) {
+    case ShapeKind::Box: {
+      glm::vec3 half = glm::max(glm::abs(desc.size) * scale * 0.5f, glm::vec3(kMinDimension));
+      out.halfExtents = half;
+      auto box = std::make_unique<btBoxShape>(ToBt(half));
+      float smallest = std::min({half.x, half.y, half.z});
+      box->setMargin(std::min(kDefaultMargin, smallest * 0.5f));
+      out.shape = std::move(box);
+      out.localMin = -half;
+      out.localMax = half;
+      break;
+    }
+    case ShapeKind::Sphere: {
+      float r =
+          std::max(std::abs(desc.radius) * std::max({scale.x, scale.y, scale.z}), kMinDimension);
+      out.radius = r;
+      out.shape = std::make_unique<btSphereShape>(r);
+      out.localMin = glm::vec3(-r);
+      out.localMax = glm::vec3(r);
+      break;
+    }
+    case ShapeKind::Capsule: {
+      int axis = std::clamp(desc.direction, 0, 2);
+      float axisScale = AxisOf(scale, axis);
+      float sideScale = 0.0f;
+      for (int i = 0; i < 3; ++i) {
+        if (i != axis) sideScale = std::max(sideScale, AxisOf(scale, i));
+      }
+      float r = std::max(std::abs(desc.radius) * sideScale, kMinDimension);
+      float h = std::abs(desc.height) * axisScale;
+      float cylinder = std::max(h - 2.0f * r, 0.0f);
+      out.axis = axis;
+      out.radius = r;
+      out.halfSegment = cylinder * 0.5f;
+      if (axis == 0) {
+        out.shape = std::make_unique<btCapsuleShapeX>(r, cylinder);
+      } else if (axis == 2) {
+        out.shape = std::make_unique<btCapsuleShapeZ>(r, cylinder);
+      } else {
+        out.shape = std::make_unique<btCapsuleShape>(r, cylinder);
+      }
+      out.localMin = glm::vec3(-r);
+      out.localMax = glm::vec3(r);
+      out.localMin[axis] -= out.halfSegment;
+      out.localMax[axis] += out.halfSegment;
+      break;
+    }
+    case ShapeKind::Mesh: {
+      const MeshData* mesh = desc.mesh.get();
+      std::size_t vertexCount = mesh ? mesh->vertices.size() : 0;
+      glm::vec3 lo(std::numeric_limits<float>::max());
+      glm::vec3 hi(std::numeric_limits<float>::lowest());
+      if (mesh) {
+        for (glm::vec3 v : mesh->vertices) {
+          glm::vec3 s = v * desc.scale;
+          out.vertices.insert(out.vertices.end(), {s.x, s.y, s.z});
+          lo = glm::min(lo, s);
+          hi = glm::max(hi, s);
+        }
+        // Triangles naming vertices that do not exist are left out.
+        for (std::size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {
+          std::uint32_t a = mesh->indices[i], b = mesh->indices[i + 1], c = mesh->indices[i + 2];
+          if (a >= vertexCount || b >= vertexCount || c >= vertexCount) continue;
+          out.indices.insert(out.indices.end(),
+                             {static_cast<int>(a), static_cast<int>(b), static_cast<int>(c)});
+        }
+      }
+      if (out.indices.empty()) {
+        out.shape = std::make_unique<btEmptyShape>();
+        out.localMin = out.localMax = glm::vec3(0.0f);
+        break;
+      }
+      out.localMin = lo;
+      out.localMax = hi;
+      if (dynamic) {
+        // Moving bodies need a solid shape: the hull of the vertices stands in.
+        auto hull = std::make_unique<btConvexHullShape>();
+        for (std::size_t i = 0; i + 2 < out.vertices.size(); i += 3) {
+          hull->addPoint(btVector3(out.vertices[i], out.vertices[i + 1], out.vertices[i + 2]),
+                         false);
+        }
+        hull->recalcLocalAabb();
+        out.shape = std::move(hull);
+      } else {
+        out.meshInterface = std::make_unique<btTriangleIndexVertexArray>(
+            static_cast<int>(out.indices.size() / 3), out.indices.data(),
+            static_cast<int>(3 * sizeof(int)), static_cast<int>(out.vertices.size() / 3),
+            out.vertices.data(), static_cast<int>(3 * sizeof(btScalar)));
+        out.shape = std::make_unique<btBvhTriangleMeshShape>(out.meshInterface.get(), true);
+      }
+      break;
+    }
+  }
+  return out;
+}
+
+PhysicsBounds BoundsOf(glm::vec3 lo, glm::vec3 hi, glm::vec3 center, glm::quat rotation) {
+  PhysicsBounds out{glm::vec3(std::numeric_limits<float>::max()),
+                    glm::vec3(std::numeric_limits<float>::lowest())};
+  for (int i = 0; i < 8; ++i) {
+    glm::vec3 corner((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
+    glm::vec3 w = center + rotation * corner;
+    out.min = glm::min(out.min, w);
+    out.max = glm::max(out.max, w);
+  }
+  return out;
+}
+
+using PairKey = std::tuple<BodyHandle, BodyHandle, PairKind>;
+
+struct PairInfo {
+  glm::vec3 point{0.0f};
+  glm::vec3 normal{0.0f};
+};
+
+}  // namespace
+
+// Keeps the parts of one rigid body apart, on top of the group test.
+struct PairFilter : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+    if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+        !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+      return false;
+    auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
+    auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
+    return a->getUserIndex2() == 0 || a->getUserIndex2() != b->getUserIndex2();
+  }
+};
+
+struct PhysicsWorld::Impl {
+  PairFilter pairFilter;
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  std::map<BodyHandle, std::unique_ptr<Body>> bodies;
+  BodyHandle next = 1;
+  std::map<PairKey, PairInfo> pairs;
+  std::vector<PairEvent> events;
+
+  ~Impl() {
+    for (auto& [handle, body] : bodies) Extract(*body);
+  }
+
+  Body& Get(BodyHandle handle) {
+    auto it = bodies.find(handle);
+    if (it == bodies.end()) throw PhysicsException("Unknown physics body");
+    return *it->second;
+  }
+  const Body& Get(BodyHandle handle) const {
+    auto it = bodies.find(handle);
+    if (it == bodies.end()) throw PhysicsException("Unknown physics body");
+    return *it->second;
+  }
+
+  void Insert(Body& body) {
+    if (!body.enabled || body.inWorld) return;
+    world.addRigidBody(body.rb.get(), body.Group(), body.Mask());
+    body.inWorld = true;
+  }
+
+  void Extract(Body& body) {
+    if (!body.inWorld) return;
+    world.removeRigidBody(body.rb.get());
+    body.inWorld = false;
+  }
+
+  void ForgetPairs(BodyHandle handle) {
+    for (auto it = pairs.begin(); it != pairs.end();) {
+      if (std::get<0>(it->first) == handle || std::get<1>(it->first) == handle) {
+        it = pairs.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+
+  // Brings the Bullet body in line with the record: shape, flags, mass.
+  // The body leaves the world while it changes and comes back with its pairs
+  // still remembered, so a change that keeps it touching reports nothing.
+  void Rebuild(Body& body, bool newShape) {
+    bool wasIn = body.inWorld;
+    Extract(body);
+    bool dynamic = body.motion == BodyMotion::Dynamic;
+    if (newShape) {
+      body.built = BuildShape(body.desc, dynamic);
+      body.rb->setCollisionShape(body.built.shape.get());
+    }
+    int flags = body.rb->getCollisionFlags() &
+                ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
+                  btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    if (dynamic) {
+      float mass = std::max(body.mass, kMinDimension);
+      btVector3 inertia(0, 0, 0);
+      body.built.shape->calculateLocalInertia(mass, inertia);
+      body.rb->setMassProps(mass, inertia);
+    } else {
+      body.rb->setMassProps(0.0f, btVector3(0, 0, 0));
+      flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+      body.rb->setLinearVelocity(btVector3(0, 0, 0));
+      body.rb->setAngularVelocity(btVector3(0, 0, 0));
+    }
+    if (body.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    body.rb->setCollisionFlags(flags);
+    body.rb->updateInertiaTensor();
+    int bodyFlags = body.rb->getFlags();
+    if (body.gravity) {
+      body.rb->setFlags(bodyFlags & ~BT_DISABLE_WORLD_GRAVITY);
+      body.rb->setGravity(world.getGravity());
+    } else {
+      body.rb->setFlags(bodyFlags | BT_DISABLE_WORLD_GRAVITY);
+      body.rb->setGravity(btVector3(0, 0, 0));
+    }
+    btTransform t = body.ColliderTransform();
+    body.rb->setWorldTransform(t);
+    body.rb->setInterpolationWorldTransform(t);
+    body.rb->setUserIndex(LayerMask::Sanitize(body.layer));
+    if (wasIn || body.enabled) Insert(body);
+  }
+
+  void CollectPairs() {
+    std::map<PairKey, PairInfo> current;
+    int count = dispatcher.getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+      btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+      int contacts = manifold->getNumContacts();
+      if (contacts == 0) continue;
+      auto* b0 = static_cast<Body*>(manifold->getBody0()->getUserPointer());
+      auto* b1 = static_cast<Body*>(manifold->getBody1()->getUserPointer());
+      if (!b0 || !b1 || b0 == b1) continue;
+      PairKind kind;
+      if (b0->trigger || b1->trigger) {
+        if (b0->trigger && b1->trigger && b0->motion == BodyMotion::None &&
+            b1->motion == BodyMotion::None)
+          continue;
+        kind = PairKind::Trigger;
+      } else {
+        if (b0->motion != BodyMotion::Dynamic && b1->motion != BodyMotion::Dynamic) continue;
+        kind = PairKind::Collision;
+      }
+      int deepest = 0;
+      float minDistance = manifold->getContactPoint(0).getDistance();
+      for (int c = 1; c < contacts; ++c) {
+        float d = manifold->getContactPoint(c).getDistance();
+        if (d < minDistance) {
+          minDistance = d;
+          deepest = c;
+        }
+      }
+      bool swapped = b0->handle > b1->handle;
+      PairKey key{swapped ? b1->handle : b0->handle, swapped ? b0->handle : b1->handle, kind};
+      // Bullet keeps old points of deep overlaps long after the overlap has
+      // moved on; nothing solves trigger contacts, so they start afresh each step.
+      bool fresh = kind == PairKind::Trigger;
+      if (!pairs.count(key) && minDistance > kTouchDistance) {
+        if (fresh) manifold->clearManifold();
+        continue;
+      }
+      const btManifoldPoint& cp = manifold->getContactPoint(deepest);
+      PairInfo info;
+      info.point = (ToGlm(cp.getPositionWorldOnA()) + ToGlm(cp.getPositionWorldOnB())) * 0.5f;
+      // Bullet's normal points from body 1 toward body 0; ours from b toward a.
+      glm::vec3 n = SafeNormalize(ToGlm(cp.m_normalWorldOnB));
+      info.normal = swapped ? -n : n;
+      current.emplace(key, info);
+      if (fresh) manifold->clearManifold();
+    }
+
+    events.clear();
+    for (const auto& [key, info] : pairs) {
+      if (current.count(key)) continue;
+      events.push_back(PairEvent{std::get<2>(key), false, std::get<0>(key), std::get<1>(key),
+                                 info.point, info.normal});
+    }
+    for (const auto& [key, info] : current) {
+      if (pairs.count(key)) continue;
+      events.push_back(PairEvent{std::get<2>(key), true, std::get<0>(key), std::get<1>(key),
+                                 info.point, info.normal});
+    }
+    pairs = std::move(current);
+  }
+};
+
+namespace {
+
+// Nearest or every hit of a ray, leaving out bodies on masked layers and
+// bodies the ray starts inside.
+struct RayCollector : btCollisionWorld::RayResultCallback {
+  std::uint32_t mask;
+  btVector3 from;
+  bool all;
+  std::vector<PhysicsHit> hits;  // one per body when `all`
+  float length;
+
+  RayCollector(std::uint32_t layerMask, const btVector3& origin, float rayLength, bool collectAll)
+      : mask(layerMask), from(origin), all(collectAll), length(rayLength) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    return LayerMask::Contains(mask, object->getUserIndex());
+  }
+
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
+                           bool normalInWorldSpace) override {
+    const btCollisionObject* object = result.m_collisionObject;
+    auto* body = static_cast<const Body*>(object->getUserPointer());
+    if (!body || body->ContainsPoint(from)) return m_closestHitFraction;
+    btVector3 normal = normalInWorldSpace
+                           ? result.m_hitNormalLocal
+                           : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+    float fraction = result.m_hitFraction;
+    PhysicsHit hit;
+    hit.body = body->handle;
+    hit.distance = fraction * length;
+    hit.normal = SafeNormalize(ToGlm(normal));
+    if (all) {
+      for (PhysicsHit& existing : hits) {
+        if (existing.body == hit.body) {
+          if (hit.distance < existing.distance) existing = hit;
+          return m_closestHitFraction;
+        }
+      }
+      hits.push_back(hit);
+      m_collisionObject = object;
+      return m_closestHitFraction;
+    }
+    if (hits.empty()) hits.push_back(hit);
+    if (hit.distance <= hits.front().distance) hits.front() = hit;
+    m_collisionObject = object;
+    m_closestHitFraction = fraction;
+    return fraction;
+  }
+};
+
+struct OverlapCollector : btCollisionWorld::ContactResultCallback {
+  std::uint32_t mask;
+  const btCollisionObject* probe;
+  std::set<BodyHandle> found;
+
+  OverlapCollector(std::uint32_t layerMask, const btCollisionObject* query)
+      : mask(layerMask), probe(query) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    return object != probe && LayerMask::Contains(mask, object->getUserIndex());
+  }
+
+  btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* a, int, int,
+                           const btCollisionObjectWrapper* b, int, int) override {
+    const btCollisionObject* other =
+        a->getCollisionObject() == probe ? b->getCollisionObject() : a->getCollisionObject();
+    if (auto* body = static_cast<const Body*>(other->getUserPointer())) found.insert(body->handle);
+    return 0;
+  }
+};
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(glm::vec3 gravity) : impl_(std::make_unique<Impl>()) {
+  impl_->world.setGravity(ToBt(gravity));
+  impl_->world.getPairCache()->setOverlapFilterCallback(&impl_->pairFilter);
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+BodyHandle PhysicsWorld::Add(const ShapeDesc& shape, glm::vec3 position, glm::quat rotation,
+                             int layer, bool trigger, std::uint64_t user) {
+  auto body = std::make_unique<Body>();
+  body->handle = impl_->next++;
+  body->user = user;
+  body->desc = shape;
+  body->layer = LayerMask::Sanitize(layer);
+  body->trigger = trigger;
+  body->position = Finite(position) ? position : glm::vec3(0.0f);
+  body->rotation = Finite(rotation) ? glm::normalize(rotation) : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+  body->built = BuildShape(shape, false);
+  btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, body->built.shape.get());
+  info.m_angularDamping = 0.05f;
+  body->rb = std::make_unique<btRigidBody>(info);
+  body->rb->setUserPointer(body.get());
+  body->rb->setUserIndex2(0);
+  body->rb->forceActivationState(DISABLE_DEACTIVATION);
+  BodyHandle handle = body->handle;
+  Body& ref = *body;
+  impl_->bodies.emplace(handle, std::move(body));
+  impl_->Rebuild(ref, false);
+  return handle;
+}
+
+void PhysicsWorld::Remove(BodyHandle handle) {
+  auto it = impl_->bodies.find(handle);
+  if (it == impl_->bodies.end()) return;
+  impl_->Extract(*it->second);
+  impl_->ForgetPairs(handle);
+  impl_->bodies.erase(it);
+}
+
+bool PhysicsWorld::Contains(BodyHandle handle) const {
+  return impl_->bodies.count(handle) != 0;
+}
+
+std::uint64_t PhysicsWorld::User(BodyHandle handle) const {
+  return impl_->Get(handle).user;
+}
+
+void PhysicsWorld::SetEnabled(BodyHandle handle, bool enabled) {
+  Body& body = impl_->Get(handle);
+  if (body.enabled == enabled) return;
+  body.enabled = enabled;
+  if (enabled) {
+    impl_->Insert(body);
+  } else {
+    impl_->Extract(body);
+    impl_->ForgetPairs(handle);
+  }
+}
+
+bool PhysicsWorld::IsEnabled(BodyHandle handle) const {
+  return impl_->Get(handle).enabled;
+}
+
+void PhysicsWorld::SetShape(BodyHandle handle, const ShapeDesc& shape) {
+  Body& body = impl_->Get(handle);
+  body.desc = shape;
+  impl_->Rebuild(body, true);
+}
+
+const ShapeDesc& PhysicsWorld::Shape(BodyHandle handle) const {
+  return impl_->Get(handle).desc;
+}
+
+void PhysicsWorld::SetLayer(BodyHandle handle, int layer) {
+  Body& body = impl_->Get(handle);
+  body.layer = LayerMask::Sanitize(layer);
+  body.rb->setUserIndex(body.layer);
+}
+
+int PhysicsWorld::Layer(BodyHandle handle) const {
+  return impl_->Get(handle).layer;
+}
+
+void PhysicsWorld::SetTrigger(BodyHandle handle, bool trigger) {
+  Body& body = impl_->Get(handle);
+  if (body.trigger == trigger) return;
+  body.trigger = trigger;
+  impl_->Rebuild(body, false);
+}
+
+bool PhysicsWorld::IsTrigger(BodyHandle handle) const {
+  return impl_->Get(handle).trigger;
+}
+
+void PhysicsWorld::SetPose(BodyHandle handle, glm::vec3 position, glm::quat rotation) {
+  Body& body = impl_->Get(handle);
+  // A pose that is not a number leaves the body where it was.
+  if (!Finite(position) || !Finite(rotation)) return;
+  body.position = position;
+  body.rotation = glm::normalize(rotation);
+  btTransform t = body.ColliderTransform();
+  body.rb->setWorldTransform(t);
+  // Kinematic bodies keep their previous pose so that Bullet derives their
+  // velocity from the move; dynamic bodies are placed outright.
+  if (body.motion == BodyMotion::Dynamic) body.rb->setInterpolationWorldTransform(t);
+  if (body.inWorld) impl_->world.updateSingleAabb(body.rb.get());
+}
+
+glm::vec3 PhysicsWorld::Position(BodyHandle handle) const {
+  return impl_->Get(handle).position;
+}
+
+glm::quat PhysicsWorld::Rotation(BodyHandle handle) const {
+  return impl_->Get(handle).rotation;
+}
+
+PhysicsBounds PhysicsWorld::Bounds(BodyHandle handle) const {
+  const Body& body = impl_->Get(handle);
+  return BoundsOf(body.built.localMin, body.built.localMax,
+                  body.position + body.rotation * body.built.center, body.rotation);
+}
+
+PhysicsBounds ShapeBounds(const ShapeDesc& shape, glm::vec3 position, glm::quat rotation) {
+  BuiltShape built;
+  if (shape.kind == ShapeKind::Mesh) {
+    // Only the extents are needed: skip building the triangle tree.
+    built.center = shape.center * shape.scale;
+    glm::vec3 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+    if (shape.mesh) {
+      for (glm::vec3 v : shape.mesh->vertices) {
+        lo = glm::min(lo, v * shape.scale);
+        hi = glm::max(hi, v * shape.scale);
+      }
+    }
+    if (!shape.mesh || shape.mesh->vertices.empty()) lo = hi = glm::vec3(0.0f);
+    built.localMin = lo;
+    built.localMax = hi;
+  } else {
+    built = BuildShape(shape, false);
+  }
+  glm::quat r = glm::normalize(rotation);
+  return BoundsOf(built.localMin, built.localMax, position + r * built.center, r);
+}
+
+void PhysicsWorld::SetOwner(BodyHandle handle, BodyHandle owner) {
+  Body& body = impl_->Get(handle);
+  int group = static_cast<int>(owner & 0x7FFFFFFFu);
+  if (body.rb->getUserIndex2() == group) return;
+  body.rb->setUserIndex2(group);
+  if (body.inWorld) {
+    impl_->world.getPairCache()->cleanProxyFromPairs(body.rb->getBroadphaseHandle(),
+                                                     &impl_->dispatcher);
+  }
+}
+
+void PhysicsWorld::SetMotion(BodyHandle handle, BodyMotion motion, float mass) {
+  Body& body = impl_->Get(handle);
+  bool meshChange = body.desc.kind == ShapeKind::Mesh &&
+                    ((body.motion == BodyMotion::Dynamic) != (motion == BodyMotion::Dynamic));
+  body.motion = motion;
+  body.mass = mass;
+  impl_->Rebuild(body, meshChange);
+}
+
+BodyMotion PhysicsWorld::Motion(BodyHandle handle) const {
+  return impl_->Get(handle).motion;
+}
+
+float PhysicsWorld::Mass(BodyHandle handle) const {
+  return impl_->Get(handle).mass;
+}
+
+void PhysicsWorld::SetVelocity(BodyHandle handle, glm::vec3 velocity) {
+  Body& body = impl_->Get(handle);
+  if (!Finite(velocity)) return;
+  if (body.motion == BodyMotion::Dynamic) body.rb->setLinearVelocity(ToBt(velocity));
+}
+
+glm::vec3 PhysicsWorld::Velocity(BodyHandle handle) const {
+  const Body& body = impl_->Get(handle);
+  if (body.motion != BodyMotion::Dynamic) return glm::vec3(0.0f);
+  return ToGlm(body.rb->getLinearVelocity());
+}
+
+void PhysicsWorld::SetAngularVelocity(BodyHandle handle, glm::vec3 velocity) {
+  Body& body = impl_->Get(handle);
+  if (!Finite(velocity)) return;
+  if (body.motion == BodyMotion::Dynamic) body.rb->setAngularVelocity(ToBt(velocity));
+}
+
+glm::vec3 PhysicsWorld::AngularVelocity(BodyHandle handle) const {
+  const Body& body = impl_->Get(handle);
+  if (body.motion != BodyMotion::Dynamic) return glm::vec3(0.0f);
+  return ToGlm(body.rb->getAngularVelocity());
+}
+
+void PhysicsWorld::SetUseGravity(BodyHandle handle, bool useGravity) {
+  Body& body = impl_->Get(handle);
+  if (body.gravity == useGravity) return;
+  body.gravity = useGravity;
+  impl_->Rebuild(body, false);
+}
+
+bool PhysicsWorld::UsesGravity(BodyHandle handle) const {
+  return impl_->Get(handle).gravity;
+}
+
+void PhysicsWorld::AddForce(BodyHandle handle, glm::vec3 force) {
+  Body& body = impl_->Get(handle);
+  if (!Finite(force)) return;
+  if (body.motion == BodyMotion::Dynamic) body.rb->applyCentralForce(ToBt(force));
+}
+
+void PhysicsWorld::AddImpulse(BodyHandle handle, glm::vec3 impulse) {
+  Body& body = impl_->Get(handle);
+  if (!Finite(impulse)) return;
+  if (body.motion == BodyMotion::Dynamic) body.rb->applyCentralImpulse(ToBt(impulse));
+}
+
+glm::vec3 PhysicsWorld::Gravity() const {
+  return ToGlm(impl_->world.getGravity());
+}
+
+void PhysicsWorld::SetGravity(glm::vec3 gravity) {
+  if (!Finite(gravity)) return;
+  impl_->world.setGravity(ToBt(gravity));
+  for (auto& [handle, body] : impl_->bodies) {
+    if (body->gravity && body->motion == BodyMotion::Dynamic) body->rb->setGravity(ToBt(gravity));
+  }
+}
+
+void PhysicsWorld::Step(float dt) {
+  if (!(dt > 0.0f)) {
+    impl_->events.clear();
+    return;
+  }
+  impl_->world.stepSimulation(dt, 0, dt);
+  for (auto& [handle, body] : impl_->bodies) {
+    if (body->motion != BodyMotion::Dynamic || !body->inWorld) continue;
+    const btTransform& t = body->rb->getWorldTransform();
+    body->rotation = glm::normalize(ToGlm(t.getRotation()));
+    body->position = ToGlm(t.getOrigin()) - body->rotation * body->built.center;
+  }
+  impl_->CollectPairs();
+}
+
+const std::vector<PairEvent>& PhysicsWorld::Events() const {
+  return impl_->events;
+}
+
+std::optional<PhysicsHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction,
+                                                float maxDistance, std::uint32_t layerMask) const {
+  glm::vec3 dir = SafeNormalize(direction);
+  if (!ClampRay(origin, dir, maxDistance)) return std::nullopt;
+  btVector3 from = ToBt(origin), to = ToBt(origin + dir * maxDistance);
+  RayCollector collector(layerMask, from, maxDistance, false);
+  impl_->world.rayTest(from, to, collector);
+  if (collector.hits.empty()) return std::nullopt;
+  PhysicsHit hit = collector.hits.front();
+  hit.point = origin + dir * hit.distance;
+  return hit;
+}
+
+std::vector<PhysicsHit> PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 direction,
+                                                 float maxDistance, std::uint32_t layerMask) const {
+  glm::vec3 dir = SafeNormalize(direction);
+  if (!ClampRay(origin, dir, maxDistance)) return {};
+  btVector3 from = ToBt(origin), to = ToBt(origin + dir * maxDistance);
+  RayCollector collector(layerMask, from, maxDistance, true);
+  impl_->world.rayTest(from, to, collector);
+  for (PhysicsHit& hit : collector.hits) hit.point = origin + dir * hit.distance;
+  std::sort(collector.hits.begin(), collector.hits.end(),
+            [](const PhysicsHit& a, const PhysicsHit& b) {
+              return a.distance != b.distance ? a.distance < b.distance : a.body < b.body;
+            });
+  return std::move(collector.hits);
+}
+
+std::optional<PhysicsHit> PhysicsWorld::Linecast(glm::vec3 from, glm::vec3 to,
+                                                 std::uint32_t layerMask) const {
+  return Raycast(from, to - from, glm::length(to - from), layerMask);
+}
+
+std::vector<BodyHandle> PhysicsWorld::OverlapSphere(glm::vec3 center, float radius,
+                                                    std::uint32_t layerMask) const {
+  if (!(radius >= 0.0f) || !std::isfinite(radius)) return {};
+  btSphereShape sphere(std::max(radius, kMinDimension));
+  btCollisionObject probe;
+  probe.setCollisionShape(&sphere);
+  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
+  OverlapCollector collector(layerMask, &probe);
+  impl_->world.contactTest(&probe, collector);
+  return {collector.found.begin(), collector.found.end()};
+}
+
+std::size_t PhysicsWorld::BodyCount() const {
+  return impl_->bodies.size();
+}
+
+}  // namespace engine

@@ -1,0 +1,157 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace engine {
+
+enum class ShapeKind { Box, Sphere, Capsule, Mesh };
+
+// Triangles of a mesh collider in the collider's own space. Shared between
+// copies of an object, never changed once built.
+struct MeshData {
+  std::vector<glm::vec3> vertices;
+  std::vector<std::uint32_t> indices;  // three per triangle
+};
+
+// What a collider looks like, in its object's space. `scale` is the object's
+// world scale, applied to the centre and the dimensions.
+struct ShapeDesc {
+  ShapeKind kind = ShapeKind::Box;
+  glm::vec3 center{0.0f, 0.0f, 0.0f};
+  glm::vec3 size{1.0f, 1.0f, 1.0f};  // box: full size
+  float radius = 0.5f;               // sphere and capsule
+  float height = 2.0f;               // capsule: total height, caps included
+  int direction = 1;                 // capsule axis: 0 x, 1 y, 2 z
+  std::shared_ptr<const MeshData> mesh;
+  glm::vec3 scale{1.0f, 1.0f, 1.0f};
+};
+
+// How a body moves: None = a plain collider that follows its object,
+// Kinematic = a body moved only by its object, Dynamic = moved by the simulation.
+enum class BodyMotion { None, Kinematic, Dynamic };
+
+using BodyHandle = std::uint32_t;  // 0 is no body
+inline constexpr BodyHandle kNoBody = 0;
+
+struct PhysicsHit {
+  BodyHandle body = kNoBody;
+  glm::vec3 point{0.0f, 0.0f, 0.0f};
+  glm::vec3 normal{0.0f, 0.0f, 0.0f};
+  float distance = 0.0f;
+};
+
+struct PhysicsBounds {
+  glm::vec3 min{0.0f, 0.0f, 0.0f};
+  glm::vec3 max{0.0f, 0.0f, 0.0f};
+  glm::vec3 Center() const { return (min + max) * 0.5f; }
+  glm::vec3 Size() const { return max - min; }
+};
+
+// World bounds of a shape placed at an object's pose, without a world.
+PhysicsBounds ShapeBounds(const ShapeDesc& shape, glm::vec3 position, glm::quat rotation);
+
+enum class PairKind { Trigger, Collision };
+
+// A change in touching between two bodies, `a` < `b`. For collisions `point`
+// is the first contact point and `normal` points from `b` toward `a`.
+struct PairEvent {
+  PairKind kind = PairKind::Trigger;
+  bool enter = true;
+  BodyHandle a = kNoBody;
+  BodyHandle b = kNoBody;
+  glm::vec3 point{0.0f, 0.0f, 0.0f};
+  glm::vec3 normal{0.0f, 0.0f, 0.0f};
+};
+
+// A Bullet world of colliders and bodies, with layer-filtered queries and the
+// tracking of touching pairs between steps. It knows nothing of game objects:
+// the components map their objects to handles and back through `user` data.
+//
+// Pairs are tracked as follows: a trigger touching a solid collider, or a
+// trigger touching another trigger when at least one of them has a body, is a
+// trigger pair; two solid colliders of which at least one is dynamic are a
+// collision pair. Removing or disabling a body forgets its pairs without any
+// exit event.
+class PhysicsWorld {
+ public:
+  explicit PhysicsWorld(glm::vec3 gravity = {0.0f, -9.81f, 0.0f});
+  ~PhysicsWorld();
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  BodyHandle Add(const ShapeDesc& shape, glm::vec3 position, glm::quat rotation, int layer,
+                 bool trigger, std::uint64_t user = 0);
+  void Remove(BodyHandle body);
+  bool Contains(BodyHandle body) const;
+  std::uint64_t User(BodyHandle body) const;
+
+  // A disabled body stays known but takes part in nothing; enabling it again
+  // starts its pairs afresh.
+  void SetEnabled(BodyHandle body, bool enabled);
+  bool IsEnabled(BodyHandle body) const;
+  void SetShape(BodyHandle body, const ShapeDesc& shape);
+  const ShapeDesc& Shape(BodyHandle body) const;
+  void SetLayer(BodyHandle body, int layer);
+  int Layer(BodyHandle body) const;
+  void SetTrigger(BodyHandle body, bool trigger);
+  bool IsTrigger(BodyHandle body) const;
+
+  // The object's pose; the collider's centre is applied inside.
+  void SetPose(BodyHandle body, glm::vec3 position, glm::quat rotation);
+  glm::vec3 Position(BodyHandle body) const;
+  glm::quat Rotation(BodyHandle body) const;
+  PhysicsBounds Bounds(BodyHandle body) const;
+
+  // Bodies with the same non-zero owner (the parts of one rigid body) never
+  // touch each other.
+  void SetOwner(BodyHandle body, BodyHandle owner);
+  void SetMotion(BodyHandle body, BodyMotion motion, float mass = 1.0f);
+  BodyMotion Motion(BodyHandle body) const;
+  float Mass(BodyHandle body) const;
+  void SetVelocity(BodyHandle body, glm::vec3 velocity);
+  glm::vec3 Velocity(BodyHandle body) const;
+  void SetAngularVelocity(BodyHandle body, glm::vec3 velocity);
+  glm::vec3 AngularVelocity(BodyHandle body) const;
+  void SetUseGravity(BodyHandle body, bool useGravity);
+  bool UsesGravity(BodyHandle body) const;
+  // A force acting through the next step (mass times acceleration).
+  void AddForce(BodyHandle body, glm::vec3 force);
+  // A change of momentum applied at once.
+  void AddImpulse(BodyHandle body, glm::vec3 impulse);
+
+  glm::vec3 Gravity() const;
+  void SetGravity(glm::vec3 gravity);
+
+  // Advances the simulation by one fixed step and refreshes Events().
+  void Step(float dt);
+  // Enters and exits found by the last Step, exits first, each in handle order.
+  const std::vector<PairEvent>& Events() const;
+
+  // Rays hit triggers too; a ray that starts inside a collider does not
+  // report that collider. Directions need not be unit length.
+  std::optional<PhysicsHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                    std::uint32_t layerMask) const;
+  // One hit per body, nearest first.
+  std::vector<PhysicsHit> RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                     std::uint32_t layerMask) const;
+  // The first hit between two points, if any.
+  std::optional<PhysicsHit> Linecast(glm::vec3 from, glm::vec3 to, std::uint32_t layerMask) const;
+  // Bodies touching or inside the sphere, in handle order.
+  std::vector<BodyHandle> OverlapSphere(glm::vec3 center, float radius,
+                                        std::uint32_t layerMask) const;
+
+  std::size_t BodyCount() const;
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

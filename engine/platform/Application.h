@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Signal.h"
+
+namespace engine {
+
+class World;
+
+// The application's standing on the device, per world: focus and pause. The device back end (or
+// a test) reports changes here; they are passed on once per change, to every enabled behaviour of
+// an active object (focus: those that mix in ApplicationFocusReceiver; pause: every behaviour's
+// OnApplicationPause, through the world) and then to the listeners added here, in order.
+// Reports that change nothing are dropped, as a device sends each change once.
+class Application {
+ public:
+  explicit Application(World& world) : world_(world) {}
+
+  static Application& Of(World& world);
+
+  bool hasFocus() const { return hasFocus_; }
+  bool paused() const;
+
+  void SetFocus(bool hasFocus);
+  void SetPaused(bool paused);
+
+  ListenerId AddFocusListener(std::function<void(bool)> listener) {
+    return focusListeners_.Add(std::move(listener));
+  }
+  bool RemoveFocusListener(ListenerId id) { return focusListeners_.Remove(id); }
+  ListenerId AddPauseListener(std::function<void(bool)> listener) {
+    return pauseListeners_.Add(std::move(listener));
+  }
+  bool RemovePauseListener(ListenerId id) { return pauseListeners_.Remove(id); }
+
+ private:
+  World& world_;
+  bool hasFocus_ = true;
+  Signal<bool> focusListeners_;
+  Signal<bool> pauseListeners_;
+};
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#include "engine/render/FlockScare.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+void FlockScare::Update() {
+  const Vector3 here = transform()->position();
+  for (const auto& controller : controllers_) {
+    if (controller && controller->isActiveAndEnabled()) controller->ScareNear(here, scareDistance);
+  }
+}
+
+}  // namespace engine

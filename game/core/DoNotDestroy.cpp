@@ -1,0 +1,7 @@
+#include "game/core/DoNotDestroy.h"
+
+#include "engine/core/World.h"
+
+void DoNotDestroy::Awake() {
+  world().KeepAlive(gameObject());
+}

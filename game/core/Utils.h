@@ -1,0 +1,59 @@
+#pragma once
+
+// Small operations used across the game: the additive scene switch, fitting
+// interface images and windows to the screen, the record types of a namespace,
+// colours written in HTML notation, Unix time, and typed JSON lists and
+// dictionaries. Apart from the one-shot listener of GoToScene none of them
+// keeps state between calls.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Color.h"
+
+namespace engine {
+class GameObject;
+class RecordType;
+class Transform;
+class World;
+}  // namespace engine
+
+class Utils {
+ public:
+  class UNIXTime;
+  struct JSONDict;
+  struct JSONList;
+
+  // The start-up scene that holds the managers; it is never switched away.
+  static constexpr std::string_view kGlobalsScene = "Globals";
+
+  // Loads `name` beside the loaded scenes, makes it the active scene and
+  // unloads the scene that was active before (unless that is "Globals").
+  // "Globals" itself does nothing. A name that fails to load leaves every
+  // scene as it was, logs why and returns false. Without a world: the
+  // running one.
+  static bool GoToScene(const std::string& name);
+  static bool GoToScene(engine::World& world, const std::string& name);
+
+  // Fits `image` to `Canvas` so that it covers it (defined with the
+  // interface toolkit).
+  static void adjustImageSize(engine::GameObject* image, engine::GameObject* Canvas);
+
+  // Scales a window body by the screen's height-to-width ratio: 0.57..0.65
+  // gives 0.9, 0.65..0.73 gives 0.8, 0.73..0.8 gives 0.75, 0.8..0.9 gives 0.7
+  // (ends inclusive, a later range winning at a shared end; the third
+  // component is 0). Outside those ranges, or without a transform, nothing.
+  static void ScaleAdaptive(engine::Transform* transform);
+
+  // Every record type registered under exactly `nameSpace`, in declaration order.
+  static std::vector<const engine::RecordType*> GetTypesInNamespace(std::string_view nameSpace);
+
+  // "#" and six hexadecimal digits give red, green and blue with alpha 1;
+  // eight digits add alpha as the last pair. Any other text gives (0, 0, 0, 0).
+  static engine::Color ColorHexToRGB(std::string_view hexColor);
+};
+
+#include "game/core/JSONDict.h"
+#include "game/core/JSONList.h"
+#include "game/core/UNIXTime.h"

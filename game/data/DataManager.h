@@ -1,0 +1,283 @@
+#pragma once
+
+// The data store: every piece of game code reaches an SQLite database through
+// one of these. It maps the record types of one namespace to tables, keeps a
+// writable database's schema in line with those types (migration by version
+// number), keeps the named values of the Variables table, and holds every table
+// in memory so that reads cost no SQL.
+//
+// Cached rows are shared objects: a row handed out by GetTableData, GetRowData,
+// Find or FindAll is the cached object itself, and a row passed to AddRowData
+// or UpdateRowData becomes the cached object. Changing one in memory changes
+// what later readers get, without writing the database.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/sql/RecordRegistry.h"
+#include "engine/sql/SqlConnection.h"
+#include "engine/sql/SqliteDatabase.h"
+#include "game/core/MegaBehavior.h"
+#include "game/data/DataManagerException.h"
+#include "game/data/DataType.h"
+#include "game/data/DataVariable.h"
+
+class DataManager : public MegaBehavior {
+ public:
+  // One row of the table-info listing of a table. Only `name` is used.
+  struct Column {
+    std::string name;
+    std::string type;
+    int notnull = 0;
+    std::string dflt_vlaue;
+    int pk = 0;
+  };
+
+  struct Table {
+    std::string name;
+    std::vector<Column> columns;
+  };
+
+  // One row of the _db_info table.
+  struct _db_info {
+    std::string name;
+    double number = 0.0;
+    std::string text;
+  };
+
+  // Access to the _db_info table, which holds the schema version.
+  class DBInfo {
+   public:
+    explicit DBInfo(std::shared_ptr<engine::SqlConnection> dbmanager)
+        : dbmanager(std::move(dbmanager)) {}
+    // The first row of that name, or none.
+    std::optional<_db_info> Get(const std::string& name) const;
+    void Set(const std::string& name, double number);
+    void Set(const std::string& name, const std::string& text);
+
+    std::shared_ptr<engine::SqlConnection> dbmanager;
+  };
+
+  // Settings, set per scene.
+  std::string dataTypesNamespace;
+  int dataBaseVersion = 1;
+  bool isReadOnly = false;
+  bool enableDataCaching = false;
+  std::vector<DataVariableInitializer> dataVariablesDeclaration;
+
+  // The database this store reads and writes.
+  std::shared_ptr<engine::SqlConnection> sqlite;
+  std::map<std::string, Table> tables;
+  std::map<std::string, std::vector<std::shared_ptr<DataType>>> cache;
+  std::optional<DBInfo> dbInfo;
+
+  // Where the store's log lines go when set; otherwise the world's log.
+  std::function<void(const std::string&)> logSink;
+
+  DataManager();
+
+  // Opens the database of the SqliteDatabase component on the same object.
+  void Awake() override;
+
+  // The opening sequence on an open database: checks the settings, reads or creates _db_info,
+  // detects the tables, syncs the declared variables and migrates (writable
+  // stores), and fills the cache (when caching is on). A file that is not a
+  // database, is damaged, locked or cannot be read fails with a
+  // DataManagerException and is left as it was.
+  void Open(std::shared_ptr<engine::SqlConnection> connection);
+
+  // ---- rows ----
+
+  template <class T>
+  std::vector<std::shared_ptr<T>> GetTableData() {
+    return Cast<T>(TableData(TypeOf<T>()));
+  }
+
+  template <class T>
+  std::shared_ptr<T> GetRowData(int rowID) {
+    return std::static_pointer_cast<T>(RowData(TypeOf<T>(), rowID));
+  }
+
+  template <class T>
+  std::shared_ptr<T> GetRowData(int rowID, bool& rowDataExists) {
+    try {
+      auto row = GetRowData<T>(rowID);
+      rowDataExists = true;
+      return row;
+    } catch (const DataManagerException&) {
+      rowDataExists = false;
+      return nullptr;
+    }
+  }
+
+  template <class T, class Predicate>
+  std::shared_ptr<T> Find(Predicate&& comparer) {
+    for (auto& row : GetTableData<T>()) {
+      if (comparer(static_cast<const T&>(*row))) return row;
+    }
+    return nullptr;
+  }
+
+  template <class T, class Predicate>
+  std::vector<std::shared_ptr<T>> FindAll(Predicate&& comparer) {
+    std::vector<std::shared_ptr<T>> found;
+    for (auto& row : GetTableData<T>()) {
+      if (comparer(static_cast<const T&>(*row))) found.push_back(row);
+    }
+    return found;
+  }
+
+  // Inserts the row. A row with id 0 gets the table's highest id + 1, which is
+  // returned; a row with a preset id keeps it, and the table's highest id
+  // before the insert is returned.
+  template <class T>
+  int AddRowData(std::shared_ptr<T> row) {
+    return AddRow(TypeOf<T>(), std::move(row));
+  }
+
+  // Inserts every row in one batch; rows with id 0 get the next ids in turn.
+  // Returns the last id given out (or the highest id before, when none was).
+  template <class T>
+  int AddTableData(const std::vector<std::shared_ptr<T>>& data) {
+    return AddRows(TypeOf<T>(), Erase(data));
+  }
+
+  // Writes every column of the stored row with the same id. The row takes the
+  // cached row's place. An id with no stored row changes nothing (logged).
+  template <class T>
+  void UpdateRowData(std::shared_ptr<T> data) {
+    UpdateRow(TypeOf<T>(), std::move(data));
+  }
+
+  template <class T>
+  void UpdateTableData(const std::vector<std::shared_ptr<T>>& data) {
+    RequireWritable();
+    for (const auto& row : data) UpdateRowData<T>(row);
+  }
+
+  template <class T>
+  void DeleteRowData(const T& rowData) {
+    DeleteRow(TypeOf<T>(), rowData.id);
+  }
+
+  template <class T>
+  void DeleteRowData(const std::shared_ptr<T>& rowData) {
+    DeleteRow(TypeOf<T>(), rowData ? rowData->id : 0);
+  }
+
+  template <class T>
+  void DeleteRowData(int rowID) {
+    DeleteRow(TypeOf<T>(), rowID);
+  }
+
+  template <class T>
+  void DeleteTableData(const std::vector<std::shared_ptr<T>>& data) {
+    RequireWritable();
+    for (const auto& row : data) DeleteRowData<T>(row);
+  }
+
+  // Deletes the rows with these ids; no check of 0.
+  template <class T>
+  void DeleteTableData(const std::vector<int>& dataIDs) {
+    DeleteRows(TypeOf<T>(), dataIDs);
+  }
+
+  // ---- variables ----
+
+  // A detached copy of the named variable, with `node` parsed from its text.
+  DataVariable GetVariable(const std::string& name);
+  // Writes the variable's number and text under its name (inserting it when
+  // the name is new).
+  void SetVariable(const DataVariable& var);
+
+  // Writes one half of a variable and keeps the other: numbers and booleans go
+  // to `number`, texts to `text`.
+  template <class T>
+  void SetVariable(const std::string& name, const T& value) {
+    using V = std::decay_t<T>;
+    if constexpr (std::is_same_v<V, bool>) {
+      SetVariableNumber(name, value ? 1.0 : 0.0);
+    } else if constexpr (std::is_arithmetic_v<V>) {
+      SetVariableNumber(name, static_cast<double>(value));
+    } else if constexpr (std::is_same_v<V, std::optional<std::string>>) {
+      if (!value) throw DataManagerException("Unknown variable type 'null'");
+      SetVariableText(name, *value);
+    } else if constexpr (std::is_pointer_v<V>) {
+      static_assert(std::is_convertible_v<V, const char*>, "Unknown variable type");
+      if (value == nullptr) throw DataManagerException("Unknown variable type 'null'");
+      SetVariableText(name, std::string(value));
+    } else {
+      static_assert(std::is_convertible_v<const V&, std::string_view>, "Unknown variable type");
+      SetVariableText(name, std::string(std::string_view(value)));
+    }
+  }
+
+  // ---- steps of the opening sequence, kept reachable for tools ----
+
+  void InitializeDatabaseInfo();
+  void DetectTables();
+  void UpdateDatabaseVariables();
+  void UpdateDatabaseStructure();
+  void LoadDatabaseData();
+  void CreateTable(const std::string& dataTypeName);
+
+ protected:
+  void Log(const std::string& line) const;
+
+ private:
+  template <class T>
+  const engine::RecordType& TypeOf() {
+    static_assert(std::is_base_of_v<DataType, T>, "record types derive from DataType");
+    return TypeFor(engine::RecordRegistry::Global().Of<T>(), typeid(T).name());
+  }
+
+  template <class T>
+  static std::vector<std::shared_ptr<T>> Cast(const std::vector<std::shared_ptr<DataType>>& rows) {
+    std::vector<std::shared_ptr<T>> typed;
+    typed.reserve(rows.size());
+    for (const auto& row : rows) typed.push_back(std::static_pointer_cast<T>(row));
+    return typed;
+  }
+
+  template <class T>
+  static std::vector<std::shared_ptr<DataType>> Erase(const std::vector<std::shared_ptr<T>>& rows) {
+    return std::vector<std::shared_ptr<DataType>>(rows.begin(), rows.end());
+  }
+
+  const engine::RecordType& TypeFor(const engine::RecordType* type, const char* className) const;
+  engine::SqlConnection& Connection() const;
+  void RequireWritable() const;
+  bool IsCached(const std::string& table) const;
+
+  std::vector<std::shared_ptr<DataType>> TableData(const engine::RecordType& type);
+  std::shared_ptr<DataType> RowData(const engine::RecordType& type, int rowID);
+  int AddRow(const engine::RecordType& type, std::shared_ptr<DataType> row);
+  int AddRows(const engine::RecordType& type, const std::vector<std::shared_ptr<DataType>>& rows);
+  void UpdateRow(const engine::RecordType& type, std::shared_ptr<DataType> row);
+  void DeleteRow(const engine::RecordType& type, int rowID);
+  void DeleteRows(const engine::RecordType& type, const std::vector<int>& rowIDs);
+  std::shared_ptr<DataType> GetRowFromCache(const std::string& table, int rowID,
+                                            std::size_t* index = nullptr);
+  void DeleteRowFromCache(const std::string& table, int rowID);
+  void ResetDataTableCache(const engine::RecordType& type);
+  std::int64_t GetLastID(const engine::RecordType& type);
+
+  void RequireVariablesTable() const;
+  std::optional<DataVariable> ReadVariableRow(const std::string& name);
+  void WriteVariable(const DataVariable& record, bool exists);
+  void UpdateVariableCache(const DataVariable& record);
+  void SetVariableNumber(const std::string& name, double number);
+  void SetVariableText(const std::string& name, const std::string& text);
+
+  void CheckFileIsSound();
+  void RecoverLeftoverTables();
+  std::vector<std::string> CommonColumns(const std::vector<Column>& oldColumns,
+                                         const std::string& table);
+};

@@ -1,0 +1,23 @@
+#include "game/net/ServerRequests.h"
+
+#include "engine/core/TextForm.h"
+
+RequestData ServerRequests::Stats(const engine::DeviceInfo& device, float woodRubles,
+                                  float mainScenarioId) {
+  return RequestData{{"UID", device.uniqueIdentifier},
+                     {"money", engine::ToText(woodRubles)},
+                     {"scenario", engine::ToText(mainScenarioId)},
+                     {"game_version", device.appVersion},
+                     {"game_platform", device.platform}};
+}
+
+RequestData ServerRequests::Feedback(float playerId, const Utils::JSONList::Int& answers,
+                                     const std::string& appVersion) {
+  return RequestData{{"player_id", engine::ToText(playerId)},
+                     {"answers", answers.ToJSON()},
+                     {"game_version", appVersion}};
+}
+
+RequestData ServerRequests::Test() {
+  return RequestData{{"test_string", "Zavek"}};
+}

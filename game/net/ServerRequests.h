@@ -1,0 +1,30 @@
+#pragma once
+
+// The requests the game sends to its server: the method names and the fields
+// of each, in the order they are sent. Numbers kept in metrics variables are
+// sent in their shortest text form with a "." ("12.5", "100").
+
+#include <string>
+
+#include "engine/core/Device.h"
+#include "game/core/JSONList.h"
+#include "game/net/RequestData.h"
+
+class ServerRequests {
+ public:
+  static constexpr const char* kStats = "stats";
+  static constexpr const char* kFeedback = "feedback";
+  static constexpr const char* kTest = "test";
+
+  // The player's progress: UID, money (wood_rubles), scenario
+  // (main_scenario_id), game_version and game_platform of the device.
+  static RequestData Stats(const engine::DeviceInfo& device, float woodRubles,
+                           float mainScenarioId);
+  // The problems the player ticked in the rate window: player_id (the metrics
+  // variable id), answers as a JSON array of indices, game_version (the
+  // settings' version text).
+  static RequestData Feedback(float playerId, const Utils::JSONList::Int& answers,
+                              const std::string& appVersion);
+  // The debug panel's check that the server answers.
+  static RequestData Test();
+};

@@ -1,0 +1,6 @@
+#include "game/ui/DropHandler.h"
+
+void DropHandler::OnDrop(engine::PointerEventData& eventData) {
+  if (disableHandler) return;
+  onDrop.Invoke(eventData);
+}

@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include "engine/character/ThirdPersonCamera.h"
+#include "engine/character/ThirdPersonController.h"
+#include "engine/character/ThirdPersonInput.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputRecording.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+namespace {
+
+constexpr float kFrame = 0.02f;
+
+void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-3f) {
+  EXPECT_NEAR(actual.x, expected.x, tolerance);
+  EXPECT_NEAR(actual.y, expected.y, tolerance);
+  EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+// The player template's shape: a root holding the body and the camera rig side by side.
+class ControllerTest : public ::testing::Test {
+ protected:
+  ControllerTest() {
+    GameObject* root = world.CreateObject("Player");
+    body = world.CreateObject("PlayerMain", root);
+    handler = body->AddComponent<ThirdPersonInput>();
+    controller = body->AddComponent<ThirdPersonController>();
+    controller->rotationSpeed = 0.0f;
+    GameObject* cameraObject = world.CreateObject("ThirdPersonCamera", root);
+    rig = cameraObject->AddComponent<ThirdPersonCamera>();
+    rig->SetTarget(body->transform());
+  }
+  void TearDown() override { EXPECT_EQ(world.caughtExceptionCount(), 0u); }
+
+  ScriptedInput& script() { return Input::Of(world).Script(); }
+  Vector3 position() const { return body->transform()->position(); }
+  float yaw() const { return body->transform()->eulerAngles().y; }
+
+  World world;
+  GameObject* body = nullptr;
+  ThirdPersonInput* handler = nullptr;
+  ThirdPersonController* controller = nullptr;
+  ThirdPersonCamera* rig = nullptr;
+};
+
+TEST_F(ControllerTest, MovesByInputTimesSpeedAndFacesTheMovement) {
+  script().SetAxis("Vertical", 1.0f);
+  world.Run(50, kFrame);  // one second
+  ExpectNear(position(), {0, 0, controller->freeRunSpeed});
+  EXPECT_NEAR(yaw(), 0.0f, 1e-3f);
+
+  script().SetAxis("Vertical", 0.0f).SetAxis("Horizontal", 0.5f);
+  world.Run(50, kFrame);
+  ExpectNear(position(), {0.5f * controller->freeRunSpeed, 0, controller->freeRunSpeed});
+  EXPECT_NEAR(yaw(), 90.0f, 1e-3f);
+  EXPECT_TRUE(controller->isMoving());
+
+  script().SetAxis("Horizontal", 0.0f);
+  world.Step(kFrame);
+  EXPECT_FALSE(controller->isMoving());
+  EXPECT_NEAR(yaw(), 90.0f, 1e-3f);  // keeps facing when the input stops
+}
+
+TEST_F(ControllerTest, InputIsRelativeToTheCameraRigHeading) {
+  rig->yaw = 90.0f;
+  script().SetAxis("Vertical", 1.0f).SetAxis("Horizontal", 1.0f);
+  world.Run(50, kFrame);
+  // Forward is +x and right is -z; the diagonal is held to full speed.
+  const float leg = controller->freeRunSpeed / std::sqrt(2.0f);
+  ExpectNear(position(), {leg, 0, -leg});
+  EXPECT_NEAR(yaw(), 135.0f, 1e-2f);
+}
+
+TEST_F(ControllerTest, SpeedFollowsTheFlags) {
+  controller->freeWalkSpeed = 1.5f;
+  controller->freeRunSpeed = 3.0f;
+  controller->freeSprintSpeed = 5.0f;
+  struct Case {
+    bool sprint, strafe, walk;
+    float modifier, sprintSpeed, expected;
+  };
+  const Case cases[] = {
+      {false, false, false, 2.0f, 5.0f, 3.0f},  // run
+      {false, false, true, 2.0f, 5.0f, 1.5f},   // walk
+      {true, false, false, 2.0f, 5.0f, 5.0f},   // run + modifier
+      {true, false, false, 4.0f, 5.0f, 5.0f},   // capped by the sprint speed
+      {true, false, false, 1.0f, 5.0f, 4.0f},   // modifier below the cap
+      {true, false, false, 1.0f, 0.0f, 4.0f},   // no cap
+      {true, true, false, 2.0f, 5.0f, 3.0f},    // no sprint while strafing
+      {true, true, true, 2.0f, 5.0f, 1.5f},
+  };
+  for (const Case& c : cases) {
+    controller->isSprinting = c.sprint;
+    controller->isStrafing = c.strafe;
+    controller->walkByDefault = c.walk;
+    controller->sprintModifier = c.modifier;
+    controller->freeSprintSpeed = c.sprintSpeed;
+    EXPECT_FLOAT_EQ(controller->CurrentSpeed(), c.expected)
+        << c.sprint << c.strafe << c.walk << " " << c.modifier << " " << c.sprintSpeed;
+  }
+}
+
+TEST_F(ControllerTest, StrafingMovesWithoutTurning) {
+  body->transform()->SetEulerAngles({0, 30, 0});
+  controller->isStrafing = true;
+  script().SetAxis("Horizontal", 1.0f);
+  world.Run(25, kFrame);
+  ExpectNear(position(), {0.5f * controller->freeRunSpeed, 0, 0});
+  EXPECT_NEAR(yaw(), 30.0f, 1e-3f);
+}
+
+TEST_F(ControllerTest, TurnsAtMostTheRotationSpeed) {
+  controller->rotationSpeed = 450.0f;  // 9 degrees a frame
+  script().SetAxis("Horizontal", -1.0f);
+  world.Step(kFrame);
+  EXPECT_NEAR(yaw(), 351.0f, 1e-2f);  // turning left the short way
+  world.Run(20, kFrame);
+  EXPECT_NEAR(yaw(), 270.0f, 1e-2f);
+}
+
+TEST_F(ControllerTest, LockedDisabledOrCutOffBodiesStayPut) {
+  script().SetAxis("Vertical", 1.0f);
+  controller->lockMovement = true;
+  world.Run(10, kFrame);
+  ExpectNear(position(), {0, 0, 0});
+  EXPECT_FALSE(controller->isMoving());
+
+  controller->lockMovement = false;
+  controller->SetEnabled(false);
+  world.Run(10, kFrame);
+  ExpectNear(position(), {0, 0, 0});
+
+  controller->SetEnabled(true);
+  handler->SetEnabled(false);
+  world.Run(10, kFrame);
+  ExpectNear(position(), {0, 0, 0});
+
+  handler->SetEnabled(true);
+  world.Run(10, kFrame);
+  EXPECT_GT(position().z, 0.0f);
+}
+
+TEST_F(ControllerTest, CameraRigFollowsBehindTheBody) {
+  rig->defaultDistance = 3.47f;
+  rig->height = 1.89f;
+  rig->rightOffset = 0.5f;
+  body->transform()->SetPosition({2, 0, 2});
+  world.Step(kFrame);
+  ExpectNear(rig->transform()->position(), {2.5f, 1.89f, 2.0f - 3.47f});
+  EXPECT_EQ(controller->FindCameraRig(), rig);
+
+  rig->SetTarget(nullptr);  // finds the body next to it again
+  world.Step(kFrame);
+  EXPECT_EQ(rig->target().get(), body->transform());
+
+  rig->yaw = 180.0f;
+  world.Step(kFrame);
+  ExpectNear(rig->transform()->position(), {1.5f, 1.89f, 2.0f + 3.47f});
+
+  rig->shake = true;
+  float largest = 0.0f;
+  for (int i = 0; i < 50; ++i) {
+    world.Step(kFrame);
+    const Vector3 offset = rig->transform()->position() - Vector3(1.5f, 1.89f, 2.0f + 3.47f);
+    EXPECT_NEAR(offset.z, 0.0f, 1e-4f);  // sideways and up only
+    largest = std::max(largest, glm::length(offset));
+  }
+  EXPECT_GT(largest, 0.05f);
+  EXPECT_LE(largest, rig->shakeAmplitude * std::sqrt(2.0f) + 1e-4f);
+  rig->shake = false;
+  world.Step(kFrame);
+  ExpectNear(rig->transform()->position(), {1.5f, 1.89f, 2.0f + 3.47f});
+}
+
+GameObject* MakeBox(World& world, const char* name, Vector3 centre, Vector3 size) {
+  GameObject* box = world.CreateObject(name);
+  box->transform()->SetPosition(centre);
+  box->AddComponent<BoxCollider>()->SetSize(size);
+  return box;
+}
+
+TEST_F(ControllerTest, BodyWithoutSimulationStepsUpOntoLowGroundAndIgnoresVolumes) {
+  MakeBox(world, "Floor", {0, -0.5f, 0}, {20, 1, 20});
+  MakeBox(world, "Step", {0, 0.15f, 3}, {4, 0.3f, 2});  // top at 0.3, from z = 2 to 4
+  GameObject* zone = MakeBox(world, "Zone", {0, 0.2f, 5}, {4, 0.4f, 1});
+  zone->GetComponent<BoxCollider>()->SetIsTrigger(true);
+  GameObject* high = MakeBox(world, "Ledge", {0, 1.5f, 8}, {4, 1, 2});  // top at 2, too high
+  (void)high;
+
+  script().SetAxis("Vertical", 1.0f);
+  world.Run(25, kFrame);  // z = 2
+  world.Run(13, kFrame);  // z = 3.04: on the step
+  EXPECT_NEAR(position().y, 0.3f, 1e-3f);
+  world.Run(25, kFrame);  // z = 5.04: off the step, inside the trigger zone
+  EXPECT_NEAR(position().y, 0.0f, 1e-3f);
+  world.Run(62, kFrame);  // z = 10: under the ledge, which is out of reach
+  EXPECT_NEAR(position().z, 10.0f, 1e-2f);
+  EXPECT_NEAR(position().y, 0.0f, 1e-3f);
+}
+
+TEST_F(ControllerTest, SimulatedBodyIsMovedByVelocityAndStoppedByWalls) {
+  MakeBox(world, "Floor", {0, -0.5f, 0}, {40, 1, 40});
+  MakeBox(world, "Wall", {0, 1, 4}, {10, 2, 1});  // near face at z = 3.5
+  body->transform()->SetPosition({0, 0.05f, 0});
+  auto* capsule = body->AddComponent<CapsuleCollider>();
+  capsule->SetCenter({0, 1, 0});
+  capsule->SetRadius(0.4f);
+  capsule->SetHeight(2.0f);
+  auto* rigidbody = body->AddComponent<Rigidbody>();
+
+  world.Run(25, kFrame);  // settle on the floor
+  script().SetAxis("Horizontal", 1.0f);
+  world.Run(25, kFrame);
+  EXPECT_NEAR(rigidbody->velocity().x, controller->freeRunSpeed, 1e-3f);
+  EXPECT_GT(position().x, 1.0f);
+  EXPECT_NEAR(yaw(), 90.0f, 1.0f);
+
+  controller->lockMovement = true;  // as the player's lock does: no sliding on
+  world.Step(kFrame);
+  EXPECT_NEAR(rigidbody->velocity().x, 0.0f, 1e-3f);
+  const float stoppedAt = position().x;
+  world.Run(10, kFrame);
+  EXPECT_NEAR(position().x, stoppedAt, 0.05f);
+
+  controller->lockMovement = false;
+  script().SetAxis("Horizontal", 0.0f).SetAxis("Vertical", 1.0f);
+  world.Run(150, kFrame);
+  EXPECT_LT(position().z, 3.5f - 0.3f);  // held back by the wall
+  EXPECT_GT(position().z, 2.5f);
+  EXPECT_NEAR(position().y, 0.0f, 0.1f);
+  EXPECT_NEAR(yaw(), 0.0f, 1.0f);
+}
+
+// A whole player run from a recorded input file: the same file gives the same path every time.
+std::vector<Vector3> PlayRecording(const InputRecording& recording) {
+  World world;
+  GameObject* root = world.CreateObject("Player");
+  GameObject* body = world.CreateObject("PlayerMain", root);
+  body->AddComponent<ThirdPersonInput>();
+  auto* controller = body->AddComponent<ThirdPersonController>();
+  controller->rotationSpeed = 360.0f;
+  world.CreateObject("ThirdPersonCamera", root)->AddComponent<ThirdPersonCamera>()->yaw = 30.0f;
+  MakeBox(world, "Floor", {0, -0.5f, 0}, {100, 1, 100});
+  MakeBox(world, "Step", {0, 0.1f, 4}, {100, 0.2f, 2});
+  Input::Of(world).SetSource(recording.Player());
+  std::vector<Vector3> path;
+  for (int frame = 0; frame < 120; ++frame) {
+    world.Step(kFrame);
+    path.push_back(body->transform()->position());
+    path.push_back(body->transform()->eulerAngles());
+  }
+  EXPECT_EQ(world.caughtExceptionCount(), 0u);
+  return path;
+}
+
+TEST(ControllerReplayTest, RecordedInputGivesTheSamePathTwice) {
+  const auto parsed = InputRecording::Parse(
+      "input-recording 1\n"
+      "0 axis Vertical 1\n"
+      "30 axis Horizontal -0.7\n"
+      "60 key d down\n"
+      "75 axis Vertical 0\n"
+      "90 key d up\n");
+  ASSERT_TRUE(parsed.recording) << parsed.error;
+  const auto first = PlayRecording(*parsed.recording);
+  const auto second = PlayRecording(*parsed.recording);
+  EXPECT_EQ(first, second);
+  EXPECT_NE(first.front(), first[first.size() - 2]);  // it did move
+}
+
+}  // namespace
+}  // namespace engine

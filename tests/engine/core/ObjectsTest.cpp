@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/KernelTestWorld.h"
+
+namespace {
+
+using testing_support::TestWorld;
+
+class Marker : public engine::Behaviour {
+  ENGINE_CLONEABLE(Marker)
+
+ public:
+  Marker() = default;
+  engine::Ref<engine::GameObject> target;
+  engine::Ref<Marker> buddy;
+  std::vector<engine::Ref<engine::GameObject>> list;
+  int value = 0;
+  int* destroyed = nullptr;
+  void OnDestroy() override {
+    if (destroyed) ++*destroyed;
+  }
+};
+
+TEST(Destroy, DeferredDestroyKeepsTheObjectUntilTheEndOfTheFrame) {
+  TestWorld world;
+  int destroyed = 0;
+  auto* go = world.CreateObject("Crate");
+  auto* child = world.CreateObject("Lid", go);
+  go->AddComponent<Marker>()->destroyed = &destroyed;
+  child->AddComponent<Marker>()->destroyed = &destroyed;
+  engine::Ref<engine::GameObject> ref = go;
+  engine::Ref<engine::GameObject> childRef = child;
+  engine::Ref<Marker> marker = go->GetComponent<Marker>();
+
+  world.Destroy(go);
+  EXPECT_TRUE(ref);
+  EXPECT_EQ(world.Find("Crate"), go);
+  world.Step(0.1f);
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(childRef);
+  EXPECT_FALSE(marker);
+  EXPECT_EQ(marker.get(), nullptr);
+  EXPECT_EQ(destroyed, 2);
+  EXPECT_EQ(world.Find("Crate"), nullptr);
+  EXPECT_EQ(world.objectCount(), 0u);
+}
+
+TEST(Destroy, ImmediateDestroyEndsTheObjectAtOnce) {
+  TestWorld world;
+  int destroyed = 0;
+  auto* parent = world.CreateObject("Parent");
+  auto* go = world.CreateObject("Crate", parent);
+  go->AddComponent<Marker>()->destroyed = &destroyed;
+  engine::Ref<engine::GameObject> ref = go;
+  world.DestroyImmediate(go);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(ref, nullptr);
+  EXPECT_EQ(destroyed, 1);
+  EXPECT_EQ(parent->childCount(), 0u);
+}
+
+TEST(Destroy, DelayedDestroyWaitsForGameTime) {
+  TestWorld world;
+  engine::Ref<engine::GameObject> ref = world.CreateObject("Smoke");
+  world.Destroy(ref.get(), 0.5f);
+  world.Run(4, 0.1f);
+  EXPECT_TRUE(ref);
+  world.Step(0.1f);
+  EXPECT_FALSE(ref);
+}
+
+TEST(Destroy, AComponentCanBeDestroyedAlone) {
+  TestWorld world;
+  auto* go = world.CreateObject("Box");
+  engine::Ref<Marker> marker = go->AddComponent<Marker>();
+  world.Destroy(marker.get());
+  EXPECT_NE(go->GetComponent<Marker>(), nullptr);
+  world.Step(0.1f);
+  EXPECT_FALSE(marker);
+  EXPECT_EQ(go->GetComponent<Marker>(), nullptr);
+  EXPECT_THROW(world.DestroyImmediate(go->transform()), engine::InvalidOperationException);
+}
+
+TEST(Ref, ComparesAndConvertsLikeAPointer) {
+  TestWorld world;
+  auto* go = world.CreateObject("A");
+  auto* marker = go->AddComponent<Marker>();
+  engine::Ref<Marker> a = marker;
+  engine::Ref<engine::Behaviour> base = a;
+  engine::Ref<engine::Component> asComponent = base;
+  EXPECT_TRUE(base == a);
+  EXPECT_TRUE(asComponent == marker);
+  EXPECT_EQ(base.get(), marker);
+  engine::Ref<Marker> empty;
+  EXPECT_FALSE(empty);
+  EXPECT_TRUE(empty == nullptr);
+  world.DestroyImmediate(go);
+  EXPECT_TRUE(a == empty);  // a dead Ref equals null
+}
+
+TEST(Lookup, SeesOnlyActiveObjectsInSceneThenHierarchyOrder) {
+  TestWorld world;
+  world.scenes().Register("First", [](engine::World& w, engine::Scene&) {
+    auto* root = w.CreateObject("Root");
+    auto* hidden = w.CreateObject("Enemy", root);
+    hidden->SetTag("Enemy");
+    hidden->SetActive(false);
+    auto* shown = w.CreateObject("Enemy", w.CreateObject("Group", root));
+    shown->SetTag("Enemy");
+  });
+  world.scenes().Register(
+      "Second", [](engine::World& w, engine::Scene&) { w.CreateObject("Enemy")->SetTag("Enemy"); });
+  world.scenes().LoadScene("First");
+  world.scenes().LoadScene("Second", engine::LoadMode::Additive);
+
+  auto* first = world.Find("Enemy");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->parent()->name(), "Group");
+  EXPECT_EQ(world.Find("Root/Group/Enemy"), first);
+  EXPECT_EQ(world.Find("Group/Enemy"), first);
+  EXPECT_EQ(world.Find("/Group/Enemy"), nullptr);
+  EXPECT_EQ(world.FindWithTag("Enemy"), first);
+  auto all = world.FindGameObjectsWithTag("Enemy");
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[1]->scene()->name(), "Second");
+
+  // Walks from an object include inactive descendants.
+  std::vector<std::string> names;
+  world.Find("Root")->ForEachDescendant(
+      [&](engine::GameObject& go) { names.push_back(go.name()); });
+  EXPECT_EQ(names, (std::vector<std::string>{"Enemy", "Group", "Enemy"}));
+  EXPECT_EQ(world.scenes().GetSceneByName("First")->rootCount(), 1u);
+}
+
+TEST(Lookup, ComponentsByKindMatchDerivedKinds) {
+  TestWorld world;
+  auto* root = world.CreateObject("Root");
+  auto* off = world.CreateObject("Off", root);
+  off->AddComponent<Marker>()->value = 1;
+  off->SetActive(false);
+  auto* on = world.CreateObject("On", root);
+  on->AddComponent<Marker>()->value = 2;
+
+  EXPECT_EQ(root->GetComponentInChildren<Marker>()->value, 2);
+  EXPECT_EQ(root->GetComponentInChildren<Marker>(true)->value, 1);
+  EXPECT_EQ(root->GetComponentsInChildren<engine::Behaviour>(true).size(), 2u);
+  EXPECT_EQ(on->GetComponent<engine::Behaviour>(), on->GetComponent<Marker>());
+  EXPECT_EQ(world.FindObjectOfType<Marker>()->value, 2);
+  EXPECT_EQ(world.FindObjectsOfType<Marker>(true).size(), 2u);
+  auto* leaf = world.CreateObject("Leaf", on);
+  EXPECT_EQ(leaf->GetComponentInParent<Marker>()->value, 2);
+  EXPECT_EQ(on->GetComponent<Marker>()->typeName(), "Marker");
+  EXPECT_EQ(engine::TypeName<engine::Transform>(), "Transform");
+}
+
+TEST(Hierarchy, ChildrenKeepTheirOrderAndSiblingIndex) {
+  TestWorld world;
+  auto* root = world.CreateObject("Root");
+  auto* a = world.CreateObject("A", root);
+  auto* b = world.CreateObject("B", root);
+  auto* c = world.CreateObject("C", root);
+  c->transform()->SetSiblingIndex(0);
+  EXPECT_EQ(root->GetChild(0), c);
+  EXPECT_EQ(a->transform()->GetSiblingIndex(), 1u);
+  b->SetParent(nullptr);
+  EXPECT_EQ(b->parent(), nullptr);
+  EXPECT_EQ(root->childCount(), 2u);
+  EXPECT_EQ(world.scenes().GetActiveScene()->rootCount(), 2u);
+  EXPECT_THROW(root->SetParent(a), engine::InvalidOperationException);
+  EXPECT_EQ(root->GetChild(5), nullptr);
+}
+
+TEST(Copy, InstantiatingALiveObjectCopiesComponentsAndRemapsInnerRefs) {
+  TestWorld world;
+  auto* outside = world.CreateObject("Outside");
+  auto* root = world.CreateObject("Panel");
+  root->transform()->SetLocalPosition({1.0f, 2.0f, 3.0f});
+  auto* icon = world.CreateObject("Icon", root);
+  auto* hidden = world.CreateObject("Hidden", root);
+  hidden->SetActive(false);
+  auto* m = root->AddComponent<Marker>();
+  m->value = 7;
+  m->target = icon;
+  m->buddy = icon->AddComponent<Marker>();
+  m->list = {icon, outside};
+
+  auto* copy = world.Instantiate(*root);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->name(), "Panel(Clone)");
+  ASSERT_EQ(copy->childCount(), 2u);
+  auto* copiedIcon = copy->GetChild(0);
+  EXPECT_EQ(copiedIcon->name(), "Icon");
+  EXPECT_FALSE(copy->GetChild(1)->activeSelf());
+  auto* cm = copy->GetComponent<Marker>();
+  ASSERT_NE(cm, nullptr);
+  EXPECT_NE(cm, m);
+  EXPECT_EQ(cm->value, 7);
+  EXPECT_EQ(cm->target.get(), copiedIcon);
+  EXPECT_EQ(cm->buddy.get(), copiedIcon->GetComponent<Marker>());
+  EXPECT_EQ(cm->list[0].get(), copiedIcon);
+  EXPECT_EQ(cm->list[1].get(), outside);
+  EXPECT_EQ(m->target.get(), icon);
+  EXPECT_TRUE(engine::Approximately(copy->transform()->position(), engine::Vector3(1, 2, 3)));
+}
+
+// A transform of its own kind, as the interface's rectangle transform is.
+class WideTransform : public engine::Transform {
+  ENGINE_CLONEABLE(WideTransform)
+
+ public:
+  WideTransform() = default;
+  float width = 0.0f;
+};
+
+TEST(Copy, TheTransformKeepsItsDerivedKind) {
+  TestWorld world;
+  auto* panel = world.CreateObject<WideTransform>("Panel");
+  auto* wide = dynamic_cast<WideTransform*>(panel->transform());
+  ASSERT_NE(wide, nullptr);
+  wide->width = 120.0f;
+  EXPECT_EQ(panel->GetComponent<WideTransform>(), wide);
+  auto* copy = world.Instantiate(*panel, world.CreateObject("Canvas"));
+  auto* copiedWide = dynamic_cast<WideTransform*>(copy->transform());
+  ASSERT_NE(copiedWide, nullptr);
+  EXPECT_FLOAT_EQ(copiedWide->width, 120.0f);
+  EXPECT_EQ(copy->parent()->name(), "Canvas");
+}
+
+TEST(Resources, TemplatesAndAssetsByPath) {
+  TestWorld world;
+  world.resources().RegisterTemplate("TasksWindow/TasksWindow",
+                                     [](engine::World& w, engine::GameObject* parent) {
+                                       auto* go = w.CreateObject("TasksWindow", parent);
+                                       w.CreateObject("Content", go);
+                                       return go;
+                                     });
+  world.resources().Register("characters/trader", std::make_shared<std::string>("face"));
+  world.resources().Register("characters/guard", std::make_shared<std::string>("helmet"));
+  world.resources().Register("characters/count", std::make_shared<int>(3));
+
+  auto* canvas = world.CreateObject("Canvas");
+  auto* window = world.resources().Instantiate("TasksWindow/TasksWindow", canvas);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->name(), "TasksWindow(Clone)");
+  EXPECT_EQ(window->parent(), canvas);
+  EXPECT_NE(window->Find("Content"), nullptr);
+
+  EXPECT_EQ(world.resources().Instantiate("Missing/Window"), nullptr);
+  EXPECT_EQ(world.resources().Load<std::string>("characters/nobody"), nullptr);
+  EXPECT_EQ(world.resources().Load<int>("characters/trader"), nullptr);
+  EXPECT_EQ(*world.resources().Load<std::string>("characters/trader"), "face");
+  auto faces = world.resources().LoadAll<std::string>("characters/");
+  ASSERT_EQ(faces.size(), 2u);
+  EXPECT_EQ(faces[0].first, "characters/guard");
+}
+
+}  // namespace

@@ -1,0 +1,321 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/KernelTestWorld.h"
+
+namespace {
+
+using testing_support::TestWorld;
+
+class Host : public engine::Behaviour {};
+
+struct Fixture {
+  std::vector<std::string> journal;  // outlives the world
+  TestWorld world;
+  Host* host = world.CreateObject("Host")->AddComponent<Host>();
+};
+
+engine::Routine Steps(std::vector<std::string>& journal, engine::WaitAwaiter (*wait)()) {
+  journal.push_back("first");
+  co_await wait();
+  journal.push_back("second");
+}
+
+TEST(Routine, FirstStepRunsInsideTheStartCallAndWaitZeroResumesNextFrame) {
+  Fixture f;
+  f.host->StartRoutine(Steps(f.journal, [] { return engine::Wait(0.0f); }));
+  EXPECT_EQ(f.journal, std::vector<std::string>{"first"});
+  f.world.Step(0.1f);
+  EXPECT_EQ(f.journal, (std::vector<std::string>{"first", "second"}));
+}
+
+// Starts a routine from its per-frame step, once.
+class StartsInUpdate : public engine::Behaviour {
+ public:
+  std::vector<std::string>* journal = nullptr;
+  void Update() override {
+    if (started) return;
+    started = true;
+    StartRoutine(Steps(*journal, [] { return engine::NextFrame(); }));
+  }
+  bool started = false;
+};
+
+TEST(Routine, AWaitStartedDuringAFrameNeverEndsInThatFrame) {
+  Fixture f;
+  auto* s = f.world.CreateObject("S")->AddComponent<StartsInUpdate>();
+  s->journal = &f.journal;
+  f.world.Step(0.1f);
+  EXPECT_EQ(f.journal, std::vector<std::string>{"first"});
+  f.world.Step(0.1f);
+  EXPECT_EQ(f.journal, (std::vector<std::string>{"first", "second"}));
+}
+
+engine::Routine Timed(std::vector<double>& ends, engine::World& world, float seconds) {
+  co_await engine::Wait(seconds);
+  ends.push_back(world.time().timeAsDouble());
+}
+
+TEST(Routine, WaitResumesAtTheFirstFrameWhereEnoughGameTimePassed) {
+  Fixture f;
+  std::vector<double> ends;
+  f.host->StartRoutine(Timed(ends, f.world, 1.0f));
+  f.world.Run(9, 0.1f);
+  EXPECT_TRUE(ends.empty());
+  f.world.Step(0.1f);
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_NEAR(ends[0], 1.0, 1e-6);
+}
+
+TEST(Routine, TimeScaleZeroFreezesGameWaitsButNotRealtimeWaits) {
+  Fixture f;
+  std::vector<std::string> done;
+  auto game = [&]() -> engine::Routine {
+    co_await engine::Wait(0.5f);
+    done.push_back("game");
+  };
+  auto real = [&]() -> engine::Routine {
+    co_await engine::WaitRealtime(0.5f);
+    done.push_back("real");
+  };
+  f.host->StartRoutine(game());
+  f.host->StartRoutine(real());
+  f.world.time().SetTimeScale(0.0f);
+  f.world.Run(10, 0.1f);
+  EXPECT_EQ(done, std::vector<std::string>{"real"});
+  f.world.time().SetTimeScale(1.0f);
+  f.world.Run(5, 0.1f);
+  EXPECT_EQ(done, (std::vector<std::string>{"real", "game"}));
+}
+
+TEST(Routine, WaitUntilIsCheckedOnceAFrameFromTheNextFrameOn) {
+  Fixture f;
+  int checks = 0;
+  bool open = false, passed = false;
+  auto r = [&]() -> engine::Routine {
+    co_await engine::WaitUntil([&] {
+      ++checks;
+      return open;
+    });
+    passed = true;
+  };
+  f.host->StartRoutine(r());
+  EXPECT_EQ(checks, 0);
+  f.world.Run(3, 0.1f);
+  EXPECT_EQ(checks, 3);
+  open = true;
+  f.world.Step(0.1f);
+  EXPECT_TRUE(passed);
+}
+
+engine::Routine Inner(std::vector<std::string>& journal) {
+  journal.push_back("inner starts");
+  co_await engine::NextFrame();
+  journal.push_back("inner ends");
+}
+
+engine::Routine Outer(std::vector<std::string>& journal) {
+  journal.push_back("outer starts");
+  co_await Inner(journal);
+  journal.push_back("outer ends");
+}
+
+TEST(Routine, AwaitingANestedRoutineRunsItToItsEnd) {
+  Fixture f;
+  f.host->StartRoutine(Outer(f.journal));
+  EXPECT_EQ(f.journal, (std::vector<std::string>{"outer starts", "inner starts"}));
+  f.world.Step(0.1f);
+  EXPECT_EQ(f.journal,
+            (std::vector<std::string>{"outer starts", "inner starts", "inner ends", "outer ends"}));
+}
+
+engine::Routine Ticker(int& ticks) {
+  while (true) {
+    ++ticks;
+    co_await engine::NextFrame();
+  }
+}
+
+TEST(Routine, EndsWhenStoppedDeactivatedOrDestroyedAndNeverResumes) {
+  struct Case {
+    const char* how;
+    std::function<void(Fixture&, engine::RoutineHandle&)> end;
+  };
+  const std::vector<Case> cases = {
+      {"stop by handle", [](Fixture&, engine::RoutineHandle& h) { h.Stop(); }},
+      {"deactivate",
+       [](Fixture& f, engine::RoutineHandle&) { f.host->gameObject()->SetActive(false); }},
+      {"deactivate parent",
+       [](Fixture& f, engine::RoutineHandle&) {
+         auto* parent = f.world.CreateObject("Parent");
+         f.host->gameObject()->SetParent(parent);
+         parent->SetActive(false);
+       }},
+      {"destroy",
+       [](Fixture& f, engine::RoutineHandle&) { f.world.DestroyImmediate(f.host->gameObject()); }},
+      {"stop all", [](Fixture& f, engine::RoutineHandle&) { f.host->StopAllRoutines(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    Fixture f;
+    int ticks = 0;
+    engine::Ref<Host> host = f.host;
+    engine::RoutineHandle handle = f.host->StartRoutine(Ticker(ticks));
+    f.world.Step(0.1f);
+    EXPECT_EQ(ticks, 2);
+    EXPECT_TRUE(handle.running());
+    c.end(f, handle);
+    EXPECT_FALSE(handle.running());
+    f.world.Run(3, 0.1f);
+    if (host) {
+      host->gameObject()->SetActive(true);
+      if (auto* parent = host->gameObject()->parent()) parent->SetActive(true);
+    }
+    f.world.Run(3, 0.1f);
+    EXPECT_EQ(ticks, 2);
+  }
+}
+
+TEST(Routine, CannotStartOnAnInactiveObject) {
+  Fixture f;
+  int ticks = 0;
+  f.host->gameObject()->SetActive(false);
+  auto handle = f.host->StartRoutine(Ticker(ticks));
+  EXPECT_FALSE(handle);
+  EXPECT_EQ(ticks, 0);
+  EXPECT_TRUE(f.world.log().Contains("Routine not started"));
+}
+
+TEST(Routine, UnstartedValuesStartLaterOnAnyHost) {
+  Fixture f;
+  int ticks = 0;
+  engine::Routine later = Ticker(ticks);
+  f.world.Step(0.1f);
+  EXPECT_EQ(ticks, 0);
+  auto* other = f.world.CreateObject("Other")->AddComponent<Host>();
+  other->StartRoutine(std::move(later));
+  EXPECT_EQ(ticks, 1);
+  EXPECT_EQ(other->runningRoutineCount(), 1u);
+  EXPECT_EQ(f.host->runningRoutineCount(), 0u);
+}
+
+TEST(Routine, AnExceptionEndsOnlyThatRoutine) {
+  Fixture f;
+  int ticks = 0;
+  auto bad = [&]() -> engine::Routine {
+    co_await engine::NextFrame();
+    throw std::runtime_error("jammed");
+  };
+  f.host->StartRoutine(Ticker(ticks));
+  auto handle = f.host->StartRoutine(bad());
+  f.world.Run(2, 0.1f);
+  EXPECT_FALSE(handle.running());
+  EXPECT_EQ(ticks, 3);
+  auto caught = f.world.TakeCaughtExceptions();
+  ASSERT_EQ(caught.size(), 1u);
+  EXPECT_EQ(caught[0], "Exception in Host on 'Host' during routine: jammed");
+}
+
+TEST(Routine, AnExceptionInANestedRoutineReachesItsCaller) {
+  Fixture f;
+  std::string seen;
+  auto inner = []() -> engine::Routine {
+    co_await engine::NextFrame();
+    throw std::runtime_error("inner failed");
+  };
+  auto outer = [&]() -> engine::Routine {
+    try {
+      co_await inner();
+    } catch (const std::exception& e) {
+      seen = e.what();
+    }
+  };
+  f.host->StartRoutine(outer());
+  f.world.Step(0.1f);
+  EXPECT_EQ(seen, "inner failed");
+}
+
+TEST(DelayedCall, RunsOnceAfterItsDelayAndCanBeCancelledByKey) {
+  Fixture f;
+  std::vector<std::string> calls;
+  f.host->Invoke("ShowNext", 0.15f, [&] { calls.push_back("ShowNext"); });
+  f.host->Invoke("Other", 0.15f, [&] { calls.push_back("Other"); });
+  EXPECT_TRUE(f.host->IsInvoking("ShowNext"));
+  f.host->CancelInvoke("Other");
+  f.world.Step(0.1f);
+  EXPECT_TRUE(calls.empty());
+  f.world.Run(3, 0.1f);
+  EXPECT_EQ(calls, std::vector<std::string>{"ShowNext"});
+  EXPECT_FALSE(f.host->IsInvoking("ShowNext"));
+}
+
+TEST(DelayedCall, ZeroDelayWaitsForTheNextFrameAndDestroyCancels) {
+  Fixture f;
+  int calls = 0;
+  f.host->Invoke("now", 0.0f, [&] { ++calls; });
+  EXPECT_EQ(calls, 0);
+  f.world.Step(0.1f);
+  EXPECT_EQ(calls, 1);
+  f.host->Invoke("later", 1.0f, [&] { ++calls; });
+  f.world.DestroyImmediate(f.host->gameObject());
+  f.world.Run(20, 0.1f);
+  EXPECT_EQ(calls, 1);
+}
+
+class Door : public engine::Behaviour {
+ public:
+  Door() {
+    engine::Operations::Register("Open", &Door::Open);
+    engine::Operations::Register("SetAngle", &Door::SetAngle);
+  }
+  void Open() { ++opened; }
+  void SetAngle(float a) { angle = a; }
+  int opened = 0;
+  float angle = 0.0f;
+};
+
+TEST(Operations, CalledByNameOnEveryComponentThatHasThem) {
+  Fixture f;
+  auto* go = f.world.CreateObject("Gate");
+  auto* door = go->AddComponent<Door>();
+  go->AddComponent<Host>();
+  EXPECT_EQ(go->SendMessage("Open"), 1u);
+  EXPECT_EQ(go->SendMessage("SetAngle", 3), 1u);
+  EXPECT_EQ(go->SendMessage("Missing"), 0u);
+  EXPECT_EQ(door->opened, 1);
+  EXPECT_FLOAT_EQ(door->angle, 3.0f);
+  door->Invoke("Open", 0.2f);
+  f.world.Run(3, 0.1f);
+  EXPECT_EQ(door->opened, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Routine, StoppingDuringANestedWaitEndsTheWholeChain) {
+  Fixture f;
+  auto handle = f.host->StartRoutine(Outer(f.journal));
+  handle.Stop();
+  f.world.Run(3, 0.1f);
+  EXPECT_EQ(f.journal, (std::vector<std::string>{"outer starts", "inner starts"}));
+}
+
+TEST(Routine, ARoutineThatDestroysItsOwnObjectEndsCleanly) {
+  Fixture f;
+  int after = 0;
+  auto selfDestroy = [&]() -> engine::Routine {
+    co_await engine::NextFrame();
+    f.world.DestroyImmediate(f.host->gameObject());
+    co_await engine::NextFrame();
+    ++after;
+  };
+  f.host->StartRoutine(selfDestroy());
+  f.world.Run(3, 0.1f);
+  EXPECT_EQ(after, 0);
+  EXPECT_EQ(f.world.Find("Host"), nullptr);
+}
+
+}  // namespace

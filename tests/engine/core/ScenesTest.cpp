@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/KernelTestWorld.h"
+
+namespace {
+
+using testing_support::TestWorld;
+
+class Manager : public engine::Behaviour {
+ public:
+  void Awake() override { world().KeepAlive(gameObject()); }
+};
+
+void RegisterScenes(engine::World& world) {
+  world.scenes().Register("Globals", [](engine::World& w, engine::Scene&) {
+    w.CreateObject("AudioManager")->AddComponent<Manager>();
+    w.CreateObject("Temporary");
+  });
+  world.scenes().Register("Base", [](engine::World& w, engine::Scene&) { w.CreateObject("Gate"); });
+  world.scenes().Register("LoadingScene",
+                          [](engine::World& w, engine::Scene&) { w.CreateObject("Spinner"); });
+}
+
+TEST(Scenes, SingleLoadReplacesScenesButKeepsKeptObjects) {
+  TestWorld world;
+  RegisterScenes(world);
+  std::vector<std::string> loaded;
+  auto id = world.scenes().sceneLoaded().Add(
+      [&](engine::Scene& s, engine::LoadMode) { loaded.push_back(s.name()); });
+  world.scenes().LoadScene("Globals");
+  engine::Ref<engine::GameObject> temporary = world.Find("Temporary");
+  world.scenes().LoadScene("Base");
+  EXPECT_FALSE(temporary);
+  EXPECT_NE(world.Find("AudioManager"), nullptr);
+  EXPECT_TRUE(world.Find("AudioManager")->scene()->isKeepAlive());
+  EXPECT_EQ(world.scenes().GetActiveScene()->name(), "Base");
+  EXPECT_EQ(world.scenes().sceneCount(), 1u);
+
+  world.scenes().LoadScene("LoadingScene", engine::LoadMode::Additive);
+  EXPECT_EQ(world.scenes().GetActiveScene()->name(), "Base");
+  EXPECT_EQ(world.scenes().sceneCount(), 2u);
+  world.scenes().sceneLoaded().Remove(id);
+  EXPECT_TRUE(world.scenes().UnloadScene("LoadingScene"));
+  EXPECT_FALSE(world.scenes().UnloadScene("LoadingScene"));
+  EXPECT_EQ(world.Find("Spinner"), nullptr);
+  world.scenes().LoadScene("Globals", engine::LoadMode::Additive);
+  EXPECT_EQ(loaded, (std::vector<std::string>{"Globals", "Base", "LoadingScene"}));
+}
+
+TEST(Scenes, AnUnknownNameIsAReportedFailure) {
+  TestWorld world;
+  RegisterScenes(world);
+  world.scenes().LoadScene("Base");
+  EXPECT_EQ(world.scenes().LoadScene("Nowhere"), nullptr);
+  EXPECT_TRUE(world.log().Contains("Scene 'Nowhere' is not registered"));
+  EXPECT_EQ(world.scenes().GetActiveScene()->name(), "Base");
+  auto op = world.scenes().LoadSceneAsync("Nowhere");
+  EXPECT_TRUE(op->isDone());
+  EXPECT_TRUE(op->failed());
+}
+
+TEST(Scenes, AsynchronousLoadHoldsActivationUntilAllowed) {
+  TestWorld world;
+  RegisterScenes(world);
+  auto op = world.scenes().LoadSceneAsync("Base", engine::LoadMode::Additive);
+  op->allowSceneActivation = false;
+  bool completed = false;
+  op->OnCompleted([&](engine::AsyncOperation&) { completed = true; });
+  world.Run(3, 0.1f);
+  EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+  EXPECT_FALSE(op->isDone());
+  EXPECT_EQ(world.Find("Gate"), nullptr);
+  op->allowSceneActivation = true;
+  world.Step(0.1f);
+  EXPECT_TRUE(op->isDone());
+  EXPECT_TRUE(completed);
+  EXPECT_FLOAT_EQ(op->progress(), 1.0f);
+  EXPECT_NE(world.Find("Gate"), nullptr);
+
+  auto unload = world.scenes().UnloadSceneAsync("Base");
+  EXPECT_FALSE(unload->isDone());
+  world.Step(0.1f);
+  EXPECT_TRUE(unload->isDone());
+  EXPECT_EQ(world.Find("Gate"), nullptr);
+}
+
+TEST(Scenes, WorldsOneAfterAnotherShareNothing) {
+  for (int i = 0; i < 2; ++i) {
+    TestWorld world;
+    EXPECT_EQ(world.Find("AudioManager"), nullptr);
+    RegisterScenes(world);
+    world.scenes().LoadScene("Globals");
+    world.Step(0.1f);
+    EXPECT_EQ(world.FindObjectsOfType<Manager>().size(), 1u);
+  }
+}
+
+TEST(Random, TheSameSeedGivesTheSameSequence) {
+  TestWorld a(42), b(42), c(43);
+  std::vector<int> sa, sb, sc;
+  for (int i = 0; i < 20; ++i) {
+    sa.push_back(a.random().Range(0, 1000));
+    sb.push_back(b.random().Range(0, 1000));
+    sc.push_back(c.random().Range(0, 1000));
+  }
+  EXPECT_EQ(sa, sb);
+  EXPECT_NE(sa, sc);
+}
+
+TEST(Random, RangesIncludeBothEnds) {
+  engine::Random random(7);
+  bool sawLow = false, sawHigh = false;
+  for (int i = 0; i < 2000; ++i) {
+    int v = random.Range(1, 3);
+    ASSERT_GE(v, 1);
+    ASSERT_LE(v, 3);
+    sawLow |= v == 1;
+    sawHigh |= v == 3;
+    float f = random.Range(-1.0f, 1.0f);
+    ASSERT_GE(f, -1.0f);
+    ASSERT_LE(f, 1.0f);
+  }
+  EXPECT_TRUE(sawLow && sawHigh);
+  EXPECT_EQ(random.Range(5, 5), 5);
+  std::vector<int> items{10, 20, 30};
+  int picked = random.Pick(items);
+  EXPECT_TRUE(picked == 10 || picked == 20 || picked == 30);
+  EXPECT_THROW(random.Pick(std::vector<int>{}), engine::EngineException);
+}
+
+TEST(Clock, InjectedClockGivesUnixSecondsAndLocalParts) {
+  TestWorld world;
+  world.manualClock().Set(1719792000);  // 2024-07-01 00:00:00 UTC, a Monday
+  world.manualClock().SetUtcOffset(3 * 3600);
+  EXPECT_EQ(world.clock().Now(), 1719792000);
+  auto utc = world.clock().UtcNow();
+  EXPECT_EQ(utc.year, 2024);
+  EXPECT_EQ(utc.month, 7);
+  EXPECT_EQ(utc.day, 1);
+  EXPECT_EQ(utc.dayOfWeek, 1);
+  auto local = world.clock().LocalNow();
+  EXPECT_EQ(local.hour, 3);
+  EXPECT_EQ(engine::FromDateTime(2024, 7, 1, 3, 0, 0, 3 * 3600), 1719792000);
+  auto before = engine::ToDateTime(-1);
+  EXPECT_EQ(before.year, 1969);
+  EXPECT_EQ(before.second, 59);
+}
+
+TEST(Time, FrameCountRealtimeAndScale) {
+  TestWorld world;
+  world.Step(0.5f);
+  world.time().SetTimeScale(2.0f);
+  world.Step(0.5f);
+  world.time().SetTimeScale(-1.0f);  // ignored
+  EXPECT_EQ(world.time().frameCount(), 2);
+  EXPECT_FLOAT_EQ(world.time().time(), 1.5f);
+  EXPECT_FLOAT_EQ(world.time().realtimeSinceStartup(), 1.0f);
+  EXPECT_FLOAT_EQ(world.time().deltaTime(), 1.0f);
+  EXPECT_FLOAT_EQ(world.time().timeScale(), 2.0f);
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "support/KernelTestWorld.h"
+
+namespace {
+
+using testing_support::TestWorld;
+
+TEST(World, CurrentIsTheLiveWorldAndIsRestored) {
+  EXPECT_EQ(engine::World::Current(), nullptr);
+  {
+    TestWorld outer;
+    EXPECT_EQ(engine::World::Current(), &outer);
+    {
+      TestWorld inner;
+      EXPECT_EQ(engine::World::Current(), &inner);
+    }
+    EXPECT_EQ(engine::World::Current(), &outer);
+  }
+  EXPECT_EQ(engine::World::Current(), nullptr);
+}
+
+TEST(World, ObjectsAreCreatedUnderTheirParent) {
+  TestWorld world;
+  auto* root = world.CreateObject("Root");
+  auto* child = world.CreateObject("Child", root);
+  EXPECT_EQ(child->parent(), root);
+  EXPECT_EQ(root->childCount(), 1u);
+  EXPECT_EQ(world.Find("Root/Child"), child);
+  EXPECT_EQ(world.objectCount(), 2u);
+}
+
+}  // namespace

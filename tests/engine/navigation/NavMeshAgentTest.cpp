@@ -1,0 +1,257 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
+
+namespace engine {
+namespace {
+
+constexpr float kFrame = 0.02f;
+
+class TriggerLog : public Behaviour {
+ public:
+  std::vector<std::string> lines;
+  void OnTriggerEnter(Collider& other) override {
+    lines.push_back("enter " + other.gameObject()->name());
+  }
+  void OnTriggerExit(Collider& other) override {
+    lines.push_back("exit " + other.gameObject()->name());
+  }
+};
+
+class NavMeshAgentTest : public ::testing::Test {
+ protected:
+  static WorldOptions Options() {
+    WorldOptions options;
+    options.seed = 3;
+    options.fixedDeltaTime = kFrame;
+    return options;
+  }
+
+  NavMeshAgentTest() {
+    Box("Ground", {0, -0.5f, 0}, {20, 1, 20}, NavMeshRole::Walkable);
+    // A wall across the middle with a gap at +z.
+    Box("Wall", {0, 1.5f, -2}, {1, 3, 16}, NavMeshRole::Obstacle);
+  }
+
+  BoxCollider* Box(const std::string& name, Vector3 position, Vector3 size, NavMeshRole role) {
+    GameObject* go = world.CreateObject(name);
+    go->transform()->SetPosition(position);
+    auto* box = go->AddComponent<BoxCollider>();
+    box->SetSize(size);
+    box->navMeshRole = role;
+    return box;
+  }
+
+  NavMeshAgent* Agent(const std::string& name, Vector3 position) {
+    GameObject* go = world.CreateObject(name);
+    go->transform()->SetPosition(position);
+    go->AddComponent<CapsuleCollider>()->SetCenter({0, 1, 0});
+    return go->AddComponent<NavMeshAgent>();
+  }
+
+  // Steps until the agent has no path (or the limit), returning the frames used.
+  int WalkUntilArrived(NavMeshAgent* agent, int limit = 1000) {
+    for (int i = 1; i <= limit; ++i) {
+      world.Step(kFrame);
+      Vector3 p = agent->transform()->position();
+      // Never through the wall's footprint (its half width plus the agent's radius).
+      if (std::abs(p.x) < 0.9f) {
+        EXPECT_GT(p.z, 6.0f) << "at frame " << i;
+      }
+      if (!agent->hasPath() && !agent->pathPending()) return i;
+    }
+    return limit;
+  }
+
+  World world{Options()};
+};
+
+TEST_F(NavMeshAgentTest, WalksAroundWallAndClearsPath) {
+  NavMeshAgent* agent = Agent("Zombie", {-5, 0, -5});
+  ASSERT_TRUE(agent->isOnNavMesh());
+  agent->SetSpeed(4);
+  ASSERT_TRUE(agent->SetDestination({5, 0, -5}));
+  EXPECT_TRUE(agent->pathPending());
+  world.Step(kFrame);
+  EXPECT_FALSE(agent->pathPending());
+  EXPECT_TRUE(agent->hasPath());
+  EXPECT_GT(agent->remainingDistance(), 20.0f);
+  EXPECT_NEAR(glm::length(agent->velocity()), 4.0f, 0.01f);
+  Vector3 facing = agent->transform()->forward();
+  EXPECT_GT(glm::dot(facing, glm::normalize(agent->velocity())), 0.99f);
+
+  int frames = WalkUntilArrived(agent);
+  EXPECT_LT(frames, 1000);
+  // About 28 units at 4 per second.
+  EXPECT_GT(frames, 300);
+  Vector3 end = agent->transform()->position();
+  EXPECT_NEAR(end.x, 5.0f, 0.05f);
+  EXPECT_NEAR(end.z, -5.0f, 0.05f);
+  EXPECT_NEAR(end.y, 0.0f, 0.15f);
+  EXPECT_EQ(agent->velocity(), Vector3(0.0f));
+  EXPECT_EQ(agent->remainingDistance(), 0.0f);
+  EXPECT_EQ(world.caughtExceptionCount(), 0u);
+}
+
+TEST_F(NavMeshAgentTest, StoppedAgentKeepsDestination) {
+  NavMeshAgent* agent = Agent("Friend", {-5, 0, 8});
+  agent->SetStoppingDistance(1.0f);
+  agent->SetDestination({5, 0, 8});
+  world.Run(10, kFrame);
+  agent->SetIsStopped(true);
+  Vector3 held = agent->transform()->position();
+  world.Run(50, kFrame);
+  EXPECT_EQ(agent->transform()->position(), held);
+  EXPECT_EQ(agent->destination(), Vector3(5, 0, 8));
+  EXPECT_TRUE(agent->hasPath());
+  EXPECT_EQ(agent->velocity(), Vector3(0.0f));
+  agent->SetIsStopped(false);
+  WalkUntilArrived(agent);
+  // It stops a stopping distance short.
+  EXPECT_NEAR(glm::distance(agent->transform()->position(), Vector3(5, 0, 8)), 1.0f, 0.05f);
+}
+
+TEST_F(NavMeshAgentTest, AgentWalksThroughTriggerVolume) {
+  BoxCollider* waypoint = Box("Waypoint3", {0, 1.2f, 8}, {2, 2, 2}, NavMeshRole::None);
+  waypoint->SetIsTrigger(true);
+  auto* log = waypoint->gameObject()->AddComponent<TriggerLog>();
+  NavMeshAgent* agent = Agent("Walker", {-6, 0, 8});
+  // A box rather than the usual capsule.
+  agent->GetComponent<CapsuleCollider>()->SetEnabled(false);
+  agent->gameObject()->AddComponent<BoxCollider>()->SetCenter({0, 0.5f, 0});
+  agent->SetDestination({6, 0, 8});
+  WalkUntilArrived(agent);
+  EXPECT_EQ(log->lines, (std::vector<std::string>{"enter Walker", "exit Walker"}));
+}
+
+TEST_F(NavMeshAgentTest, AgentOffTheMeshRefusesDestinationUntilWarped) {
+  NavMeshAgent* agent = Agent("Lost", {50, 0, 50});
+  EXPECT_FALSE(agent->isOnNavMesh());
+  EXPECT_FALSE(agent->SetDestination({0, 0, 0}));
+  EXPECT_TRUE(world.log().Contains("SetDestination"));
+  EXPECT_FALSE(agent->Warp({60, 0, 60}));
+  ASSERT_TRUE(agent->Warp({3, 0.5f, 3}));
+  EXPECT_TRUE(agent->isOnNavMesh());
+  EXPECT_NEAR(agent->transform()->position().y, 0.0f, 0.15f);
+  EXPECT_TRUE(agent->SetDestination({4, 0, 3}));
+  agent->SetEnabled(false);
+  EXPECT_FALSE(agent->isOnNavMesh());
+  EXPECT_FALSE(agent->SetDestination({4, 0, 3}));
+}
+
+TEST_F(NavMeshAgentTest, RebuiltMeshIsWalkedAnew) {
+  NavMeshAgent* agent = Agent("Zombie", {-5, 0, 8});
+  agent->SetDestination({5, 0, 8});
+  world.Step(kFrame);
+  float before = agent->remainingDistance();
+  // Close the gap: the target can no longer be reached.
+  Box("Gate", {0, 1.5f, 8}, {1, 3, 4}, NavMeshRole::Obstacle);
+  Navigation::Of(world).Build(*agent->gameObject()->scene());
+  world.Step(kFrame);
+  EXPECT_TRUE(agent->isOnNavMesh());
+  EXPECT_EQ(agent->pathStatus(), NavPathStatus::Partial);
+  EXPECT_LT(agent->remainingDistance(), before);
+  WalkUntilArrived(agent);
+  EXPECT_LT(agent->transform()->position().x, -0.5f);
+}
+
+TEST_F(NavMeshAgentTest, QueriesOverSceneMeshes) {
+  Navigation& navigation = Navigation::Of(world);
+  Vector3 hit;
+  ASSERT_TRUE(navigation.SamplePosition({2, 1, 2}, &hit, 2.0f));
+  EXPECT_NEAR(hit.y, 0.0f, 0.15f);
+  EXPECT_FALSE(navigation.SamplePosition({2, 9, 2}, &hit, 2.0f));
+  NavPath path = navigation.CalculatePath({-5, 0, -5}, {5, 0, -5});
+  EXPECT_EQ(path.status, NavPathStatus::Complete);
+  EXPECT_GE(path.corners.size(), 3u);
+}
+
+TEST_F(NavMeshAgentTest, AgentMovedByItsTransformWalksOnFromThere) {
+  NavMeshAgent* agent = Agent("Zombie", {-5, 0, 8});
+  agent->SetDestination({5, 0, 8});
+  world.Run(5, kFrame);
+  agent->transform()->SetPosition({3, 0, 3});
+  world.Step(kFrame);
+  EXPECT_TRUE(agent->hasPath());
+  EXPECT_GT(agent->transform()->position().x, 2.9f);
+  WalkUntilArrived(agent);
+  EXPECT_NEAR(agent->transform()->position().x, 5.0f, 0.05f);
+  EXPECT_NEAR(agent->transform()->position().z, 8.0f, 0.05f);
+}
+
+TEST_F(NavMeshAgentTest, CopiedAgentKeepsSettingsAndWalksOnItsOwn) {
+  NavMeshAgent* agent = Agent("Zombie", {-5, 0, 8});
+  agent->SetSpeed(2);
+  agent->SetStoppingDistance(0.5f);
+  agent->SetDestination({5, 0, 8});
+  GameObject* copy = world.Instantiate(*agent->gameObject());
+  auto* twin = copy->GetComponent<NavMeshAgent>();
+  EXPECT_EQ(twin->speed(), 2.0f);
+  EXPECT_EQ(twin->stoppingDistance(), 0.5f);
+  EXPECT_TRUE(twin->isOnNavMesh());
+  EXPECT_FALSE(twin->hasPath() || twin->pathPending());
+  twin->SetDestination({-5, 0, -5});
+  world.Run(20, kFrame);
+  EXPECT_GT(agent->transform()->position().x, -5.0f);
+  EXPECT_NEAR(twin->transform()->position().z, 7.2f, 0.05f);
+}
+
+TEST_F(NavMeshAgentTest, MeshColliderGroundIsWalkableAndHit) {
+  auto quad = std::make_shared<MeshData>();
+  quad->vertices = {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}};
+  quad->indices = {0, 2, 1, 0, 3, 2};
+  GameObject* go = world.CreateObject("Bridge");
+  go->transform()->SetPosition({100, 2, 0});
+  auto* mesh = go->AddComponent<MeshCollider>();
+  mesh->SetMesh(quad);
+  mesh->navMeshRole = NavMeshRole::Walkable;
+  Navigation& navigation = Navigation::Of(world);
+  navigation.Build(*go->scene());
+  Vector3 hit;
+  ASSERT_TRUE(navigation.SamplePosition({101, 3, 1}, &hit, 2.0f));
+  EXPECT_NEAR(hit.y, 2.0f, 0.15f);
+  RaycastHit ray;
+  ASSERT_TRUE(Physics::Of(world).Raycast({101, 5, 1}, {0, -1, 0}, &ray));
+  EXPECT_EQ(ray.collider.get(), mesh);
+  EXPECT_NEAR(ray.point.y, 2.0f, 1e-3f);
+}
+
+TEST(NavigationSceneTest, LoadedSceneBuildsItsMeshForItsAgents) {
+  World world;
+  world.scenes().Register("Street", [](World& w, Scene&) {
+    GameObject* ground = w.CreateObject("Ground");
+    ground->transform()->SetPosition({0, -0.5f, 0});
+    auto* box = ground->AddComponent<BoxCollider>();
+    box->SetSize({30, 1, 30});
+    box->navMeshRole = NavMeshRole::Walkable;
+    GameObject* dog = w.CreateObject("Dog");
+    dog->transform()->SetPosition({2, 1, 2});
+    dog->AddComponent<NavMeshAgent>();
+  });
+  ASSERT_NE(world.scenes().LoadScene("Street"), nullptr);
+  auto* dog = world.Find("Dog")->GetComponent<NavMeshAgent>();
+  EXPECT_TRUE(dog->isOnNavMesh());
+  EXPECT_NEAR(dog->transform()->position().y, 0.0f, 0.15f);
+  EXPECT_TRUE(dog->SetDestination({8, 0, 8}));
+  world.Run(200, 0.02f);
+  EXPECT_FALSE(dog->hasPath());
+  EXPECT_NEAR(dog->transform()->position().x, 8.0f, 0.05f);
+  // Loading another scene alone drops the street and its mesh.
+  world.scenes().Register("Empty", [](World&, Scene&) {});
+  world.scenes().LoadScene("Empty");
+  world.Step(0.02f);
+  EXPECT_FALSE(Navigation::Of(world).SamplePosition({8, 0, 8}, nullptr, 1.0f));
+  EXPECT_EQ(world.caughtExceptionCount(), 0u);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,315 @@
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+
+namespace engine {
+namespace {
+
+constexpr float kFrame = 0.02f;
+
+// Writes down every report its object receives.
+class ContactLog : public Behaviour {
+ public:
+  std::vector<std::string> lines;
+  std::vector<Collision> collisions;
+  void OnTriggerEnter(Collider& other) override {
+    lines.push_back("enter " + other.gameObject()->name());
+  }
+  void OnTriggerExit(Collider& other) override {
+    lines.push_back("exit " + other.gameObject()->name());
+  }
+  void OnCollisionEnter(const Collision& collision) override {
+    lines.push_back("hit " + collision.gameObject()->name());
+    collisions.push_back(collision);
+  }
+};
+
+class Throwing : public Behaviour {
+ public:
+  void OnTriggerEnter(Collider&) override { throw std::runtime_error("bad trigger"); }
+};
+
+// Picks up whatever walks in, at once.
+class Pickup : public Behaviour {
+ public:
+  void OnTriggerEnter(Collider& other) override { world().DestroyImmediate(other.gameObject()); }
+};
+
+class PhysicsComponentsTest : public ::testing::Test {
+ protected:
+  static WorldOptions Options() {
+    WorldOptions options;
+    options.seed = 7;
+    options.fixedDeltaTime = kFrame;
+    return options;
+  }
+  World world{Options()};
+  Physics& physics = Physics::Of(world);
+
+  template <class T>
+  T* Make(const std::string& name, Vector3 position, const std::string& layer = "Default") {
+    GameObject* go = world.CreateObject(name);
+    go->transform()->SetPosition(position);
+    go->SetLayer(layer);
+    return go->AddComponent<T>();
+  }
+  void Frames(int n) { world.Run(n, kFrame); }
+};
+
+TEST_F(PhysicsComponentsTest, SightLineBlockedByWallNotByExcludedBody) {
+  auto* wall = Make<BoxCollider>("Wall", {5, 1, 0});
+  wall->SetSize({1, 3, 6});
+  Make<CapsuleCollider>("Zombie", {2, 1, 0}, "Enemy");
+  std::uint32_t sight = physics.AllExcept({"Enemy", "Player", "Waypoints", "Character"});
+  RaycastHit hit;
+  ASSERT_TRUE(physics.Linecast({0, 1, 0}, {10, 1, 0}, &hit, sight));
+  EXPECT_EQ(hit.gameObject()->name(), "Wall");
+  EXPECT_NEAR(hit.point.x, 4.5f, 0.05f);
+  EXPECT_FALSE(physics.Linecast({0, 1, 0}, {4, 1, 0}, nullptr, sight));
+  ASSERT_TRUE(physics.Linecast({0, 1, 0}, {4, 1, 0}, &hit, LayerMask::kEverything));
+  EXPECT_EQ(hit.gameObject()->name(), "Zombie");
+  EXPECT_EQ(world.layers().NameToLayer("Waypoints"), 14);
+}
+
+TEST_F(PhysicsComponentsTest, ShooterRayIgnoresOwnCapsuleAndPassesLayer14) {
+  Make<CapsuleCollider>("Shooter", {0, 1, 0}, "Enemy");
+  auto* aura = Make<SphereCollider>("Aura", {3, 1, 0}, "Waypoints");
+  aura->SetIsTrigger(true);
+  auto* ghost = Make<CapsuleCollider>("Ghost", {6, 1, 0}, "Enemy");
+  ghost->SetIsTrigger(true);
+  RaycastHit hit;
+  std::uint32_t bullets = ~LayerMask::Bit(14);
+  ASSERT_TRUE(physics.Raycast({0, 1, 0}, {1, 0, 0}, &hit, 20, bullets));
+  EXPECT_EQ(hit.collider.get(), ghost);
+  EXPECT_NEAR(hit.distance, 5.5f, 0.05f);
+  std::vector<RaycastHit> all = physics.RaycastAll({0, 1, 0}, {1, 0, 0}, 20);
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0].gameObject()->name(), "Aura");
+  EXPECT_EQ(all[1].gameObject()->name(), "Ghost");
+}
+
+TEST_F(PhysicsComponentsTest, QueriesSeeMovesAfterSync) {
+  auto* box = Make<BoxCollider>("Crate", {3, 0, 0});
+  EXPECT_TRUE(physics.Raycast({0, 0, 0}, {1, 0, 0}));
+  box->transform()->SetPosition({3, 5, 0});
+  physics.SyncTransforms();
+  EXPECT_FALSE(physics.Raycast({0, 0, 0}, {1, 0, 0}));
+  box->transform()->SetPosition({3, 0, 0});
+  Frames(1);
+  EXPECT_TRUE(physics.Raycast({0, 0, 0}, {1, 0, 0}));
+  box->SetEnabled(false);
+  EXPECT_FALSE(physics.Raycast({0, 0, 0}, {1, 0, 0}));
+  box->SetEnabled(true);
+  box->gameObject()->SetActive(false);
+  EXPECT_FALSE(physics.Raycast({0, 0, 0}, {1, 0, 0}));
+}
+
+TEST_F(PhysicsComponentsTest, CapsuleChangesAtRunTime) {
+  auto* bat = Make<CapsuleCollider>("Bat", {4, 0, 0});
+  bat->SetCenter({0, 1, 0});
+  EXPECT_TRUE(physics.Raycast({0, 1.7f, 0}, {1, 0, 0}));
+  bat->SetHeight(0);
+  bat->SetRadius(0.3f);
+  EXPECT_FALSE(physics.Raycast({0, 1.7f, 0}, {1, 0, 0}));
+  EXPECT_TRUE(physics.Raycast({0, 1.2f, 0}, {1, 0, 0}));
+  EXPECT_NEAR(bat->bounds().Size().y, 0.6f, 1e-4f);
+  bat->transform()->SetLocalScale({2, 2, 2});
+  EXPECT_NEAR(bat->bounds().Size().y, 1.2f, 1e-4f);
+  EXPECT_NEAR(bat->bounds().Center().y, 2.0f, 1e-4f);
+}
+
+TEST_F(PhysicsComponentsTest, TriggerEnterAndExitByTransform) {
+  auto* zone = Make<BoxCollider>("Waypoint1", {0, 0, 0}, "Waypoints");
+  zone->SetSize({2, 2, 2});
+  zone->SetIsTrigger(true);
+  auto* zoneLog = zone->gameObject()->AddComponent<ContactLog>();
+  auto* walker = Make<BoxCollider>("Walker", {-3, 0, 0});
+  walker->SetSize({0.5f, 0.5f, 0.5f});
+  auto* walkerLog = walker->gameObject()->AddComponent<ContactLog>();
+  for (int i = 0; i < 60; ++i) {
+    walker->transform()->Translate({0.1f, 0, 0}, Space::World);
+    Frames(1);
+  }
+  EXPECT_EQ(zoneLog->lines, (std::vector<std::string>{"enter Walker", "exit Walker"}));
+  EXPECT_EQ(walkerLog->lines, (std::vector<std::string>{"enter Waypoint1", "exit Waypoint1"}));
+}
+
+TEST_F(PhysicsComponentsTest, TriggerEnterAndExitByBody) {
+  auto* zone = Make<SphereCollider>("Zone", {0, 0, 0}, "Waypoints");
+  zone->SetRadius(1.5f);
+  zone->SetIsTrigger(true);
+  auto* log = zone->gameObject()->AddComponent<ContactLog>();
+  auto* ball = Make<BoxCollider>("Ball", {-4, 0, 0});
+  ball->SetSize({0.5f, 0.5f, 0.5f});
+  auto* body = ball->gameObject()->AddComponent<Rigidbody>();
+  body->SetUseGravity(false);
+  body->SetVelocity({4, 0, 0});
+  Frames(30);
+  EXPECT_EQ(log->lines, (std::vector<std::string>{"enter Ball"}));
+  Frames(50);
+  EXPECT_EQ(log->lines, (std::vector<std::string>{"enter Ball", "exit Ball"}));
+  EXPECT_NEAR(ball->transform()->position().x, 2.4f, 0.01f);
+}
+
+TEST_F(PhysicsComponentsTest, ThrownBodyFallsAndReportsContactPoint) {
+  auto* ground = Make<BoxCollider>("Ground", {0, -0.5f, 0});
+  ground->SetSize({40, 1, 40});
+  auto* groundLog = ground->gameObject()->AddComponent<ContactLog>();
+  auto* knife = Make<BoxCollider>("Knife(Clone)", {0, 1.5f, 0});
+  knife->SetSize({0.1f, 0.1f, 0.4f});
+  auto* knifeLog = knife->gameObject()->AddComponent<ContactLog>();
+  Frames(1);
+  auto* body = knife->gameObject()->AddComponent<Rigidbody>();
+  body->AddForce(Vector3(0, 0, 1) * 8.0f, ForceMode::Impulse);
+  Frames(100);
+  ASSERT_EQ(knifeLog->collisions.size(), 1u);
+  const Collision& hit = knifeLog->collisions[0];
+  EXPECT_EQ(hit.gameObject(), ground->gameObject());
+  EXPECT_EQ(hit.rigidbody(), nullptr);
+  ASSERT_EQ(hit.contactCount(), 1u);
+  EXPECT_NEAR(hit.GetContact(0).point.y, 0.0f, 0.06f);
+  EXPECT_GT(hit.GetContact(0).point.z, 3.0f);
+  EXPECT_NEAR(hit.GetContact(0).normal.y, 1.0f, 0.05f);
+  ASSERT_EQ(groundLog->collisions.size(), 1u);
+  EXPECT_EQ(groundLog->collisions[0].rigidbody(), body);
+  EXPECT_NEAR(groundLog->collisions[0].GetContact(0).normal.y, -1.0f, 0.05f);
+  EXPECT_LT(knife->transform()->position().y, 0.2f);
+  EXPECT_THROW(hit.GetContact(1), InvalidOperationException);
+}
+
+TEST_F(PhysicsComponentsTest, KinematicBodiesMakeNoCollisionReport) {
+  auto* ground = Make<BoxCollider>("Ground", {0, -0.5f, 0});
+  ground->SetSize({40, 1, 40});
+  auto* log = ground->gameObject()->AddComponent<ContactLog>();
+  auto* tree = Make<CapsuleCollider>("Tree", {0, 0.9f, 0});
+  auto* body = tree->gameObject()->AddComponent<Rigidbody>();
+  body->SetIsKinematic(true);
+  Frames(20);
+  EXPECT_TRUE(log->lines.empty());
+  EXPECT_NEAR(tree->transform()->position().y, 0.9f, 1e-5f);
+  body->SetIsKinematic(false);  // the tree falls
+  Frames(20);
+  EXPECT_EQ(log->lines, (std::vector<std::string>{"hit Tree"}));
+}
+
+TEST_F(PhysicsComponentsTest, ReportsNameTheChildColliderNotTheBodyRoot) {
+  auto* zone = Make<BoxCollider>("Zone", {0, 0, 0}, "Waypoints");
+  zone->SetSize({2, 2, 2});
+  zone->SetIsTrigger(true);
+  auto* log = zone->gameObject()->AddComponent<ContactLog>();
+  GameObject* root = world.CreateObject("Player");
+  root->transform()->SetPosition({-5, 0, 0});
+  auto* body = root->AddComponent<Rigidbody>();
+  body->SetUseGravity(false);
+  GameObject* hand = world.CreateObject("LeftHand", root);
+  hand->transform()->SetLocalPosition({0, 0, 0});
+  auto* handCollider = hand->AddComponent<SphereCollider>();
+  handCollider->SetRadius(0.2f);
+  // A body without a collider of its own keeps its velocity and moves nothing.
+  body->SetVelocity({3, 0, 0});
+  EXPECT_EQ(body->velocity(), Vector3(3, 0, 0));
+  for (int i = 0; i < 40; ++i) {
+    root->transform()->Translate({0.2f, 0, 0}, Space::World);
+    Frames(1);
+  }
+  EXPECT_EQ(log->lines, (std::vector<std::string>{"enter LeftHand", "exit LeftHand"}));
+  // Giving the root a collider makes it the body, starting with that velocity.
+  root->transform()->SetPosition({0, 10, 0});
+  root->AddComponent<SphereCollider>();
+  EXPECT_EQ(body->velocity(), Vector3(3, 0, 0));
+  Frames(10);
+  EXPECT_NEAR(root->transform()->position().x, 0.6f, 1e-3f);
+  EXPECT_NEAR(hand->transform()->position().x, 0.6f, 1e-3f);
+  world.DestroyImmediate(body);
+  Frames(10);
+  EXPECT_NEAR(root->transform()->position().x, 0.6f, 1e-3f);
+}
+
+TEST_F(PhysicsComponentsTest, DisablingInsideReportsNoExit) {
+  auto* zone = Make<BoxCollider>("Gate", {0, 0, 0});
+  zone->SetSize({4, 4, 4});
+  zone->SetIsTrigger(true);
+  auto* log = zone->gameObject()->AddComponent<ContactLog>();
+  auto* player = Make<CapsuleCollider>("PlayerMain", {0, 0, 0}, "Player");
+  Frames(2);
+  player->SetEnabled(false);
+  Frames(2);
+  player->SetEnabled(true);
+  Frames(2);
+  world.Destroy(player->gameObject());
+  Frames(2);
+  EXPECT_EQ(log->lines, (std::vector<std::string>{"enter PlayerMain", "enter PlayerMain"}));
+}
+
+TEST_F(PhysicsComponentsTest, GuardContainsFailingReceiver) {
+  auto* zone = Make<BoxCollider>("Zone", {0, 0, 0});
+  zone->SetIsTrigger(true);
+  zone->gameObject()->AddComponent<Throwing>();
+  auto* log = zone->gameObject()->AddComponent<ContactLog>();
+  Make<SphereCollider>("Visitor", {0, 0, 0});
+  Frames(1);
+  EXPECT_EQ(log->lines, (std::vector<std::string>{"enter Visitor"}));
+  EXPECT_EQ(world.caughtExceptionCount(), 1u);
+  world.ClearCaughtExceptions();
+}
+
+TEST_F(PhysicsComponentsTest, ReceiverDestroyingTheOtherMidReportIsSafe) {
+  auto* money = Make<SphereCollider>("Money", {0, 0, 0});
+  money->SetIsTrigger(true);
+  money->gameObject()->AddComponent<Pickup>();
+  auto* log = money->gameObject()->AddComponent<ContactLog>();
+  Make<CapsuleCollider>("PlayerMain", {0, 0, 0}, "Player");
+  Make<CapsuleCollider>("Friend", {0.2f, 0, 0}, "Character");
+  Frames(3);
+  // Both were taken at once; later receivers hear nothing of objects already gone.
+  EXPECT_TRUE(log->lines.empty());
+  EXPECT_EQ(world.Find("PlayerMain"), nullptr);
+  EXPECT_EQ(world.Find("Friend"), nullptr);
+  EXPECT_EQ(world.caughtExceptionCount(), 0u);
+}
+
+TEST_F(PhysicsComponentsTest, OverlapSphereAndCopies) {
+  auto* crate = Make<BoxCollider>("Crate", {1, 0, 0}, "Enemy");
+  GameObject* copy = world.Instantiate(*crate->gameObject());
+  copy->transform()->SetPosition({0, 0, 1});
+  std::vector<Collider*> near = physics.OverlapSphere({0, 0, 0}, 1.0f);
+  ASSERT_EQ(near.size(), 2u);
+  EXPECT_EQ(near[0], crate);
+  EXPECT_EQ(near[1]->gameObject()->name(), "Crate(Clone)");
+  EXPECT_TRUE(physics.OverlapSphere({0, 0, 0}, 1.0f, physics.GetMask({"Player"})).empty());
+}
+
+TEST(PhysicsDeterminismTest, SameSceneGivesSameRun) {
+  auto run = [] {
+    World world;
+    GameObject* ground = world.CreateObject("Ground");
+    ground->transform()->SetPosition({0, -0.5f, 0});
+    ground->AddComponent<BoxCollider>()->SetSize({20, 1, 20});
+    std::vector<Vector3> out;
+    for (int i = 0; i < 5; ++i) {
+      GameObject* crate = world.CreateObject("Crate");
+      crate->transform()->SetPosition(
+          {0.3f * static_cast<float>(i), 1.0f + 1.1f * static_cast<float>(i), 0});
+      crate->AddComponent<BoxCollider>();
+      crate->AddComponent<Rigidbody>()->AddForce({1, 0, 0.5f}, ForceMode::Impulse);
+    }
+    world.Run(150, kFrame);
+    for (Rigidbody* body : world.FindObjectsOfType<Rigidbody>()) out.push_back(body->position());
+    return out;
+  };
+  EXPECT_EQ(run(), run());
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,305 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsException.h"
+
+namespace engine {
+namespace {
+
+constexpr float kStep = 0.02f;
+const glm::quat kIdentity{1.0f, 0.0f, 0.0f, 0.0f};
+
+ShapeDesc Box(glm::vec3 size) {
+  ShapeDesc s;
+  s.kind = ShapeKind::Box;
+  s.size = size;
+  return s;
+}
+
+ShapeDesc Sphere(float radius) {
+  ShapeDesc s;
+  s.kind = ShapeKind::Sphere;
+  s.radius = radius;
+  return s;
+}
+
+ShapeDesc Capsule(float radius, float height) {
+  ShapeDesc s;
+  s.kind = ShapeKind::Capsule;
+  s.radius = radius;
+  s.height = height;
+  return s;
+}
+
+ShapeDesc Quad(float half) {
+  auto mesh = std::make_shared<MeshData>();
+  mesh->vertices = {{-half, 0, -half}, {half, 0, -half}, {half, 0, half}, {-half, 0, half}};
+  mesh->indices = {0, 2, 1, 0, 3, 2};
+  ShapeDesc s;
+  s.kind = ShapeKind::Mesh;
+  s.mesh = mesh;
+  return s;
+}
+
+TEST(LayerMaskTest, ProjectLayersAndMasks) {
+  EXPECT_EQ(LayerMask::NameToLayer("Waypoints"), 14);
+  EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
+  EXPECT_EQ(LayerMask::NameToLayer("NoSuchLayer"), -1);
+  EXPECT_EQ(LayerMask::LayerToName(LayerMask::NameToLayer("isDisappearing")), "isDisappearing");
+  EXPECT_EQ(LayerMask::LayerToName(40), "");
+  std::uint32_t sight = LayerMask::AllExcept({"Enemy", "Player", "Waypoints", "Character"});
+  EXPECT_TRUE(LayerMask::Contains(sight, LayerMask::kDefault));
+  EXPECT_FALSE(LayerMask::Contains(sight, LayerMask::kWaypoints));
+  EXPECT_FALSE(LayerMask::Contains(sight, LayerMask::kEnemy));
+  EXPECT_EQ(LayerMask::GetMask({"Enemy"}), 1u << LayerMask::kEnemy);
+  EXPECT_EQ(LayerMask::GetMask({"Unknown"}), 0u);
+  EXPECT_FALSE(LayerMask::Contains(LayerMask::kEverything, -3));
+}
+
+TEST(PhysicsWorldTest, LineBlockedByWallButNotByExcludedLayer) {
+  PhysicsWorld world;
+  world.Add(Box({1, 3, 6}), {5, 0, 0}, kIdentity, LayerMask::kDefault, false);
+  std::uint32_t sight = LayerMask::AllExcept({"Enemy", "Player", "Waypoints", "Character"});
+
+  auto blocked = world.Linecast({0, 0, 0}, {10, 0, 0}, sight);
+  ASSERT_TRUE(blocked);
+  EXPECT_NEAR(blocked->distance, 4.5f, 0.05f);
+  EXPECT_NEAR(blocked->point.x, 4.5f, 0.05f);
+  EXPECT_NEAR(blocked->normal.x, -1.0f, 1e-3f);
+
+  PhysicsWorld open;
+  open.Add(Capsule(0.5f, 2), {5, 0, 0}, kIdentity, LayerMask::kEnemy, false);
+  EXPECT_FALSE(open.Linecast({0, 0, 0}, {10, 0, 0}, sight));
+  EXPECT_TRUE(open.Linecast({0, 0, 0}, {10, 0, 0}, LayerMask::kEverything));
+  // A line that ends before the body is clear.
+  EXPECT_FALSE(open.Linecast({0, 0, 0}, {4, 0, 0}, LayerMask::kEverything));
+}
+
+TEST(PhysicsWorldTest, RayFromInsideIgnoresThatCollider) {
+  PhysicsWorld world;
+  BodyHandle shooter = world.Add(Capsule(0.5f, 2), {0, 1, 0}, kIdentity, 0, false);
+  BodyHandle target = world.Add(Capsule(0.5f, 2), {6, 1, 0}, kIdentity, 0, false);
+  auto hit = world.Raycast({0, 1, 0}, {1, 0, 0}, 20, LayerMask::kEverything);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->body, target);
+  EXPECT_NEAR(hit->distance, 5.5f, 0.05f);
+  auto all = world.RaycastAll({0, 1, 0}, {1, 0, 0}, 20, LayerMask::kEverything);
+  ASSERT_EQ(all.size(), 1u);
+  EXPECT_NE(all[0].body, shooter);
+}
+
+TEST(PhysicsWorldTest, RaysHitTriggersAndPassLayer14) {
+  PhysicsWorld world;
+  BodyHandle ghost = world.Add(Capsule(0.5f, 2), {4, 0, 0}, kIdentity, LayerMask::kEnemy, true);
+  world.Add(Box({2, 2, 2}), {2, 0, 0}, kIdentity, LayerMask::kWaypoints, true);
+  std::uint32_t projectile = ~LayerMask::Bit(14);
+  auto hit = world.Raycast({0, 0, 0}, {1, 0, 0}, 10, projectile);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->body, ghost);
+  auto all = world.RaycastAll({0, 0, 0}, {1, 0, 0}, 10, LayerMask::kEverything);
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_LT(all[0].distance, all[1].distance);
+  EXPECT_EQ(all[1].body, ghost);
+}
+
+TEST(PhysicsWorldTest, RaycastAllSortsByDistanceWithOneHitPerBody) {
+  PhysicsWorld world;
+  BodyHandle far = world.Add(Box({1, 4, 4}), {8, 0, 0}, kIdentity, 0, false);
+  BodyHandle ground = world.Add(Quad(20), {0, -1, 0}, kIdentity, 0, false);
+  BodyHandle near = world.Add(Box({1, 4, 4}), {3, 0, 0}, kIdentity, 0, false);
+  auto hits = world.RaycastAll({0, 0, 0}, {1, -0.05f, 0}, 30, LayerMask::kEverything);
+  ASSERT_EQ(hits.size(), 3u);
+  EXPECT_EQ(hits[0].body, near);
+  EXPECT_EQ(hits[1].body, far);
+  EXPECT_EQ(hits[2].body, ground);
+  EXPECT_NEAR(hits[2].normal.y, 1.0f, 1e-3f);
+}
+
+TEST(PhysicsWorldTest, DegenerateRaysHitNothing) {
+  PhysicsWorld world;
+  world.Add(Box({2, 2, 2}), {3, 0, 0}, kIdentity, 0, false);
+  EXPECT_FALSE(world.Raycast({0, 0, 0}, {0, 0, 0}, 10, LayerMask::kEverything));
+  EXPECT_FALSE(world.Raycast({0, 0, 0}, {1, 0, 0}, 0, LayerMask::kEverything));
+  EXPECT_FALSE(world.Raycast({0, 0, 0}, {1, 0, 0}, -5, LayerMask::kEverything));
+  EXPECT_FALSE(world.Raycast({0, 0, 0}, {NAN, 0, 0}, 10, LayerMask::kEverything));
+  EXPECT_FALSE(world.Linecast({1, 1, 1}, {1, 1, 1}, LayerMask::kEverything));
+  EXPECT_TRUE(world.Raycast({0, 0, 0}, {1, 0, 0}, INFINITY, LayerMask::kEverything));
+}
+
+TEST(PhysicsWorldTest, OverlapSphereByLayer) {
+  PhysicsWorld world;
+  BodyHandle a = world.Add(Sphere(0.5f), {1, 0, 0}, kIdentity, LayerMask::kEnemy, false);
+  BodyHandle b = world.Add(Box({1, 1, 1}), {0, 0, 1.2f}, kIdentity, LayerMask::kDefault, true);
+  world.Add(Sphere(0.5f), {5, 0, 0}, kIdentity, LayerMask::kEnemy, false);
+  EXPECT_EQ(world.OverlapSphere({0, 0, 0}, 1.0f, LayerMask::kEverything),
+            (std::vector<BodyHandle>{a, b}));
+  EXPECT_EQ(world.OverlapSphere({0, 0, 0}, 1.0f, LayerMask::GetMask({"Enemy"})),
+            (std::vector<BodyHandle>{a}));
+}
+
+TEST(PhysicsWorldTest, TriggerEnterAndExitAsBoxMovesThrough) {
+  PhysicsWorld world;
+  BodyHandle volume = world.Add(Box({2, 2, 2}), {0, 0, 0}, kIdentity, LayerMask::kWaypoints, true);
+  BodyHandle box = world.Add(Box({0.5f, 0.5f, 0.5f}), {-3, 0, 0}, kIdentity, 0, false);
+  int enters = 0, exits = 0;
+  float enterX = 0, exitX = 0;
+  for (int i = 0; i <= 60; ++i) {
+    float x = -3.0f + 0.1f * static_cast<float>(i);
+    world.SetPose(box, {x, 0, 0}, kIdentity);
+    world.Step(kStep);
+    for (const PairEvent& e : world.Events()) {
+      EXPECT_EQ(e.kind, PairKind::Trigger);
+      EXPECT_EQ(e.a, volume);
+      EXPECT_EQ(e.b, box);
+      if (e.enter) {
+        ++enters;
+        enterX = x;
+      } else {
+        ++exits;
+        exitX = x;
+      }
+    }
+  }
+  EXPECT_EQ(enters, 1);
+  EXPECT_EQ(exits, 1);
+  EXPECT_NEAR(enterX, -1.25f, 0.11f);
+  EXPECT_NEAR(exitX, 1.25f, 0.11f);
+}
+
+TEST(PhysicsWorldTest, DisablingOrRemovingReportsNoExit) {
+  PhysicsWorld world;
+  BodyHandle volume = world.Add(Box({2, 2, 2}), {0, 0, 0}, kIdentity, 0, true);
+  BodyHandle box = world.Add(Box({0.5f, 0.5f, 0.5f}), {0, 0, 0}, kIdentity, 0, false);
+  world.Step(kStep);
+  ASSERT_EQ(world.Events().size(), 1u);
+  world.SetEnabled(box, false);
+  world.Step(kStep);
+  EXPECT_TRUE(world.Events().empty());
+  world.SetEnabled(box, true);
+  world.Step(kStep);
+  ASSERT_EQ(world.Events().size(), 1u);
+  EXPECT_TRUE(world.Events()[0].enter);
+  world.Remove(volume);
+  world.Step(kStep);
+  EXPECT_TRUE(world.Events().empty());
+  EXPECT_FALSE(world.Contains(volume));
+  EXPECT_THROW(world.SetTrigger(volume, false), PhysicsException);
+}
+
+TEST(PhysicsWorldTest, ChangingKinematicKeepsTriggerPair) {
+  PhysicsWorld world;
+  world.Add(Box({4, 4, 4}), {0, 0, 0}, kIdentity, 0, true);
+  BodyHandle body = world.Add(Capsule(0.5f, 2), {0, 0, 0}, kIdentity, 0, false);
+  world.SetMotion(body, BodyMotion::Kinematic);
+  world.Step(kStep);
+  ASSERT_EQ(world.Events().size(), 1u);
+  world.SetMotion(body, BodyMotion::Dynamic);
+  world.SetUseGravity(body, false);
+  world.Step(kStep);
+  EXPECT_TRUE(world.Events().empty());
+}
+
+TEST(PhysicsWorldTest, ThrownBodyFallsAndReportsContact) {
+  PhysicsWorld world;
+  BodyHandle ground = world.Add(Box({40, 1, 40}), {0, -0.5f, 0}, kIdentity, 0, false);
+  BodyHandle stone = world.Add(Sphere(0.25f), {0, 2, 0}, kIdentity, 0, false);
+  world.SetMotion(stone, BodyMotion::Dynamic, 1.0f);
+  world.AddImpulse(stone, {2, 0, 0});
+  std::optional<PairEvent> contact;
+  for (int i = 0; i < 200 && !contact; ++i) {
+    world.Step(kStep);
+    for (const PairEvent& e : world.Events()) {
+      if (e.enter && e.kind == PairKind::Collision) contact = e;
+    }
+  }
+  ASSERT_TRUE(contact);
+  EXPECT_EQ(contact->a, ground);
+  EXPECT_EQ(contact->b, stone);
+  EXPECT_NEAR(contact->point.y, 0.0f, 0.05f);
+  EXPECT_GT(contact->point.x, 0.5f);
+  // From the stone toward the ground.
+  EXPECT_NEAR(contact->normal.y, -1.0f, 1e-2f);
+  for (int i = 0; i < 100; ++i) world.Step(kStep);
+  EXPECT_GT(world.Position(stone).x, 0.5f);
+  EXPECT_NEAR(world.Position(stone).y, 0.25f, 0.02f);
+}
+
+TEST(PhysicsWorldTest, GravityForceAndVelocity) {
+  PhysicsWorld world;
+  BodyHandle floating = world.Add(Sphere(0.5f), {0, 10, 0}, kIdentity, 0, false);
+  world.SetMotion(floating, BodyMotion::Dynamic, 2.0f);
+  world.SetUseGravity(floating, false);
+  for (int i = 0; i < 50; ++i) {
+    world.AddForce(floating, {4, 0, 0});  // 2 m/s² on a 2 kg body
+    world.Step(kStep);
+  }
+  EXPECT_NEAR(world.Velocity(floating).x, 2.0f, 1e-3f);
+  EXPECT_NEAR(world.Position(floating).y, 10.0f, 1e-4f);
+  world.SetUseGravity(floating, true);
+  world.SetVelocity(floating, {0, 0, 0});
+  world.Step(kStep);
+  EXPECT_NEAR(world.Velocity(floating).y, -9.81f * kStep, 1e-3f);
+  world.SetMotion(floating, BodyMotion::Kinematic);
+  EXPECT_EQ(world.Velocity(floating), glm::vec3(0.0f));
+}
+
+TEST(PhysicsWorldTest, CapsuleChangesAtRunTimeAndBoundsFollow) {
+  PhysicsWorld world;
+  ShapeDesc shape = Capsule(0.5f, 2.0f);
+  shape.center = {0, 1, 0};
+  BodyHandle body = world.Add(shape, {3, 0, 0}, kIdentity, 0, false);
+  PhysicsBounds bounds = world.Bounds(body);
+  EXPECT_NEAR(bounds.min.y, 0.0f, 1e-4f);
+  EXPECT_NEAR(bounds.max.y, 2.0f, 1e-4f);
+  EXPECT_NEAR(bounds.Size().x, 1.0f, 1e-4f);
+  EXPECT_TRUE(world.Raycast({0, 1.8f, 0}, {1, 0, 0}, 10, LayerMask::kEverything));
+  shape.height = 0.0f;
+  shape.radius = 0.3f;
+  world.SetShape(body, shape);
+  EXPECT_FALSE(world.Raycast({0, 1.8f, 0}, {1, 0, 0}, 10, LayerMask::kEverything));
+  EXPECT_NEAR(world.Bounds(body).max.y, 1.3f, 1e-4f);
+}
+
+TEST(PhysicsWorldTest, MeshWithBadIndicesKeepsGoodTriangles) {
+  auto mesh = std::make_shared<MeshData>();
+  mesh->vertices = {{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}};
+  mesh->indices = {0, 2, 1, 0, 7, 2, 5};
+  ShapeDesc shape;
+  shape.kind = ShapeKind::Mesh;
+  shape.mesh = mesh;
+  PhysicsWorld world;
+  world.Add(shape, {0, 0, 0}, kIdentity, 0, false);
+  EXPECT_TRUE(world.Raycast({0.5f, 1, -0.2f}, {0, -1, 0}, 5, LayerMask::kEverything));
+  shape.mesh = std::make_shared<MeshData>();
+  BodyHandle empty = world.Add(shape, {0, 5, 0}, kIdentity, 0, false);
+  world.Step(kStep);
+  EXPECT_FALSE(world.Raycast({0, 6, 0}, {0, -1, 0}, 0.5f, LayerMask::kEverything));
+  EXPECT_EQ(world.Bounds(empty).Size(), glm::vec3(0.0f));
+}
+
+TEST(PhysicsWorldTest, ValuesThatAreNotNumbersNeverReachTheSimulation) {
+  PhysicsWorld world;
+  ShapeDesc bad = Box({NAN, 1, 1});
+  bad.scale = {1, INFINITY, 1};
+  BodyHandle body = world.Add(bad, {NAN, 0, 0}, glm::quat(0, 0, 0, 0), 0, false);
+  EXPECT_EQ(world.Position(body), glm::vec3(0.0f));
+  EXPECT_NEAR(world.Bounds(body).Size().x, 1.0f, 1e-4f);
+  world.SetMotion(body, BodyMotion::Dynamic);
+  world.SetPose(body, {1, NAN, 0}, kIdentity);
+  world.SetVelocity(body, {NAN, 0, 0});
+  world.AddForce(body, {0, INFINITY, 0});
+  world.AddImpulse(body, {0, 0, NAN});
+  world.SetGravity({NAN, 0, 0});
+  world.Step(kStep);
+  glm::vec3 p = world.Position(body);
+  EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+  EXPECT_NEAR(p.x, 0.0f, 1e-6f);
+  EXPECT_LT(p.y, 0.0f);
+}
+
+}  // namespace
+}  // namespace engine

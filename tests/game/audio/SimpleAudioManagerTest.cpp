@@ -1,0 +1,138 @@
+#include "game/audio/SimpleAudioManager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioOutput.h"
+#include "engine/core/World.h"
+#include "game/audio/ButtonClickSound.h"
+#include "game/core/G.h"
+#include "game/core/Global.h"
+#include "support/InterfaceTestScene.h"
+
+namespace {
+
+using engine::AudioAction;
+using engine::AudioClip;
+
+constexpr float kFrame = 0.1f;
+
+class SimpleAudioManagerTest : public ::testing::Test {
+ protected:
+  // Builds the manager's object as the start-up scene does: fields set before its creation step.
+  SimpleAudioManager* MakeManager(std::vector<std::shared_ptr<AudioClip>> tracks) {
+    world.BeginBuild();
+    engine::GameObject* object = world.CreateObject("SimpleAudioManager");
+    object->AddComponent<engine::AudioSource>();
+    auto* manager = object->AddComponent<SimpleAudioManager>();
+    manager->audioClips = {
+        AudioClip::Make("button-press", 0.2f), AudioClip::Make("machinegun-loop", 0.5f),
+        AudioClip::Make("assault-rifle-loop", 0.5f), AudioClip::Make("button-press", 9.0f)};
+    manager->musicTracks = std::move(tracks);
+    world.EndBuild();
+    return manager;
+  }
+  engine::AudioOutput& output() { return world.GetService<engine::AudioOutput>(); }
+
+  engine::World world;
+};
+
+TEST_F(SimpleAudioManagerTest, OneLoopPerNameUntilItIsStopped) {
+  auto* audio = MakeManager({});
+  engine::AudioSource* loop = audio->PlayLoopSound("machinegun-loop");
+  ASSERT_NE(loop, nullptr);
+  EXPECT_TRUE(loop->isPlaying());
+  EXPECT_TRUE(loop->loop);
+  EXPECT_EQ(audio->PlayLoopSound("machinegun-loop"), nullptr);
+  EXPECT_EQ(output().Count(AudioAction::Play, "machinegun-loop"), 1u);
+  engine::Ref<engine::AudioSource> ref(loop);
+  audio->StopLoopSound("machinegun-loop");
+  audio->StopLoopSound("machinegun-loop");
+  world.Step(kFrame);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(output().Count(AudioAction::Stop, "machinegun-loop"), 1u);
+  EXPECT_TRUE(audio->loopSounds.empty());
+  EXPECT_NE(audio->PlayLoopSound("machinegun-loop"), nullptr);  // free to start again
+}
+
+TEST_F(SimpleAudioManagerTest, EffectsOffSilenceEverything) {
+  auto* audio = MakeManager({});
+  audio->PlayLoopSound("machinegun-loop");
+  audio->TestSound();
+  audio->SetAudioOnOff(false);
+  EXPECT_EQ(output().Count(AudioAction::Stop), 2u);
+  EXPECT_TRUE(audio->loopSounds.empty());
+  EXPECT_EQ(audio->PlayLoopSound("machinegun-loop"), nullptr);
+  audio->PlayOneShot("button-press");
+  EXPECT_EQ(output().Count(AudioAction::PlayOneShot), 0u);
+  audio->SetAudioOnOff(true);  // restarts nothing
+  EXPECT_EQ(output().Count(AudioAction::Play), 2u);
+  audio->PlayOneShot("button-press");
+  audio->PlayOneShot("button-press");  // one-shots overlap
+  EXPECT_EQ(output().Count(AudioAction::PlayOneShot, "button-press"), 2u);
+  EXPECT_TRUE(audio->audioSource->isPlaying());
+}
+
+TEST_F(SimpleAudioManagerTest, UnknownAndDuplicateNamesAreLogged) {
+  auto* audio = MakeManager({});
+  audio->PlayOneShot("grenade-explosion");
+  EXPECT_TRUE(world.log().Contains("No such sound: grenade-explosion"));
+  EXPECT_EQ(audio->PlayLoopSound("train_main"), nullptr);
+  EXPECT_TRUE(world.log().Contains("No such sound: train_main"));
+  EXPECT_TRUE(world.log().Contains("Duplicate sound name: button-press"));
+  EXPECT_EQ(audio->clipLinks.at("button-press")->length, 0.2f);  // the first one stays
+  EXPECT_EQ(output().records().size(), 0u);
+}
+
+TEST_F(SimpleAudioManagerTest, WithoutTracksNoMusicPlays) {
+  auto* audio = MakeManager({});
+  world.Run(10, kFrame);
+  EXPECT_FALSE(audio->nextTrack.running());
+  EXPECT_FALSE(audio->musicChannel->isPlaying());
+  EXPECT_EQ(output().records().size(), 0u);
+}
+
+TEST_F(SimpleAudioManagerTest, MusicPlaysTrackAfterTrackOnOneRoutine) {
+  auto* audio = MakeManager({AudioClip::Make("theme-a", 1.0f), AudioClip::Make("theme-b", 1.0f)});
+  world.Step(kFrame);  // start: the first track
+  EXPECT_EQ(output().Count(AudioAction::Play), 1u);
+  EXPECT_FLOAT_EQ(audio->musicChannel->volume, 0.5f);
+  world.Run(11, kFrame);
+  EXPECT_EQ(output().Count(AudioAction::Play), 2u);
+  EXPECT_TRUE(audio->musicChannel->isPlaying());
+  EXPECT_EQ(audio->runningRoutineCount(), 1u);
+
+  audio->SetMusicOnOff(true);  // already playing: nothing changes
+  audio->SetMusicOnOff(true);
+  EXPECT_EQ(audio->runningRoutineCount(), 1u);
+  EXPECT_EQ(output().Count(AudioAction::Play), 2u);
+
+  audio->SetMusicOnOff(false);
+  EXPECT_FALSE(audio->musicChannel->isPlaying());
+  world.Run(30, kFrame);
+  EXPECT_EQ(output().Count(AudioAction::Play), 2u);
+  audio->SetMusicOnOff(true);  // plays at once
+  EXPECT_TRUE(audio->musicChannel->isPlaying());
+  EXPECT_EQ(audio->runningRoutineCount(), 1u);
+
+  audio->StopMusic();
+  EXPECT_FALSE(audio->musicChannel->isPlaying());
+  EXPECT_FALSE(audio->nextTrack.running());
+  world.Run(30, kFrame);
+  EXPECT_EQ(output().Count(AudioAction::Play), 3u);
+}
+
+TEST_F(SimpleAudioManagerTest, ButtonClickSoundPlaysTheButtonPressWhenPressed) {
+  auto* audio = MakeManager({});
+  auto* global = world.CreateObject("Global")->AddComponent<Global>();
+  global->SimpleAudioManager = audio;
+  engine::GameObject* canvas = interface_test::MakeCanvas(world);
+  interface_test::MakeBox(world, "ButtonOk", canvas, {0, 0})->AddComponent<ButtonClickSound>();
+  interface_test::Script(world).Press({500, 500}).Next().Release();
+  world.Run(3, kFrame);
+  EXPECT_EQ(output().Count(AudioAction::PlayOneShot, "button-press"), 1u);
+  interface_test::Script(world).Press({5, 5}).Next().Release();  // beside the button
+  world.Run(3, kFrame);
+  EXPECT_EQ(output().Count(AudioAction::PlayOneShot, "button-press"), 1u);
+}
+
+}  // namespace

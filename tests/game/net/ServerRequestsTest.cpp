@@ -1,0 +1,30 @@
+#include "game/net/ServerRequests.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ServerRequests, StatsCarriesTheDeviceAndProgressInOrder) {
+  engine::DeviceInfo device;
+  device.uniqueIdentifier = "abc 1";
+  device.appVersion = "1.2.3";
+  device.platform = "Android";
+  EXPECT_EQ(ServerRequests::Stats(device, 12.5f, 100.0f).queryString(),
+            "UID=abc+1&money=12.5&scenario=100&game_version=1.2.3&game_platform=Android");
+}
+
+TEST(ServerRequests, FeedbackSendsTheAnswersAsAJsonArray) {
+  Utils::JSONList::Int answers;
+  answers.push_back(1);
+  answers.push_back(3);
+  const RequestData data = ServerRequests::Feedback(7.0f, answers, "1.0.0/ru");
+  EXPECT_EQ(*data.Find("answers"), "[1,3]");
+  EXPECT_EQ(data.queryString(), "player_id=7&answers=%5B1%2C3%5D&game_version=1.0.0%2Fru");
+}
+
+TEST(ServerRequests, TestSendsTheFixedString) {
+  EXPECT_EQ(ServerRequests::Test().queryString(), "test_string=Zavek");
+  EXPECT_STREQ(ServerRequests::kTest, "test");
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+#include "game/ui/SimpleObjectMove.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/TextForm.h"
+#include "support/InterfaceTestScene.h"
+
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+using interface_test::MakeBox;
+using interface_test::MakeCanvas;
+using interface_test::RectOf;
+
+// Notes the anchored position and scale at the end of every frame's steps, before the end of
+// the frame removes destroyed objects.
+// The record outlives the object.
+struct TraceData {
+  std::vector<Vector2> positions;
+  std::vector<Vector3> scales;
+};
+class Trace : public engine::Behaviour {
+ public:
+  explicit Trace(std::shared_ptr<TraceData> data) : data_(std::move(data)) {}
+  void LateUpdate() override {
+    data_->positions.push_back(RectOf(gameObject())->anchoredPosition());
+    data_->scales.push_back(transform()->localScale());
+  }
+
+ private:
+  std::shared_ptr<TraceData> data_;
+};
+
+bool RoundsTo(const Vector2& p, int x, int y) {
+  return engine::RoundHalfEven(p.x) == static_cast<float>(x) &&
+         engine::RoundHalfEven(p.y) == static_cast<float>(y);
+}
+
+TEST(SimpleObjectMoveTest, FlyAwayIsDestroyedWhenItsRoundedPositionArrives) {
+  engine::World world;
+  engine::GameObject* go = MakeBox(world, "Money", MakeCanvas(world), {0, 0});
+  auto trace = std::make_shared<TraceData>();
+  go->AddComponent<Trace>(trace);
+  auto* move = go->AddComponent<SimpleObjectMove>();
+  move->targetX = 850;
+  move->targetY = -70;
+  move->targetLocalScaleX = 0.1f;
+  move->targetLocalScaleY = 0.1f;
+  move->selfDestroyOnComplete = true;
+  move->selfDestroyType = "XY";
+  engine::Ref<engine::GameObject> ref = go;
+  int frames = 0;
+  while (ref && frames < 1000) {
+    world.Step(0.02f);
+    ++frames;
+  }
+  ASSERT_FALSE(ref);
+  const auto& p = trace->positions;
+  ASSERT_GT(p.size(), 2u);
+  EXPECT_TRUE(RoundsTo(p.back(), 850, -70));
+  for (std::size_t i = 0; i + 1 < p.size(); ++i) EXPECT_FALSE(RoundsTo(p[i], 850, -70)) << i;
+  // It shrank on the way.
+  EXPECT_LT(trace->scales.back().x, 0.2f);
+  EXPECT_EQ(world.caughtExceptionCount(), 0u);
+}
+
+TEST(SimpleObjectMoveTest, ADestroyingMoverOutlivesAScaleThatArrivesFirst) {
+  engine::World world;
+  engine::GameObject* go = MakeBox(world, "Box", MakeCanvas(world), {0, 0});
+  auto* move = go->AddComponent<SimpleObjectMove>();
+  move->targetX = 850;
+  move->targetY = -70;
+  move->targetLocalScaleX = 0.1f;
+  move->targetLocalScaleY = 0.1f;
+  move->smoothTimeScale = 0.01f;
+  move->selfDestroyOnComplete = true;
+  move->selfDestroyType = "XY";
+  engine::Ref<engine::GameObject> ref = go;
+  world.Run(10, 0.02f);
+  ASSERT_TRUE(ref);
+  EXPECT_TRUE(engine::Approximately(go->transform()->localScale().x, 0.1f));
+  EXPECT_EQ(go->transform()->localScale().z, 1.0f);
+  EXPECT_EQ(move->targetLocalScaleX, 0.1f);  // kept: arrival of a destroying mover clears nothing
+}
+
+TEST(SimpleObjectMoveTest, OneGoalAxisStopsWhenThatAxisRoundsAndTheGoalStays) {
+  engine::World world;
+  engine::GameObject* go = MakeBox(world, "Box", MakeCanvas(world), {0, 200});
+  auto* move = go->AddComponent<SimpleObjectMove>();
+  move->targetX = 100;
+  move->targetY = 0;
+  Vector2 stoppedAt;
+  bool stopped = false;
+  for (int i = 0; i < 200 && !stopped; ++i) {
+    world.Step(0.02f);
+    const Vector2 p = RectOf(go)->anchoredPosition();
+    if (engine::RoundHalfEven(p.x) == 100.0f) {
+      stopped = true;
+      stoppedAt = p;
+    }
+  }
+  ASSERT_TRUE(stopped);
+  EXPECT_GT(stoppedAt.y, 0.0f);  // drawn toward 0 on the way, but not there
+  EXPECT_LT(stoppedAt.y, 200.0f);
+  world.Run(20, 0.02f);
+  EXPECT_EQ(RectOf(go)->anchoredPosition(), stoppedAt);
+  EXPECT_EQ(move->targetX, 100);
+  EXPECT_EQ(move->actionsCompleted, 0);
+}
+
+TEST(SimpleObjectMoveTest, LocalChannelClearsItsGoalsOnArrival) {
+  engine::World world;
+  engine::GameObject* go = MakeBox(world, "Box", MakeCanvas(world), {0, 0});
+  go->transform()->SetLocalPosition({0, 0, 5});
+  auto* move = go->AddComponent<SimpleObjectMove>();
+  move->targetLocalX = -30;
+  move->targetLocalY = 40;
+  world.Run(200, 0.02f);
+  EXPECT_EQ(move->targetLocalX, 0);
+  EXPECT_EQ(move->targetLocalY, 0);
+  const Vector3 p = go->transform()->localPosition();
+  EXPECT_NEAR(p.x, -30.0f, 0.5f);
+  EXPECT_NEAR(p.y, 40.0f, 0.5f);
+  EXPECT_EQ(p.z, 5.0f);
+}
+
+TEST(SimpleObjectMoveTest, NoGoalsMeansNoMovement) {
+  engine::World world;
+  engine::GameObject* go = MakeBox(world, "Box", MakeCanvas(world), {12, 34});
+  go->AddComponent<SimpleObjectMove>();
+  world.Run(5, 0.02f);
+  EXPECT_EQ(RectOf(go)->anchoredPosition(), Vector2(12, 34));
+  EXPECT_EQ(go->transform()->localScale(), Vector3(1, 1, 1));
+}
+
+TEST(SimpleObjectMoveTest, SmoothDampApproachesWithoutPassingTheGoal) {
+  Vector2 velocity(0.0f);
+  Vector2 p(0.0f);
+  float previous = 0.0f;
+  for (int i = 0; i < 100; ++i) {
+    p = SimpleObjectMove::SmoothDamp(p, {10.0f, 0.0f}, velocity, 0.2f, 0.02f);
+    EXPECT_LE(p.x, 10.0f);
+    EXPECT_GE(p.x, previous);
+    previous = p.x;
+  }
+  EXPECT_NEAR(p.x, 10.0f, 0.01f);
+  // A step long enough to pass the goal lands on it and stops.
+  Vector2 fast(100.0f, 0.0f);
+  const Vector2 landed = SimpleObjectMove::SmoothDamp({0, 0}, {1, 0}, fast, 0.2f, 1.0f);
+  EXPECT_EQ(landed, Vector2(1, 0));
+  EXPECT_EQ(fast, Vector2(0, 0));
+}
+
+}  // namespace

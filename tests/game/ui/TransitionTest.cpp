@@ -1,0 +1,389 @@
+#include "game/ui/Transition.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/TextForm.h"
+#include "engine/core/World.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class Host : public engine::Behaviour {};
+
+struct Completion {
+  std::string name;
+  GameObject* obj;
+  bool operator==(const Completion&) const = default;
+};
+
+class TransitionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host = world.CreateObject("Host")->AddComponent<Host>();
+    thing = world.CreateObject("Thing");
+    panel = world.CreateObject<engine::RectTransform>("Panel");
+    image = panel->AddComponent<engine::Image>();
+    group = panel->AddComponent<engine::CanvasGroup>();
+    recorder = TransitionEvent([this](const std::string& name, GameObject* obj) {
+      completions.push_back({name, obj});
+    });
+    Transition::completedEvent().Add(recorder);
+  }
+  engine::RoutineHandle Run(engine::Routine routine) {
+    return host->StartRoutine(std::move(routine));
+  }
+  void Frames(int n) { world.Run(n, kFrame); }
+
+  engine::World world;
+  Host* host = nullptr;
+  GameObject* thing = nullptr;
+  GameObject* panel = nullptr;
+  engine::Image* image = nullptr;
+  engine::CanvasGroup* group = nullptr;
+  TransitionEvent recorder;
+  std::vector<Completion> completions;
+};
+
+// Each time-based kind, with a duration that no frame count meets exactly.
+TEST_F(TransitionTest, TimedTweensEndOnTheirExactGoalAndAnnounceIt) {
+  auto* t = thing->transform();
+  auto* rect = static_cast<engine::RectTransform*>(panel->transform());
+  struct Case {
+    const char* name;
+    std::function<engine::Routine(float)> make;
+    std::function<bool()> atGoal;
+    GameObject* obj;
+  };
+  const Vector3 goal(1.3f, -7.77f, 0.1f);
+  const std::vector<Case> cases = {
+      {"Move", [&](float d) { return Transition::Move(t, goal, d); },
+       [&] { return t->position() == goal; }, thing},
+      {"MoveLocal", [&](float d) { return Transition::MoveLocal(t, goal, d); },
+       [&] { return t->localPosition() == goal; }, thing},
+      {"MoveRect", [&](float d) { return Transition::MoveRect(rect, Vector2(3.3f, 1.1f), d); },
+       [&] { return rect->anchoredPosition() == Vector2(3.3f, 1.1f); }, panel},
+      {"Scale", [&](float d) { return Transition::Scale(t, 0.37f, d); },
+       [&] { return t->localScale() == Vector3(0.37f, 0.37f, 0.37f); }, thing},
+      {"Rotate", [&](float d) { return Transition::Rotate(t, Vector3(0, 77, 0), d); },
+       [&] { return engine::Approximately(t->eulerAngles().y, 77.0f); }, thing},
+      {"RotateLocal", [&](float d) { return Transition::RotateLocal(t, Vector3(0, 0, 33), d); },
+       [&] { return engine::Approximately(t->localEulerAngles().z, 33.0f); }, thing},
+  };
+  for (float duration : {0.333f, 0.0f, -1.0f}) {
+    for (const auto& c : cases) {
+      completions.clear();
+      t->SetPosition(Vector3(0, 0, 0));
+      t->SetLocalScale(Vector3(1, 1, 1));
+      t->SetRotation(engine::IdentityRotation());
+      rect->SetAnchoredPosition(Vector2(0, 0));
+      auto handle = Run(c.make(duration));
+      // Without a duration the goal is written by the first step, inside the start.
+      if (duration <= 0.0f) {
+        EXPECT_TRUE(c.atGoal()) << c.name << " " << duration;
+      }
+      Frames(30);
+      EXPECT_FALSE(handle.running()) << c.name;
+      EXPECT_TRUE(c.atGoal()) << c.name << " " << duration;
+      EXPECT_EQ(completions, (std::vector<Completion>{{c.name, c.obj}})) << c.name;
+    }
+  }
+}
+
+TEST_F(TransitionTest, FirstTwoStepsWriteTheStartValue) {
+  thing->transform()->SetLocalPosition(Vector3(5, 0, 0));
+  Run(Transition::MoveLocal(thing->transform(), Vector3(10, 0, 0), 1.0f));
+  EXPECT_EQ(thing->transform()->localPosition().x, 5.0f);
+  Frames(1);
+  EXPECT_EQ(thing->transform()->localPosition().x, 5.0f);
+  Frames(1);
+  EXPECT_GT(thing->transform()->localPosition().x, 5.0f);
+}
+
+TEST_F(TransitionTest, FadesAtTheirLimitAnnounceAtOnceAndChangeNothing) {
+  image->SetColor(Color(0.2f, 0.3f, 0.4f, 1.0f));
+  Run(Transition::FadeIn(image, 0.2f));
+  EXPECT_EQ(image->color(), Color(0.2f, 0.3f, 0.4f, 1.0f));
+  group->SetAlpha(0.0f);
+  Run(Transition::FadeOut(group, 0.2f));
+  EXPECT_EQ(completions, (std::vector<Completion>{{"FadeIn", panel}, {"FadeOut", panel}}));
+}
+
+TEST_F(TransitionTest, FadesReachTheirLimitExactly) {
+  image->SetColor(Color(0.2f, 0.3f, 0.4f, 0.1f));
+  group->SetAlpha(0.7f);
+  Run(Transition::FadeIn(image, 0.25f));
+  Run(Transition::FadeOut(group, 0.15f));
+  Frames(30);
+  EXPECT_EQ(image->color(), Color(0.2f, 0.3f, 0.4f, 1.0f));
+  EXPECT_EQ(group->alpha(), 0.0f);
+  ASSERT_EQ(completions.size(), 2u);
+  EXPECT_EQ(completions[0].name, "FadeOut");  // the shorter one first
+  EXPECT_EQ(completions[1].name, "FadeIn");
+  group->SetAlpha(0.0f);
+  Run(Transition::FadeIn(group, 0.0f));
+  Frames(2);
+  EXPECT_EQ(group->alpha(), 1.0f);
+  EXPECT_EQ(completions.back().name, "FadeIn");
+}
+
+TEST_F(TransitionTest, ScaleBecomesUniformAtTheFirstStep) {
+  thing->transform()->SetLocalScale(Vector3(2, 1, 1));
+  Run(Transition::Scale(thing->transform(), 3.0f, 0.5f));
+  EXPECT_EQ(thing->transform()->localScale(), Vector3(2, 2, 2));
+  Frames(10);
+  Vector3 s = thing->transform()->localScale();
+  EXPECT_TRUE(s.x > 2.0f && s.x < 3.0f && s.x == s.y && s.y == s.z);
+  Frames(30);
+  EXPECT_EQ(thing->transform()->localScale(), Vector3(3, 3, 3));
+}
+
+TEST_F(TransitionTest, RotateFrom350To10RunsBackThrough180) {
+  thing->transform()->SetEulerAngles(Vector3(0, 350, 0));
+  Run(Transition::Rotate(thing->transform(), Vector3(0, 10, 0), 1.0f));
+  bool facedBackwards = false;
+  for (int i = 0; i < 80; ++i) {
+    Frames(1);
+    // Facing 180 degrees: forward points down the z axis.
+    if (thing->transform()->forward().z < -0.99f) facedBackwards = true;
+  }
+  EXPECT_TRUE(facedBackwards);
+  EXPECT_NEAR(thing->transform()->eulerAngles().y, 10.0f, 1e-3f);
+}
+
+TEST_F(TransitionTest, BounceEndRules) {
+  auto* t = thing->transform();
+  t->SetLocalScale(Vector3(1, 1, 1));
+  // Too small to see: rest at once.
+  auto tiny = Run(Transition::Bounce(t, 0.004f, 0.1f, 0.5f));
+  EXPECT_FALSE(tiny.running());
+  EXPECT_EQ(t->localScale(), Vector3(1, 1, 1));
+  // Full damping: out, back to rest, done.
+  auto damped = Run(Transition::Bounce(t, 0.2f, 0.1f, 1.0f));
+  float widest = 1.0f;
+  for (int i = 0; i < 30 && damped.running(); ++i) {
+    Frames(1);
+    widest = std::max(widest, t->localScale().x);
+  }
+  EXPECT_FALSE(damped.running());
+  EXPECT_EQ(widest, 1.2f);
+  EXPECT_EQ(t->localScale(), Vector3(1, 1, 1));
+  // Half damping dies down by itself; no damping never does.
+  auto half = Run(Transition::Bounce(t, 0.2f, 0.05f, 0.5f));
+  Frames(120);
+  EXPECT_FALSE(half.running());
+  EXPECT_EQ(t->localScale(), Vector3(1, 1, 1));
+  auto forever = Run(Transition::Bounce(t, 0.2f, 0.05f, 0.0f));
+  Frames(600);
+  EXPECT_TRUE(forever.running());
+  EXPECT_EQ(t->localScale().z, 1.0f);
+  EXPECT_TRUE(completions.empty());
+}
+
+TEST_F(TransitionTest, ShakeSwingsAroundTheStartFirstToTheRight) {
+  thing->transform()->SetPosition(Vector3(100, 7, 3));
+  Run(Transition::Shake(thing->transform(), 0.1f, 10.0f, 0.0f));
+  float lowest = 100.0f, highest = 100.0f;
+  Frames(2);
+  EXPECT_GT(thing->transform()->position().x, 100.0f);
+  for (int i = 0; i < 120; ++i) {
+    Frames(1);
+    Vector3 p = thing->transform()->position();
+    lowest = std::min(lowest, p.x);
+    highest = std::max(highest, p.x);
+    EXPECT_EQ(p.y, 7.0f);
+    EXPECT_EQ(p.z, 3.0f);
+  }
+  EXPECT_NEAR(lowest, 95.0f, 1e-3f);
+  EXPECT_NEAR(highest, 105.0f, 1e-3f);
+}
+
+TEST_F(TransitionTest, ShakeUnderATurnedAndScaledParentKeepsSwinging) {
+  GameObject* parent = world.CreateObject("Rig");
+  parent->transform()->SetLocalScale(Vector3(3, 3, 3));
+  parent->transform()->SetEulerAngles(Vector3(0, 0, 30));
+  GameObject* child = world.CreateObject("Camera", parent);
+  child->transform()->SetPosition(Vector3(1000, 7, 3));
+  Run(Transition::Shake(child->transform(), 0.05f, 10.0f, 0.0f));
+  float lowest = 1000.0f, highest = 1000.0f;
+  for (int i = 0; i < 120; ++i) {
+    Frames(1);
+    lowest = std::min(lowest, child->transform()->position().x);
+    highest = std::max(highest, child->transform()->position().x);
+  }
+  EXPECT_NEAR(lowest, 995.0f, 1e-2f);
+  EXPECT_NEAR(highest, 1005.0f, 1e-2f);
+}
+
+TEST_F(TransitionTest, BlinkSwingsTheAlphaBetweenItsEnds) {
+  image->SetColor(Color(1, 0, 0, 0.5f));
+  Run(Transition::Blink(image, 0.1f));
+  float lowest = 1.0f, highest = 0.0f;
+  for (int i = 0; i < 60; ++i) {
+    Frames(1);
+    lowest = std::min(lowest, image->color().a);
+    highest = std::max(highest, image->color().a);
+    EXPECT_EQ(image->color().r, 1.0f);
+  }
+  EXPECT_EQ(lowest, 0.0f);
+  EXPECT_EQ(highest, 1.0f);
+}
+
+TEST_F(TransitionTest, AnyCallsItsListenerUpToTheFinishValue) {
+  std::vector<std::pair<float, float>> calls;
+  Run(Transition::Any(2.0f, 2.0f, 1.0f, [&](float v, float e) { calls.push_back({v, e}); }));
+  EXPECT_EQ(calls, (std::vector<std::pair<float, float>>{{2.0f, 0.0f}}));
+  calls.clear();
+  auto handle = Run(Transition::Any(0.0f, 10.0f, 0.2f, [&](float v, float e) {
+    calls.push_back({v, e});
+  }));
+  Frames(30);
+  EXPECT_FALSE(handle.running());
+  ASSERT_GE(calls.size(), 3u);
+  EXPECT_EQ(calls.front().first, 0.0f);
+  EXPECT_EQ(calls.back().first, 10.0f);  // the final call
+  for (std::size_t i = 1; i < calls.size(); ++i) EXPECT_GE(calls[i].first, calls[i - 1].first);
+  EXPECT_LT(calls[calls.size() - 2].first, 10.0f);
+}
+
+TEST_F(TransitionTest, GoneTargetOrHostEndsTheTweenSilently) {
+  GameObject* other = world.CreateObject("Other");
+  auto handle = Run(Transition::Move(other->transform(), Vector3(5, 0, 0), 0.2f));
+  Frames(3);
+  world.DestroyImmediate(other);
+  Frames(30);
+  EXPECT_FALSE(handle.running());
+  auto* visitor = world.CreateObject("Visitor")->AddComponent<Host>();
+  auto second = visitor->StartRoutine(Transition::Move(thing->transform(), Vector3(5, 0, 0), 0.2f));
+  Frames(3);
+  world.DestroyImmediate(visitor->gameObject());
+  float x = thing->transform()->position().x;
+  Frames(30);
+  EXPECT_FALSE(second.running());
+  EXPECT_EQ(thing->transform()->position().x, x);
+  EXPECT_TRUE(completions.empty());
+}
+
+TEST_F(TransitionTest, PausedGameClockFreezesTweens) {
+  Run(Transition::MoveLocal(thing->transform(), Vector3(10, 0, 0), 1.0f));
+  Frames(10);
+  float x = thing->transform()->localPosition().x;
+  world.time().SetTimeScale(0.0f);
+  Frames(100);
+  EXPECT_EQ(thing->transform()->localPosition().x, x);
+}
+
+TEST_F(TransitionTest, ListenerListSemantics) {
+  std::vector<std::string> calls;
+  TransitionEvent a([&](const std::string&, GameObject*) { calls.push_back("a"); });
+  TransitionEvent b;
+  b = TransitionEvent([&](const std::string&, GameObject*) {
+    calls.push_back("b");
+    Transition::startEvent().Remove(a);  // removed while raising: still called this time
+  });
+  auto& list = Transition::startEvent();
+  list.Add(a);
+  list.Add(b);
+  list.Add(a);
+  list.Invoke("X", thing);
+  EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "a"}));
+  calls.clear();
+  list.Invoke("X", thing);
+  EXPECT_EQ(calls, (std::vector<std::string>{"a", "b"}));  // b removed the last copy of a
+  EXPECT_EQ(list.size(), 1u);                              // and now the first one too
+  EXPECT_FALSE(list.Remove(a));
+  EXPECT_TRUE(list.Remove(b));
+  EXPECT_EQ(list.size(), 0u);
+}
+
+TEST_F(TransitionTest, TwoFadeOutListenersOnOneObjectBothFire) {
+  int fired = 0;
+  TransitionEvent listener([&](const std::string& name, GameObject* obj) {
+    if (name == "FadeOut" && obj == panel) ++fired;
+  });
+  Transition::completedEvent().Add(listener);
+  Transition::completedEvent().Add(TransitionEvent([&](const std::string& name, GameObject* obj) {
+    if (name == "FadeOut" && obj == panel) ++fired;
+  }));
+  Run(Transition::FadeOut(group, 0.05f));
+  Frames(10);
+  EXPECT_EQ(fired, 2);
+}
+
+TEST_F(TransitionTest, CompleteListenerIsFilteredByNameAndObjectAndThenRemoved) {
+  GameObject* b = world.CreateObject("B");
+  std::vector<Completion> heard;
+  int started = 0;
+  Transition::Properties props;
+  props.transform = thing->transform();
+  props.time = 0.1f;
+  props.newPosition = Vector3(1, 2, 3);
+  props._transName = "ignored";
+  props.startListener = TransitionEvent([&](const std::string&, GameObject*) { ++started; });
+  props.completeListener = TransitionEvent([&](const std::string& n, GameObject* o) {
+    heard.push_back({n, o});
+  });
+  engine::Routine move = Transition::Move(props);  // listeners are registered by the call
+  std::size_t registered = Transition::completedEvent().size();
+  Run(Transition::Move(b->transform(), Vector3(1, 0, 0), 0.05f));
+  Run(Transition::MoveLocal(thing->transform(), Vector3(0, 0, 0), 0.05f));  // starts too
+  Frames(10);
+  EXPECT_TRUE(heard.empty());
+  EXPECT_EQ(started, 1);
+  Run(std::move(move));
+  Frames(20);
+  EXPECT_EQ(heard, (std::vector<Completion>{{"Move", thing}}));
+  EXPECT_EQ(Transition::completedEvent().size(), registered - 1);
+  EXPECT_EQ(Transition::startEvent().size(), 0u);
+  EXPECT_EQ(thing->transform()->position(), Vector3(1, 2, 3));
+}
+
+TEST_F(TransitionTest, MoveLocalAnnouncesItsStartAfterItsDelay) {
+  std::vector<float> startedAt;
+  Transition::startEvent().Add(TransitionEvent([&](const std::string& n, GameObject* o) {
+    if (n == "MoveLocal" && o == thing) startedAt.push_back(world.time().time());
+  }));
+  Transition::Properties props;
+  props.transform = thing->transform();
+  props.time = 0.1f;
+  props.delay = 0.5f;
+  props.newPosition = Vector3(0, 4, 0);
+  Run(Transition::MoveLocal(props));
+  Frames(20);
+  EXPECT_TRUE(startedAt.empty());
+  Frames(20);
+  ASSERT_EQ(startedAt.size(), 1u);
+  EXPECT_NEAR(startedAt[0], 0.5f, 2 * kFrame);
+  Frames(20);
+  EXPECT_EQ(thing->transform()->localPosition(), Vector3(0, 4, 0));
+  EXPECT_EQ(completions, (std::vector<Completion>{{"MoveLocal", thing}}));
+}
+
+TEST_F(TransitionTest, AlphaOperationsLeaveTheirTargets) {
+  image->SetColor(Color(1, 1, 1, 0.3f));
+  group->SetAlpha(0.4f);
+  auto a = Run(Transition::Alpha(image, 1.0f, 1.0f));
+  auto b = Run(Transition::Alpha(group, 1.0f, 0.1f));
+  Frames(2);
+  EXPECT_FALSE(a.running());
+  Frames(10);
+  EXPECT_FALSE(b.running());
+  EXPECT_EQ(image->color().a, 0.3f);
+  EXPECT_EQ(group->alpha(), 0.4f);
+  EXPECT_TRUE(world.log().Contains("0.1    "));
+  EXPECT_TRUE(Transition::CompareVectors(Vector3(1, 2, 3), Vector3(1, 2, 3.0000001f)));
+  EXPECT_FALSE(Transition::CompareVectors(Vector3(1, 2, 3), Vector3(1, 2, 3.01f)));
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/windows/DailyRewardWindowController.h"
+#include "support/StartupStores.h"
+
+namespace {
+
+using startup_test::Row;
+
+class DailyRewardRowsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    world.scenes().Register("Globals", [this](engine::World& w, engine::Scene&) {
+      startup_test::BuildStores(w, folder);
+    });
+    world.scenes().LoadScene("Globals");
+    ASSERT_TRUE(G::O);
+  }
+
+  void DictionaryOf(int rewards) {
+    for (int id = 1; id <= rewards; ++id) {
+      auto row = Row<DictTypes::DailyRewards>(id);
+      row->reward_type = 2;
+      row->reward_number = 10 * id;
+      G::O->Dictionary->AddRowData(row);
+    }
+  }
+
+  std::vector<int> IssuedIds() {
+    std::vector<int> ids;
+    for (const auto& row : DailyRewardWindowController::AllRewards()) ids.push_back(row->id);
+    return ids;
+  }
+
+  testdata::TempFolder folder;
+  testing_support::TestWorld world;
+};
+
+TEST_F(DailyRewardRowsTest, DaysFollowTheCycleAndRestartWhenAFullDayIsNoLongerLeft) {
+  struct Case {
+    int rewards;
+    std::vector<std::vector<int>> days;
+  };
+  const Case cases[] = {
+      {7, {{1, 2, 3}, {4, 5, 6}, {1, 2, 3}}},
+      {6, {{1, 2, 3}, {4, 5, 6}, {1, 2, 3}}},
+      {2, {{1, 2}, {1, 2}}},
+      {0, {{}, {}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rewards);
+    DailyRewardWindowController::ClearAll();
+    G::O->Dictionary->DeleteTableData<DictTypes::DailyRewards>(std::vector<int>{1, 2, 3, 4, 5, 6, 7});
+    DictionaryOf(c.rewards);
+    std::vector<int> issuedSoFar;
+    for (const auto& day : c.days) {
+      EXPECT_EQ(DailyRewardWindowController::Fill3NextRows(), day);
+      if (!day.empty() && day.front() == 1) issuedSoFar.clear();
+      issuedSoFar.insert(issuedSoFar.end(), day.begin(), day.end());
+      EXPECT_EQ(IssuedIds(), issuedSoFar);
+    }
+  }
+}
+
+TEST_F(DailyRewardRowsTest, ClearMetricsAndFill3NextRowsWritesTheFirstDayDatedNow) {
+  DictionaryOf(7);
+  DailyRewardWindowController::Fill3NextRows();
+  world.manualClock().Advance(86400);
+  DailyRewardWindowController::Fill3NextRows();
+  world.manualClock().Advance(3600);
+
+  DailyRewardWindowController::ClearMetricsAndFill3NextRows();
+
+  auto rows = DailyRewardWindowController::AllRewards();
+  ASSERT_EQ(rows.size(), 3u);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(rows[k]->id, k + 1);
+    EXPECT_EQ(rows[k]->number, k + 1);
+    EXPECT_EQ(rows[k]->status, 0);
+    EXPECT_EQ(rows[k]->date, world.clock().Now());
+  }
+  // Written to the file, not only to the cache.
+  EXPECT_EQ(testdata::Scalar(folder.File("metrics.db"), "SELECT COUNT(*) FROM DailyRewards"), 3);
+  EXPECT_EQ(testdata::Scalar(folder.File("metrics.db"), "SELECT SUM(number) FROM DailyRewards"), 6);
+}
+
+TEST_F(DailyRewardRowsTest, ClearMetricsAndFill3NextRowsEndsWithAShortCycle) {
+  DictionaryOf(1);
+  DailyRewardWindowController::ClearMetricsAndFill3NextRows();
+  EXPECT_EQ(IssuedIds(), std::vector<int>{1});
+  DailyRewardWindowController::ClearMetricsAndFill3NextRows();
+  EXPECT_EQ(IssuedIds(), std::vector<int>{1});
+}
+
+}  // namespace

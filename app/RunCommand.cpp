@@ -45,6 +45,15 @@ std::string StorePath(const DataManager* store) {
   return std::string();
 }
 
+// The store opened its file and went through its whole opening sequence.
+bool StoreOpened(const engine::World& world, const DataManager* store) {
+  if (!store || !store->sqlite || !store->dbInfo) return false;
+  const std::string source = "DataManager on '" + store->gameObject()->name() + "'";
+  for (const std::string& caught : world.caughtExceptions())
+    if (caught.find(source) != std::string::npos) return false;
+  return true;
+}
+
 bool Arrived(engine::World& world) {
   if (!G::O || !G::O->SceneLoader) return false;
   const SceneLoader& loader = *G::O->SceneLoader;
@@ -128,27 +137,22 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
     const char* name;
     DataManager* store;
   };
-  const Named stores[] = {{"dictionary", G::O->Dictionary.get()},
-                          {"metrics", G::O->Metrics.get()},
-                          {"localisation", G::O->L10n ? G::O->L10n->GetComponent<DataManager>()
-                                                      : nullptr}};
+  const Named stores[] = {
+      {"dictionary", G::O->Dictionary.get()},
+      {"metrics", G::O->Metrics.get()},
+      {"localisation", G::O->L10n ? G::O->L10n->GetComponent<DataManager>() : nullptr}};
   for (const Named& entry : stores) {
-    if (!entry.store || !entry.store->sqlite) {
+    if (!StoreOpened(world, entry.store)) {
       err << "game run: the " << entry.name << " database "
-          << (entry.store ? StorePath(entry.store) : std::string()) << " cannot be opened\n";
+          << (entry.store ? StorePath(entry.store) : std::string())
+          << " cannot be opened (see the error above)\n";
       return kRunBadSetup;
     }
     const bool created = entry.store == G::O->Metrics.get() && firstRun;
     out << Stamp(world) << "database opened: " << entry.name << " " << StorePath(entry.store)
-        << " (" << entry.store->tables.size() << " tables"
-        << (created ? ", all created now" : "") << ")\n";
+        << " (" << entry.store->tables.size() << " tables" << (created ? ", all created now" : "")
+        << ")\n";
   }
-
-  if (G::O->SceneLoader)
-    G::O->SceneLoader->AddProgressListener([&world, &out](const std::string& scene, float p) {
-      out << Stamp(world) << "progress of " << scene << ": " << engine::ToText(p * 100.0f)
-          << "%\n";
-    });
 
   const double limit = options.seconds.value_or(kDefaultLimitSeconds);
   const auto started = std::chrono::steady_clock::now();
@@ -201,9 +205,8 @@ void AddRunCommand(CLI::App& app) {
   run->add_option("--seed", options->seed, "Seed of the random source")->capture_default_str();
   run->add_option("--language", options->language, "Device language by name, e.g. Russian");
   run->add_option("--server", options->server, "Base address of the game server");
-  auto* secondsOption =
-      run->add_option("--seconds", *seconds, "Stop after this much game time")->check(
-          CLI::PositiveNumber);
+  auto* secondsOption = run->add_option("--seconds", *seconds, "Stop after this much game time")
+                            ->check(CLI::PositiveNumber);
   run->add_flag("--realtime", options->realtime, "Pace the frames to the wall clock");
   run->add_option("--script", options->script, "Play a recorded-input file")
       ->check(CLI::ExistingFile);

@@ -23,11 +23,20 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::string TempPath(const std::string& name) {
-  const auto folder =
+// The bench's files live in a folder of their own, removed when the program ends.
+struct BenchFolder {
+  std::filesystem::path path =
       std::filesystem::temp_directory_path() / ("game-bench-data-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
-  return (folder / name).string();
+  ~BenchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+};
+
+std::string TempPath(const std::string& name) {
+  static BenchFolder folder;
+  std::filesystem::create_directories(folder.path);
+  return (folder.path / name).string();
 }
 
 void Exec(sqlite3* db, const std::string& sql) {

@@ -100,9 +100,10 @@ void BM_FrameOfBehaviours(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOfBehaviours)->Unit(benchmark::kMicrosecond);
 
+// Uses no per-frame step of its own (the world drops it from those lists);
+// the baseline still calls its virtual Update.
 class Host : public engine::Behaviour {
  public:
-  void Update() override { ++ticks; }
   int ticks = 0;
 };
 
@@ -115,8 +116,6 @@ void BM_FrameOfRoutines(benchmark::State& state) {
     host->StartRoutine(Forever(host->ticks));
     hosts.push_back(host);
   }
-  // The hosts' own per-frame steps stay out of the frame: only routines run.
-  for (engine::Behaviour* h : hosts) h->SetEnabled(false);
   Measure(state, world, [&] { PlainLoop(hosts); });
 }
 BENCHMARK(BM_FrameOfRoutines)->Unit(benchmark::kMicrosecond);

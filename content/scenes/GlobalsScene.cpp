@@ -68,12 +68,13 @@ void BuildGlobalsScene(engine::World& world, engine::Scene& scene) {
 
   global->Variables = Manager(world, "Variables")->AddComponent<Variables>();
 
-  global->Dictionary = Store(Manager(world, "Dictionary"),
-                             InFolder(setup.bundledDataFolder, GameSetup::kDictionaryFile), true,
-                             "DictTypes");
+  global->Dictionary =
+      Store(Manager(world, "Dictionary"),
+            InFolder(setup.bundledDataFolder, GameSetup::kDictionaryFile), true, "DictTypes");
 
-  DataManager* metrics = Store(Manager(world, "Metrics"),
-                               InFolder(dataFolder, GameSetup::kMetricsFile), false, "MetricsTypes");
+  DataManager* metrics =
+      Store(Manager(world, "Metrics"), InFolder(dataFolder, GameSetup::kMetricsFile), false,
+            "MetricsTypes");
   metrics->dataBaseVersion = kMetricsDataBaseVersion;
   metrics->dataVariablesDeclaration = MetricsVariablesDeclaration();
   global->Metrics = metrics;

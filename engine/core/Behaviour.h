@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
@@ -53,7 +54,7 @@ class Behaviour : public Component {
   RoutineHandle StartRoutine(Routine routine);
   void StopRoutine(RoutineHandle& handle) { handle.Stop(); }
   void StopAllRoutines();
-  std::size_t runningRoutineCount() const { return routineCount_; }
+  std::size_t runningRoutineCount() const { return routines_.size(); }
 
   // ---- delayed calls (cancelled when the behaviour is destroyed; they keep
   // running while the object is inactive)
@@ -84,7 +85,7 @@ class Behaviour : public Component {
   // Slots in the world's step lists (all behaviours, fixed, per-frame, late).
   std::size_t slots_[4] = {static_cast<std::size_t>(-1), static_cast<std::size_t>(-1),
                            static_cast<std::size_t>(-1), static_cast<std::size_t>(-1)};
-  std::size_t routineCount_ = 0;
+  std::vector<detail::RoutineState*> routines_;  // running, in start order
 };
 
 }  // namespace engine

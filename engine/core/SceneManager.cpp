@@ -89,6 +89,12 @@ Scene* SceneManager::LoadScene(std::string_view name, LoadMode mode) {
 }
 
 Scene* SceneManager::Build(const std::string& name, LoadMode mode) {
+  // Builders and creation steps see this world as the current one.
+  World* previous = World::SwapCurrent(&world_);
+  struct Restore {
+    World* world;
+    ~Restore() { World::SwapCurrent(world); }
+  } restore{previous};
   if (mode == LoadMode::Single) {
     std::vector<Scene*> old;
     for (const auto& scene : scenes_)

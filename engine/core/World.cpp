@@ -129,6 +129,10 @@ World* World::Current() {
   return tCurrent;
 }
 
+World* World::SwapCurrent(World* world) {
+  return std::exchange(tCurrent, world);
+}
+
 void World::SetClock(std::shared_ptr<Clock> clock) {
   if (clock) clock_ = std::move(clock);
 }
@@ -541,7 +545,7 @@ void World::Deactivate(GameObject& go) {
     auto* b = dynamic_cast<Behaviour*>(ref.get());
     if (!b) continue;
     // Routines end with the object's deactivation and never resume.
-    if (b->routineCount_ > 0) StopRoutinesOf(*b);
+    if (!b->routines_.empty()) StopRoutinesOf(*b);
     if (b->enableNotified_) {
       b->enableNotified_ = false;
       Guard(b, "OnDisable", [b] { b->OnDisable(); });
@@ -583,7 +587,7 @@ void World::TearDownComponent(Component& component, bool removeFromObject) {
   if (!component.alive() || component.destroyScheduled_) return;
   component.destroyScheduled_ = true;
   if (auto* b = dynamic_cast<Behaviour*>(&component)) {
-    if (b->routineCount_ > 0) StopRoutinesOf(*b);
+    if (!b->routines_.empty()) StopRoutinesOf(*b);
     for (auto& call : impl_->delayed)
       if (call.host == b) call.over = true;
     if (b->enableNotified_) {
@@ -600,7 +604,7 @@ void World::TearDownComponent(Component& component, bool removeFromObject) {
       }
     }
     // Routines started by OnDestroy itself end here too.
-    if (b->routineCount_ > 0) StopRoutinesOf(*b);
+    if (!b->routines_.empty()) StopRoutinesOf(*b);
   }
   component.MarkDead();
   if (removeFromObject) {
@@ -676,6 +680,7 @@ void World::KeepAlive(GameObject* object) {
 // ---------------------------------------------------------------- copies
 
 GameObject* World::Instantiate(const Template& source, GameObject* parent) {
+  CurrentScope current(this);
   GameObject* root = nullptr;
   BeginBuild();
   Guard(nullptr, "building template '" + source.path() + "'", [&] {
@@ -701,6 +706,7 @@ struct CopyJob {
 
 GameObject* World::Instantiate(const GameObject& original, GameObject* parent) {
   if (!original.alive()) throw InvalidOperationException("Cannot copy a destroyed object");
+  CurrentScope current(this);
   CopyJob job{this, {}, {}};
   BeginBuild();
   GameObject* copy = nullptr;
@@ -866,7 +872,7 @@ RoutineHandle World::StartRoutine(Behaviour& host, Routine routine) {
   state->leaf = state->top;
   state->suspendFrame = time_.frameCount_;
   impl_->routines.push_back(state);
-  ++host.routineCount_;
+  host.routines_.push_back(state.get());
   CurrentScope current(this);
   ResumeRoutine(*state);
   return RoutineHandle(state);
@@ -896,7 +902,11 @@ void World::FinishRoutine(detail::RoutineState& state) {
   state.finished = true;
   state.stopped = true;
   impl_->routinesEnded = true;
-  if (state.hostHandle->object && state.host->routineCount_ > 0) --state.host->routineCount_;
+  if (state.hostHandle->object) {
+    auto& mine = state.host->routines_;
+    auto it = std::find(mine.begin(), mine.end(), &state);
+    if (it != mine.end()) mine.erase(it);
+  }
   if (state.top) {
     Routine::Handle top = std::exchange(state.top, {});
     state.leaf = {};
@@ -907,14 +917,13 @@ void World::FinishRoutine(detail::RoutineState& state) {
 }
 
 void World::StopRoutinesOf(Behaviour& host) {
-  const std::size_t n = impl_->routines.size();
-  for (std::size_t i = 0; i < n && host.routineCount_ > 0; ++i) {
-    detail::RoutineState& state = *impl_->routines[i];
-    if (state.finished || state.host != &host || state.hostHandle->object == nullptr) continue;
-    state.stopped = true;
-    if (!state.running) FinishRoutine(state);
+  const std::vector<detail::RoutineState*> running = host.routines_;
+  for (detail::RoutineState* state : running) {
+    if (state->finished) continue;
+    state->stopped = true;
+    // A routine that is mid-step finishes when its step returns.
+    if (!state->running) FinishRoutine(*state);
   }
-  // Routines of a host that is mid-step finish when their step returns.
 }
 
 void World::RunRoutines() {

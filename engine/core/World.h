@@ -220,6 +220,8 @@ class World {
   friend class RoutineHandle;
   friend struct detail::RoutineState;
   struct Impl;
+  // Makes `world` current and returns the previous one (for scoped switches).
+  static World* SwapCurrent(World* world);
 
   GameObject* CreateWithTransform(std::string name, GameObject* parent,
                                   std::unique_ptr<Transform> transform);

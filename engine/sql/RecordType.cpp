@@ -26,7 +26,7 @@ int RecordType::ColumnIndex(std::string_view column) const {
 
 void RecordType::AddColumn(std::string name, ColumnKind kind) {
   if (name == "id" && idColumn_ < 0) idColumn_ = static_cast<int>(columns_.size());
-  columns_.push_back(ColumnSpec{std::move(name), kind});
+  columns_.push_back(ColumnDef{std::move(name), kind});
 }
 
 }  // namespace engine

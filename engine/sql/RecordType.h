@@ -29,7 +29,7 @@ enum class ColumnKind { Int32, Int64, Float, Double, Text };
 // The column type written into CREATE TABLE for a field kind.
 const char* ColumnDeclaredType(ColumnKind kind);
 
-struct ColumnSpec {
+struct ColumnDef {
   std::string name;
   ColumnKind kind;
 };
@@ -51,7 +51,7 @@ class RecordType {
   std::string FullName() const { return namespace_ + "." + name_; }
   std::type_index Type() const { return type_; }
 
-  const std::vector<ColumnSpec>& Columns() const { return columns_; }
+  const std::vector<ColumnDef>& Columns() const { return columns_; }
   // Index of the column of that name, or -1.
   int ColumnIndex(std::string_view column) const;
   // Index of the "id" column, or -1 when the type has none.
@@ -78,7 +78,7 @@ class RecordType {
   std::string namespace_;
   std::string name_;
   std::type_index type_;
-  std::vector<ColumnSpec> columns_;
+  std::vector<ColumnDef> columns_;
   int idColumn_ = -1;
 };
 

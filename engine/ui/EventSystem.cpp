@@ -1,6 +1,8 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -153,8 +155,9 @@ void EventSystem::CollectHits(const Vector2& screenPoint, std::vector<Graphic*>&
     const Vector3& lp = rt.localPosition();
     float x = inParent.x - lp.x;
     float y = inParent.y - lp.y;
+    // Unrotated objects (the usual case) are told by the bits of w: one integer compare.
     const Quaternion& q = rt.localRotation();
-    if (q.w != 1.0f) {
+    if (std::bit_cast<std::uint32_t>(q.w) != std::bit_cast<std::uint32_t>(1.0f)) {
       const Vector3 v = glm::conjugate(q) * Vector3(x, y, inParent.z - lp.z);
       x = v.x;
       y = v.y;
@@ -235,7 +238,6 @@ void EventSystem::ProcessPress() {
   data_.eligibleForClick = true;
   data_.dragging = false;
   data_.useDragThreshold = true;
-  data_.used = false;
   data_.pointerCurrentRaycast = Raycast(data_.position);
   data_.pointerPressRaycast = data_.pointerCurrentRaycast;
   pressActive_ = true;

@@ -48,8 +48,6 @@ class PointerEventData {
   float clickTime = 0.0f;
   // Set false in an initialize-potential-drag callback to begin the drag at the first movement.
   bool useDragThreshold = true;
-  // Set by a callback that wants no further handling of this event up the hierarchy.
-  bool used = false;
 
   GameObject* pointerCurrentTarget() const { return pointerCurrentRaycast.gameObject.get(); }
 };

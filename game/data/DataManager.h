@@ -1,6 +1,6 @@
 #pragma once
 
-// The data store: every piece of game code reaches an SQLite database through
+// The data store: all game code reaches an SQLite database through
 // one of these. It maps the record types of one namespace to tables, keeps a
 // writable database's schema in line with those types (migration by version
 // number), keeps the named values of the Variables table, and holds every table
@@ -211,8 +211,9 @@ class DataManager : public MegaBehavior {
       SetVariableText(name, *value);
     } else if constexpr (std::is_pointer_v<V>) {
       static_assert(std::is_convertible_v<V, const char*>, "Unknown variable type");
-      if (value == nullptr) throw DataManagerException("Unknown variable type 'null'");
-      SetVariableText(name, std::string(value));
+      const char* text = value;  // a string literal arrives here as an array
+      if (text == nullptr) throw DataManagerException("Unknown variable type 'null'");
+      SetVariableText(name, std::string(text));
     } else {
       static_assert(std::is_convertible_v<const V&, std::string_view>, "Unknown variable type");
       SetVariableText(name, std::string(std::string_view(value)));

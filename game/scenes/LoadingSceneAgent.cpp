@@ -175,7 +175,8 @@ void LoadingSceneAgent::Start() {
 
   const std::string version = G::O->Settings ? G::O->Settings->appVersion : std::string();
   const int userID = G::O->Variables ? G::O->Variables->userID : 0;
-  SetLabel(FindInScene("VersionText"), "Version: " + version + " User ID:" + std::to_string(userID));
+  SetLabel(FindInScene("VersionText"),
+           "Version: " + version + " User ID:" + std::to_string(userID));
 
   if (engine::GameObject* item = loadingItem.get())
     if (auto* image = item->GetComponent<engine::Image>())

@@ -59,9 +59,10 @@ void SceneLoader::Load(const std::string& sceneName) {
 
   Unsubscribe();
   engine::Ref<SceneLoader> self(this);
-  sceneLoadedListener_ = world().scenes().sceneLoaded().Add([self](engine::Scene&, engine::LoadMode) {
-    if (SceneLoader* loader = self.get()) loader->OnLoadingSceneLoaded();
-  });
+  sceneLoadedListener_ =
+      world().scenes().sceneLoaded().Add([self](engine::Scene&, engine::LoadMode) {
+        if (SceneLoader* loader = self.get()) loader->OnLoadingSceneLoaded();
+      });
   if (!world().scenes().LoadScene(kLoadingSceneName, engine::LoadMode::Additive)) {
     // Without a loading screen there is nothing to wait for; stay where we are.
     world().log().Error("SceneLoader: no scene '" + std::string(kLoadingSceneName) +
@@ -199,8 +200,7 @@ std::optional<double> SceneLoader::ParsePrice(const std::string& text) {
   if (*first == '+') ++first;
   double value = 0.0;
   auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::fixed);
-  if (ec != std::errc() || ptr != last || !std::isfinite(value) || value < 0.0)
-    return std::nullopt;
+  if (ec != std::errc() || ptr != last || !std::isfinite(value) || value < 0.0) return std::nullopt;
   return value;
 }
 

@@ -81,15 +81,16 @@ class StartupTest : public ::testing::Test {
  protected:
   void SetUp() override {
     world.scenes().Register("Globals", [this](engine::World& w, engine::Scene&) {
-      BuildStores(w, folder);
+      Global* global = BuildStores(w, folder);
       engine::GameObject* texts = w.CreateObject("L10n");
       AddStore(texts, folder.File("localization.db"), "L10nTypes");
-      G::O->L10n = texts->AddComponent<LocalizationManager>();
+      global->L10n = texts->AddComponent<LocalizationManager>();
       auto* loader = w.CreateObject("SceneLoader")->AddComponent<SceneLoader>();
       loader->delayBeforHideLoadingScene = 1.0f;
-      G::O->SceneLoader = loader;
+      global->SceneLoader = loader;
     });
-    world.scenes().Register("Home", [](engine::World& w, engine::Scene&) { w.CreateObject("HomeRoot"); });
+    world.scenes().Register("Home",
+                            [](engine::World& w, engine::Scene&) { w.CreateObject("HomeRoot"); });
     world.scenes().Register("Empty", [](engine::World&, engine::Scene&) {});
     world.scenes().Register("Street", [](engine::World& w, engine::Scene&) {
       w.CreateObject("Windows")->AddComponent<RecordingWindowProcessor>();
@@ -100,12 +101,14 @@ class StartupTest : public ::testing::Test {
     world.scenes().LoadScene("Globals");
     ASSERT_TRUE(G::O);
     // The managers stay for the whole test, as the game keeps them alive.
-    for (const char* name : {"Global", "Settings", "Variables", "Dictionary", "Metrics", "L10n",
-                             "SceneLoader"})
+    for (const char* name :
+         {"Global", "Settings", "Variables", "Dictionary", "Metrics", "L10n", "SceneLoader"})
       world.KeepAlive(world.Find(name));
     Text("loading", "Loading");
     Text("made_in", "Made in");
-    Text("months_2", R"(["January","February","March","April","May","June","July","August","September","October","November","December"])");
+    Text(
+        "months_2",
+        R"(["January","February","March","April","May","June","July","August","September","October","November","December"])");
     world.scenes().LoadScene("Home");
     world.Frames(1);
   }

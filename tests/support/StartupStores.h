@@ -22,7 +22,8 @@
 
 namespace startup_test {
 
-inline DataManager* AddStore(engine::GameObject* go, const std::string& path, const char* nameSpace) {
+inline DataManager* AddStore(engine::GameObject* go, const std::string& path,
+                             const char* nameSpace) {
   auto* file = go->AddComponent<engine::SqliteDatabase>();
   file->databaseName = path;
   auto* store = go->AddComponent<DataManager>();
@@ -40,7 +41,8 @@ inline Global* BuildStores(engine::World& world, const testdata::TempFolder& fol
   global->Variables = world.CreateObject("Variables")->AddComponent<Variables>();
   global->Dictionary =
       AddStore(world.CreateObject("Dictionary"), folder.File("dictionary.db"), "DictTypes");
-  global->Metrics = AddStore(world.CreateObject("Metrics"), folder.File("metrics.db"), "MetricsTypes");
+  global->Metrics =
+      AddStore(world.CreateObject("Metrics"), folder.File("metrics.db"), "MetricsTypes");
   return global;
 }
 

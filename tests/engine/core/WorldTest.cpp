@@ -31,3 +31,18 @@ TEST(World, ObjectsAreCreatedUnderTheirParent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(World, BuildersSeeTheirOwnWorldAsCurrent) {
+  TestWorld first;
+  engine::World* seen = nullptr;
+  first.scenes().Register("Level",
+                          [&](engine::World&, engine::Scene&) { seen = engine::World::Current(); });
+  TestWorld second;
+  first.scenes().LoadScene("Level");
+  EXPECT_EQ(seen, &first);
+  EXPECT_EQ(engine::World::Current(), &second);
+}
+
+}  // namespace

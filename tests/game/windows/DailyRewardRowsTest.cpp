@@ -52,7 +52,8 @@ TEST_F(DailyRewardRowsTest, DaysFollowTheCycleAndRestartWhenAFullDayIsNoLongerLe
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rewards);
     DailyRewardWindowController::ClearAll();
-    G::O->Dictionary->DeleteTableData<DictTypes::DailyRewards>(std::vector<int>{1, 2, 3, 4, 5, 6, 7});
+    G::O->Dictionary->DeleteTableData<DictTypes::DailyRewards>(
+        std::vector<int>{1, 2, 3, 4, 5, 6, 7});
     DictionaryOf(c.rewards);
     std::vector<int> issuedSoFar;
     for (const auto& day : c.days) {

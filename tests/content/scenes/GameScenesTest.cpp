@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/scenes/GameScenes.h"
+#include "content/scenes/GameSetup.h"
+#include "engine/core/World.h"
+#include "game/core/G.h"
+#include "game/core/Global.h"
+#include "game/data/DataManager.h"
+#include "game/data/MetricsTypes.h"
+#include "game/l10n/LocalizationManager.h"
+#include "game/scenes/LoadingSceneAgent.h"
+#include "game/scenes/SceneLoader.h"
+#include "support/DataStoreFixtures.h"
+#include "support/KernelTestWorld.h"
+#include "support/StartupBundledData.h"
+
+namespace {
+
+class GameScenesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { startup_test::BuildBundledData(bundle); }
+
+  // One start of the game on `dataFolder`; returns the scene it arrived in.
+  struct Start {
+    std::string arrived;
+    int openings = 0;
+    std::vector<std::string> roots;
+    std::string language;
+  };
+  Start StartGame(engine::SystemLanguage language = engine::SystemLanguage::English) {
+    testing_support::TestWorld world;
+    world.device().systemLanguage = language;
+    GameSetup& setup = world.GetService<GameSetup>();
+    setup.bundledDataFolder = bundle.Path().string();
+    setup.dataFolder = data.Path().string();
+    RegisterGameScenes(world);
+    world.scenes().LoadScene("Globals");
+    Start start;
+    for (engine::GameObject* root : world.scenes().keepAliveScene().roots())
+      start.roots.push_back(root->name());
+    for (int i = 0; i < 300; ++i) {
+      world.Frames(1);
+      SceneLoader& loader = *G::O->SceneLoader;
+      engine::Scene* active = world.scenes().GetActiveScene();
+      if (!loader.isBusy() && !loader.nextSceneName.empty() && active &&
+          active->name() == loader.nextSceneName && !world.scenes().GetSceneByName("LoadingScene"))
+        break;
+    }
+    start.arrived = world.scenes().GetActiveScene()->name();
+    if (auto row = G::O->Metrics->Find<MetricsTypes::SceneOpeningNumber>(
+            [&](const auto& r) { return r.scene_name == start.arrived; }))
+      start.openings = row->openings;
+    start.language = G::O->L10n->localizationLanguage;
+    EXPECT_FALSE(world.scenes().GetSceneByName("LoadingScene"));
+    EXPECT_FALSE(world.scenes().GetSceneByName("Globals"));
+    return start;
+  }
+
+  testdata::TempFolder bundle;
+  testdata::TempFolder data;
+};
+
+TEST_F(GameScenesTest, AFreshStartReachesTheFirstSceneAndASecondStartCountsAgain) {
+  Start first = StartGame();
+  EXPECT_EQ(first.arrived, "SampleScene");
+  EXPECT_EQ(first.openings, 1);
+  EXPECT_EQ(first.roots, (std::vector<std::string>{"Global", "Settings", "Variables", "Dictionary",
+                                                   "Metrics", "L10n", "EventsServer", "SceneLoader",
+                                                   "SimpleAudioManager", "HTTPClient"}));
+  EXPECT_EQ(testdata::Scalar(data.File("metrics.db"), "SELECT COUNT(*) FROM DailyRewards"), 3);
+
+  Start second = StartGame(engine::SystemLanguage::Russian);
+  EXPECT_EQ(second.arrived, "SampleScene");
+  EXPECT_EQ(second.openings, 2);
+  EXPECT_EQ(second.language, "Russian");
+}
+
+TEST_F(GameScenesTest, EveryLevelSceneLoads) {
+  for (const std::string& name : LevelSceneNames()) {
+    testing_support::TestWorld world;
+    RegisterGameScenes(world);
+    EXPECT_NE(world.scenes().LoadScene(name), nullptr) << name;
+  }
+}
+
+TEST_F(GameScenesTest, AMissingPackagedDatabaseLeavesItsStoreClosed) {
+  testing_support::TestWorld world;
+  testdata::TempFolder empty;
+  GameSetup& setup = world.GetService<GameSetup>();
+  setup.bundledDataFolder = empty.Path().string();
+  setup.dataFolder = data.Path().string();
+  RegisterGameScenes(world);
+  world.scenes().LoadScene("Globals");
+  ASSERT_TRUE(G::O);
+  EXPECT_FALSE(G::O->Dictionary->sqlite);
+  EXPECT_TRUE(G::O->Metrics->sqlite);
+  EXPECT_FALSE(world.TakeCaughtExceptions().empty());
+  world.scenes().UnloadScene("Globals");  // the chooser would fail two seconds later
+}
+
+}  // namespace

@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/StartupScenes.h"
+
+namespace {
+
+using startup_test::Row;
+
+class SceneLoaderTest : public startup_test::StartupTest {
+ protected:
+  void Offer(int id, const std::string& items, const std::string& oldPrice,
+             const std::string& newPrice, int transfer, const std::string& scene = "Street") {
+    auto row = Row<DictTypes::Special_offers>(id);
+    row->type = 1;
+    row->items = items;
+    row->old_price = oldPrice;
+    row->new_price = newPrice;
+    row->scene_name = scene;
+    row->transfer_number = transfer;
+    dictionary().AddRowData(row);
+  }
+  void Rewards(int count) {
+    for (int id = 1; id <= count; ++id) dictionary().AddRowData(Row<DictTypes::DailyRewards>(id));
+  }
+  std::vector<std::shared_ptr<MetricsTypes::SceneOpeningNumber>> Openings() {
+    return metrics().GetTableData<MetricsTypes::SceneOpeningNumber>();
+  }
+  // Arrives in "Street" the way the loader does, without the frames between.
+  void ArriveInStreet() {
+    if (!IsLoaded("Street")) world.scenes().LoadScene("Street", engine::LoadMode::Additive);
+    loader().SceneLoadingCounter("Street");
+    world.scenes().SetActiveScene(world.scenes().GetSceneByName("Street"));
+    loader().ShowSpecialOffer("Street");
+  }
+};
+
+TEST_F(SceneLoaderTest, LoadGoesBehindTheLoadingScreenAndBackToIdle) {
+  std::vector<std::pair<std::string, float>> told;
+  loader().AddProgressListener(
+      [&](const std::string& scene, float progress) { told.emplace_back(scene, progress); });
+
+  loader().Load("Street");
+  EXPECT_TRUE(loader().isBusy());
+  EXPECT_EQ(loader().prevSceneName, "Home");
+  EXPECT_EQ(loader().nextSceneName, "Street");
+  EXPECT_TRUE(IsLoaded("LoadingScene"));
+
+  world.Frames(1);
+  EXPECT_FALSE(IsLoaded("Home")) << "the previous scene goes in the background";
+
+  // Progress holds at 0.9 until activation is allowed, then the scene comes.
+  for (int i = 0; i < 10 && !loader().loading.isDone; ++i) world.Frames(1);
+  ASSERT_TRUE(loader().loading.isDone);
+  EXPECT_EQ(ActiveName(), "Street");
+  EXPECT_EQ(told, (std::vector<std::pair<std::string, float>>{{"Street", 0.9f}, {"Street", 1.0f}}));
+  EXPECT_TRUE(loader().isBusy()) << "busy until the loading screen is gone";
+  EXPECT_TRUE(IsLoaded("LoadingScene"));
+
+  world.Frames(20);  // 0.67 s of the 1 s delay
+  EXPECT_TRUE(IsLoaded("LoadingScene"));
+  RunUntilIdle();
+  world.Frames(1);
+  EXPECT_FALSE(loader().isBusy());
+  EXPECT_FALSE(IsLoaded("LoadingScene"));
+  EXPECT_EQ(ActiveName(), "Street");
+  EXPECT_EQ(loader().loading.op, nullptr);
+}
+
+TEST_F(SceneLoaderTest, ASecondLoadIsIgnoredUntilTheLoaderIsIdle) {
+  loader().Load("Street");
+  loader().Load("Empty");  // during the loading-screen phase
+  world.Frames(2);
+  ASSERT_NE(loader().loading.op, nullptr);
+  loader().Load("Empty");  // while the target scene loads
+  RunUntilIdle();
+  world.Frames(1);
+  EXPECT_EQ(ActiveName(), "Street");
+  EXPECT_FALSE(IsLoaded("Empty"));
+
+  loader().Load("Empty");
+  RunUntilIdle();
+  world.Frames(1);
+  EXPECT_EQ(ActiveName(), "Empty");
+  EXPECT_FALSE(IsLoaded("Street"));
+}
+
+TEST_F(SceneLoaderTest, LoadingTheCurrentSceneAgainReplacesIt) {
+  loader().Load("Street");
+  RunUntilIdle();
+  loader().SceneLoadingCounter("Empty");  // a row of its own, untouched by the reload
+  loader().Load("Street");
+  RunUntilIdle();
+  world.Frames(1);
+  EXPECT_EQ(ActiveName(), "Street");
+  EXPECT_EQ(world.scenes().sceneCount(), 1u);
+  auto row = metrics().Find<MetricsTypes::SceneOpeningNumber>(
+      [](const auto& r) { return r.scene_name == "Street"; });
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->openings, 2);
+}
+
+TEST_F(SceneLoaderTest, AnUnknownSceneLeavesThePlayerWhereTheyWereAndTheLoaderIdle) {
+  loader().Load("Nowhere");
+  RunUntilIdle(10);
+  world.Frames(1);
+  EXPECT_FALSE(loader().isBusy());
+  EXPECT_FALSE(IsLoaded("LoadingScene"));
+  EXPECT_EQ(ActiveName(), "Home");
+  EXPECT_TRUE(world.log().Contains("no scene 'Nowhere'"));
+
+  loader().Load("Street");
+  RunUntilIdle();
+  EXPECT_EQ(ActiveName(), "Street");
+}
+
+TEST_F(SceneLoaderTest, ArrivalStepsRunInOrder) {
+  Offer(1, "[3,8,9]", "4.99", "1.99", 1);
+  Rewards(3);
+  std::vector<std::string> steps;
+  world.scenes().sceneLoaded().Add([&](engine::Scene& scene, engine::LoadMode) {
+    if (scene.name() != "Street") return;
+    Router()->onOffer = [&] {
+      auto row = metrics().Find<MetricsTypes::SceneOpeningNumber>(
+          [](const auto& r) { return r.scene_name == "Street"; });
+      steps.push_back(std::string("offer: counted=") + (row ? "yes" : "no") +
+                      " active=" + ActiveName());
+    };
+  });
+  loader().AddProgressListener([&](const std::string&, float progress) {
+    if (progress < 1.0f) return;
+    steps.push_back("told 1: daily rows=" +
+                    std::to_string(metrics().GetTableData<MetricsTypes::DailyRewards>().size()));
+  });
+
+  loader().Load("Street");
+  RunUntilIdle();
+
+  EXPECT_EQ(steps,
+            (std::vector<std::string>{"offer: counted=yes active=Street", "told 1: daily rows=3"}));
+}
+
+TEST_F(SceneLoaderTest, OpeningsAreCountedPerScene) {
+  loader().SceneLoadingCounter("Street");
+  auto rows = Openings();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0]->scene_name, "first_run");
+  EXPECT_EQ(rows[0]->openings, 1);
+  EXPECT_EQ(rows[1]->scene_name, "Street");
+  EXPECT_EQ(rows[1]->openings, 1);
+  EXPECT_EQ(rows[1]->date, world.clock().Now());
+
+  world.manualClock().Advance(60);
+  loader().SceneLoadingCounter("Street");
+  rows = Openings();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1]->openings, 2);
+  EXPECT_EQ(rows[1]->date, world.clock().Now());
+  EXPECT_EQ(testdata::Scalar(folder.File("metrics.db"),
+                             "SELECT openings FROM SceneOpeningNumber WHERE scene_name='Street'"),
+            2);
+}
+
+TEST_F(SceneLoaderTest, OfferShowsOnItsTransferOpeningAndThenOnMultiplesOfThree) {
+  Offer(7, "[3,8,9]", "4.99", "1.99", 2);
+  std::vector<int> shownAt;
+  for (int opening = 1; opening <= 10; ++opening) {
+    const std::size_t before = Router() ? Router()->offers.size() : 0;
+    ArriveInStreet();
+    world.manualClock().Advance(600);
+    if (Router()->offers.size() > before) shownAt.push_back(opening);
+  }
+  EXPECT_EQ(shownAt, (std::vector<int>{2, 3, 6, 9}));
+  const auto& first = Router()->offers.front();
+  EXPECT_EQ(std::vector<int>({first.obj1, first.obj2, first.obj3}), (std::vector<int>{3, 8, 9}));
+  EXPECT_DOUBLE_EQ(first.oldPrice, 4.99);
+  EXPECT_DOUBLE_EQ(first.newPrice, 1.99);
+  EXPECT_EQ(first.id, 7);
+  EXPECT_EQ(first.timeLeft, std::chrono::seconds(24 * 3600 - 600));
+}
+
+TEST_F(SceneLoaderTest, AnOfferRunsOutAfterADay) {
+  Offer(1, "[3,8,9]", "4.99", "1.99", 1);
+  ArriveInStreet();  // opening 1: shown, log dated now
+  ASSERT_EQ(Router()->offers.size(), 1u);
+  world.manualClock().Advance(25 * 3600);
+  for (int i = 0; i < 5; ++i) ArriveInStreet();  // openings 2..6, 6 a multiple of 3
+  EXPECT_EQ(Router()->offers.size(), 1u);
+  auto log = metrics().GetTableData<MetricsTypes::SpecialOfferLog>();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0]->is_finished, 1);
+}
+
+TEST_F(SceneLoaderTest, AMalformedOfferIsSkippedForTheNextOne) {
+  Offer(1, "[3,8]", "4.99", "1.99", 1);
+  Offer(2, "[3,8,9]", "4,99", "1.99", 1);
+  Offer(3, "[3,8,9]", "4.99", "free", 1);
+  Offer(4, "[5,6,7]", "9.5", "3", 1);
+  ArriveInStreet();
+  ASSERT_EQ(Router()->offers.size(), 1u);
+  EXPECT_EQ(Router()->offers[0].id, 4);
+  EXPECT_DOUBLE_EQ(Router()->offers[0].newPrice, 3.0);
+}
+
+TEST_F(SceneLoaderTest, PricesReadTheSameInEveryLocale) {
+  const std::pair<const char*, std::optional<double>> cases[] = {
+      {"4.99", 4.99},     {" 1.5 ", 1.5},        {"3", 3.0},           {"1,99", std::nullopt},
+      {"", std::nullopt}, {"abc", std::nullopt}, {"-1", std::nullopt}, {"1e3", std::nullopt},
+  };
+  for (const auto& [text, expected] : cases)
+    EXPECT_EQ(SceneLoader::ParsePrice(text), expected) << text;
+}
+
+TEST_F(SceneLoaderTest, DailyRewardCheck) {
+  Rewards(6);
+  world.scenes().LoadScene("Street", engine::LoadMode::Additive);
+  world.scenes().SetActiveScene(world.scenes().GetSceneByName("Street"));
+
+  // No rows yet: the first day is issued and no window is asked for.
+  loader().ShowDailyReward();
+  EXPECT_EQ(metrics().GetTableData<MetricsTypes::DailyRewards>().size(), 3u);
+  EXPECT_EQ(Router()->dailyRewardCalls, 0);
+
+  // On the calendar day of the first start nothing reaches the router.
+  loader().SceneLoadingCounter("Street");
+  loader().ShowDailyReward();
+  EXPECT_EQ(Router()->dailyRewardCalls, 0);
+
+  // A later day with nothing taken today: the router is asked.
+  world.manualClock().Advance(2 * 86400);
+  loader().ShowDailyReward();
+  EXPECT_EQ(Router()->dailyRewardCalls, 1);
+
+  // A reward of today already taken: not asked.
+  DailyRewardWindowController::Fill3NextRows();
+  auto today = metrics().GetTableData<MetricsTypes::DailyRewards>().back();
+  auto taken = std::make_shared<MetricsTypes::DailyRewards>(*today);
+  taken->status = 1;
+  metrics().UpdateRowData(taken);
+  loader().ShowDailyReward();
+  EXPECT_EQ(Router()->dailyRewardCalls, 1);
+}
+
+TEST_F(SceneLoaderTest, WithoutAWindowsRootNothingIsShown) {
+  Offer(1, "[3,8,9]", "4.99", "1.99", 1);
+  Rewards(3);
+  world.scenes().LoadScene("Empty", engine::LoadMode::Additive);
+  world.scenes().SetActiveScene(world.scenes().GetSceneByName("Empty"));
+  loader().SceneLoadingCounter("Street");
+  loader().ShowSpecialOffer("Street");
+  world.manualClock().Advance(2 * 86400);
+  loader().ShowDailyReward();
+  loader().ShowDailyReward();
+  EXPECT_EQ(loader().ActiveWindowProcessor(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+// The packaged dictionary and localisation databases, built from the sample
+// data's SQL text into a temporary folder, as the build does for the game.
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/sql/SqlConnection.h"
+#include "support/DataTestFiles.h"
+
+namespace startup_test {
+
+inline std::string SourceDir() {
+  const char* dir = std::getenv("GAME_SOURCE_DIR");
+  return dir ? dir : ".";
+}
+
+// Builds <folder>/<name>.db from content/data/<name>.sql.
+inline void BuildBundledDatabase(const testdata::TempFolder& folder, const std::string& name) {
+  std::ifstream in(SourceDir() + "/content/data/" + name + ".sql");
+  std::stringstream sql;
+  sql << in.rdbuf();
+  engine::SqlConnection db(folder.File(name + ".db"), engine::SqlOpenMode::ReadWriteCreate);
+  db.Execute(sql.str());
+}
+
+inline void BuildBundledData(const testdata::TempFolder& folder) {
+  BuildBundledDatabase(folder, "dictionary");
+  BuildBundledDatabase(folder, "localization");
+}
+
+}  // namespace startup_test

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/GameSetup.h"
@@ -70,8 +71,15 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   worldOptions.seed = options.seed;
   engine::World world(worldOptions);
 
+  if (!options.deviceSettings.empty()) {
+    const std::vector<std::string> problems =
+        world.device().LoadSettingsFile(options.deviceSettings);
+    for (const std::string& problem : problems)
+      err << "game run: --device: " << problem << "\n";
+    if (!problems.empty()) return kRunBadSetup;
+  }
   const std::string dataDir =
-      options.dataDir.empty() ? engine::DeviceInfo::DefaultDataPath() : options.dataDir;
+      options.dataDir.empty() ? world.device().persistentDataPath : options.dataDir;
   world.device().persistentDataPath = dataDir;
   if (!options.language.empty()) {
     std::string refused = world.device().Apply("language", options.language);
@@ -205,6 +213,8 @@ void AddRunCommand(CLI::App& app) {
   run->add_option("--seed", options->seed, "Seed of the random source")->capture_default_str();
   run->add_option("--language", options->language, "Device language by name, e.g. Russian");
   run->add_option("--server", options->server, "Base address of the game server");
+  run->add_option("--device", options->deviceSettings,
+                  "Device settings file (device_id, language, app_version, ...)");
   auto* secondsOption = run->add_option("--seconds", *seconds, "Stop after this much game time")
                             ->check(CLI::PositiveNumber);
   run->add_flag("--realtime", options->realtime, "Pace the frames to the wall clock");

@@ -26,6 +26,9 @@ struct RunOptions {
   bool realtime = false;
   // A recorded-input file played from the first frame.
   std::string script;
+  // A device settings file (device_id, language, app_version, platform,
+  // data_path, screen_width, screen_height); empty: the device's defaults.
+  std::string deviceSettings;
   float frameTime = 1.0f / 30.0f;
 };
 

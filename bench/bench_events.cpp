@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchRatios.h"
 #include "engine/core/World.h"
 #include "game/core/EventsServer.h"
 #include "game/core/ZoneEvent.h"
@@ -96,35 +97,12 @@ namespace {
 
 // Prints, after the usual table, each bus time over the plain loop's time
 // with the same number of listeners.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.aggregate_name.empty() || run.aggregate_name == "median")
-        times_[run.run_name.str()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    for (const char* listeners : {"1", "10"}) {
-      const double bus = times_[std::string("BM_EventsServerInvoke/") + listeners];
-      const double plain = times_[std::string("BM_PlainFunctionVector/") + listeners];
-      if (plain > 0)
-        std::printf("Invoke with %s listener(s): %.2fx the plain loop (goal: at most 3x)\n",
-                    listeners, bus / plain);
-    }
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunWithRatios(
+      argc, argv,
+      {{"Invoke with 1 listener", "BM_EventsServerInvoke/1", "BM_PlainFunctionVector/1", 3},
+       {"Invoke with 10 listeners", "BM_EventsServerInvoke/10", "BM_PlainFunctionVector/10", 3}});
 }

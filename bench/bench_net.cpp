@@ -14,6 +14,8 @@
 
 #include <httplib.h>
 
+#include "BenchRatios.h"
+
 #include "engine/net/HttpService.h"
 #include "engine/net/HttplibTransport.h"
 
@@ -84,31 +86,11 @@ void BM_HttpServiceGet(benchmark::State& state) {
 BENCHMARK(BM_HttpServiceGet)->UseRealTime();
 
 // Keeps the real time per iteration of each run to print the ratio at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const auto bare = times_.find("BM_BareHttplibGet/real_time");
-    const auto service = times_.find("BM_HttpServiceGet/real_time");
-    if (bare != times_.end() && service != times_.end() && bare->second > 0) {
-      std::printf("network service / bare request: %.2fx\n", service->second / bare->second);
-    }
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunWithRatios(argc, argv,
+                              {{"network service round trip", "BM_HttpServiceGet/real_time",
+                                "BM_BareHttplibGet/real_time", 0}});
 }

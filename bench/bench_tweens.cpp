@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchRatios.h"
 #include "engine/core/World.h"
 #include "game/ui/Transition.h"
 
@@ -90,33 +91,12 @@ BENCHMARK(BM_PlainLoopFrame);
 BENCHMARK(BM_IdleRoutineFrame);
 
 // Keeps each benchmark's time per iteration so the ratio can be reported after the run.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& run : runs)
-      if (run.run_type == Run::RT_Iteration)
-        times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  auto tween = reporter.times.find("BM_TweenFrame");
-  auto plain = reporter.times.find("BM_PlainLoopFrame");
-  auto idle = reporter.times.find("BM_IdleRoutineFrame");
-  if (tween != reporter.times.end() && plain != reporter.times.end() && plain->second > 0.0) {
-    double ratio = tween->second / plain->second;
-    std::printf("tweens / plain loop: %.2fx (goal: within 3x) %s\n", ratio,
-                ratio <= 3.0 ? "MET" : "NOT MET");
-    if (idle != reporter.times.end())
-      std::printf("of which waiting routines alone: %.2fx\n", idle->second / plain->second);
-  }
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunWithRatios(
+      argc, argv,
+      {{"1,000 tweens", "BM_TweenFrame", "BM_PlainLoopFrame", 3},
+       {"of which waiting routines alone", "BM_IdleRoutineFrame", "BM_PlainLoopFrame", 0}});
 }

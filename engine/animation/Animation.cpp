@@ -126,8 +126,9 @@ void Animation::Advance(float deltaTime) {
   for (const AnimationEvent* e : eventScratch_) fired.push_back(*e);
   for (const AnimationEvent& e : fired) {
     AnimationSystem::Fire(*this, e);
-    // An event may switch or stop the clip; the rest of this clip's events are then dropped.
-    if (playing_ != at || !alive()) return;
+    // An event may switch, restart or stop the clip; the rest of this clip's events are then
+    // dropped (a restart sets fresh_ again).
+    if (playing_ != at || fresh_ || !alive()) return;
   }
   if (ended && playing_ == at) Stop();
 }

@@ -104,39 +104,37 @@ struct Routine::promise_type {
 
 // ---- waits (co_await them inside a Routine)
 namespace detail {
-enum class WaitKind { None, NextFrame, GameTime, Realtime, Until };
+enum class WaitKind : unsigned char { None, NextFrame, GameTime, Realtime, Until };
 
-// The world's record of one started routine.
+// The world's record of one started routine. The fields the routines phase
+// reads and writes every frame come first so they share one cache line.
 struct RoutineState {
-  World* world = nullptr;
-  const Time* time = nullptr;
-  Behaviour* host = nullptr;
-  std::shared_ptr<RefHandle> hostHandle;  // reads null once the host is gone
-  Routine::Handle top;                    // owned; destroyed when the routine ends
-  Routine::Handle leaf;                   // the innermost routine, waiting
-  WaitKind kind = WaitKind::None;
+  Routine::Handle leaf;  // the innermost routine, waiting
+  Routine::Handle top;   // owned; destroyed when the routine ends
+  // While a step runs: the seconds of the wait it suspended on; once the step
+  // returned, the game or real time at which that wait is over.
   double until = 0.0;
   const std::function<bool()>* condition = nullptr;
   std::int64_t suspendFrame = 0;
+  WaitKind kind = WaitKind::None;
   bool running = false;  // inside a resume right now
   bool stopped = false;
   bool finished = false;
+  World* world = nullptr;
+  Behaviour* host = nullptr;
+  std::shared_ptr<RefHandle> hostHandle;  // reads null once the host is gone
 };
 
-// Notes the wait a routine suspends on (awaiters call it).
+// Notes the wait a routine suspends on (awaiters call it). The world turns
+// the seconds into a due time when the step returns.
 inline void SuspendOn(Routine::promise_type& promise, WaitKind kind, double seconds,
                       const std::function<bool()>* condition) {
   RoutineState* state = promise.state;
   if (!state) return;
-  const Time& time = *state->time;
   state->leaf = Routine::Handle::from_promise(promise);
   state->kind = kind;
   state->condition = condition;
-  state->suspendFrame = time.frameCount();
-  if (kind == WaitKind::GameTime)
-    state->until = time.timeAsDouble() + seconds;
-  else if (kind == WaitKind::Realtime)
-    state->until = time.realtimeAsDouble() + seconds;
+  state->until = seconds;
 }
 }  // namespace detail
 

@@ -199,15 +199,21 @@ void SceneManager::RunEndOfFrame() {
   if (!pending_.empty()) {
     auto work = std::move(pending_);
     pending_.clear();
-    const std::int64_t frame = world_.time().frameCount();
     for (auto& op : work) {
       bool complete = false;
       if (op->unload_) {
         UnloadScene(op->sceneName_);
         op->progress_ = 1.0f;
         complete = true;
-      } else if (frame <= op->startFrame_ || !op->allowSceneActivation) {
-        op->progress_ = 0.9f;
+      } else if (op->framesPending_ < AsyncOperation::kLoadFramesToHeld) {
+        ++op->framesPending_;
+        // Counted in whole frames so the steps land exactly on 0.3, 0.6, 0.9.
+        op->progress_ = op->framesPending_ >= AsyncOperation::kLoadFramesToHeld
+                            ? AsyncOperation::kLoadProgressHeld
+                            : AsyncOperation::kLoadProgressStep *
+                                  static_cast<float>(op->framesPending_);
+      } else if (!op->allowSceneActivation) {
+        op->progress_ = AsyncOperation::kLoadProgressHeld;
       } else {
         op->scene_ = Build(op->sceneName_, op->mode_);
         op->progress_ = 1.0f;

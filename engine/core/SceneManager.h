@@ -26,12 +26,26 @@ enum class LoadMode { Single, Additive };
 
 using SceneBuilder = std::function<void(World&, Scene&)>;
 
-// A load or unload that completes at the end of a later frame. A load's
-// progress goes to 0.9 and holds there while allowSceneActivation is false;
-// once allowed, the scene is built at the end of that frame, progress
-// becomes 1 and isDone true. A failed operation is done at once with failed().
+// A load or unload that completes at the end of a later frame.
+//
+// A load's progress counts frames, so the loading screen can show it
+// advancing and tests can rely on it whatever the frame time or time scale:
+// it starts at 0 and rises by a fixed share (kLoadProgressStep, 0.3) at each
+// end of frame while pending, including the frame it was started in, until
+// it reaches 0.9 (0.3, 0.6, 0.9 after three ends of frame). It holds at 0.9
+// while allowSceneActivation is false. At the first end of frame that finds
+// it already at 0.9 with activation allowed, the scene is built, progress
+// becomes 1 and isDone true; so 0.9 is always seen for at least one frame and
+// a load left allowed completes at the fourth end of frame.
+// An unload completes at the end of the frame it was started in (progress 1).
+// A failed operation is done at once with failed().
 class AsyncOperation {
  public:
+  // Progress a pending load gains at each end of frame, and where it holds.
+  static constexpr float kLoadProgressStep = 0.3f;
+  static constexpr float kLoadProgressHeld = 0.9f;
+  static constexpr int kLoadFramesToHeld = 3;
+
   float progress() const { return progress_; }
   bool isDone() const { return done_; }
   bool failed() const { return failed_; }
@@ -53,6 +67,7 @@ class AsyncOperation {
   std::string error_;
   Scene* scene_ = nullptr;
   std::int64_t startFrame_ = 0;
+  int framesPending_ = 0;  // ends of frame a load has waited through
   std::vector<std::function<void(AsyncOperation&)>> callbacks_;
 };
 

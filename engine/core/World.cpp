@@ -864,7 +864,6 @@ RoutineHandle World::StartRoutine(Behaviour& host, Routine routine) {
   }
   auto state = std::make_shared<detail::RoutineState>();
   state->world = this;
-  state->time = &time_;
   state->host = &host;
   state->hostHandle = detail::HandleOf(&host);
   state->top = routine.release();
@@ -886,6 +885,14 @@ void World::ResumeRoutine(detail::RoutineState& state) {
   state.leaf.resume();
   --callbackDepth_;
   state.running = false;
+  if (!state.top.done()) {
+    // Waits count from the frame and time the step suspended in.
+    state.suspendFrame = time_.frameCount_;
+    if (state.kind == detail::WaitKind::GameTime)
+      state.until += time_.time_;
+    else if (state.kind == detail::WaitKind::Realtime)
+      state.until += time_.realtime_;
+  }
   if (state.top.done()) {
     if (std::exception_ptr error = state.top.promise().error) {
       auto* host = state.hostHandle->object ? state.host : nullptr;
@@ -930,7 +937,20 @@ void World::RunRoutines() {
   auto& routines = impl_->routines;
   const std::size_t n = routines.size();
   const std::int64_t frame = time_.frameCount_;
+  // The walk is memory-bound: fetch the records a few routines ahead, and
+  // the frame of a routine that is due, before they are needed. Routines
+  // still waiting are decided from their record alone.
+  constexpr std::size_t kRecordsAhead = 8;
+  constexpr std::size_t kFramesAhead = 4;
   for (std::size_t i = 0; i < n; ++i) {
+    if (i + kRecordsAhead < n) __builtin_prefetch(routines[i + kRecordsAhead].get(), 1);
+    if (i + kFramesAhead < n) {
+      const detail::RoutineState& next = *routines[i + kFramesAhead];
+      const bool due = next.kind == detail::WaitKind::NextFrame ||
+                       (next.kind == detail::WaitKind::GameTime &&
+                        time_.time_ + kTimeSlack >= next.until);
+      if (due && next.leaf) __builtin_prefetch(next.leaf.address(), 1);
+    }
     detail::RoutineState& state = *routines[i];
     if (state.finished || state.running || frame <= state.suspendFrame) continue;
     bool ready = false;

@@ -185,11 +185,14 @@ void NavMeshAgent::Walk(Navigation& navigation, float dt) {
     remaining += glm::distance(previous, corner);
     previous = corner;
   }
-  if (count == 0 || remaining <= stoppingDistance_ + kArrival) {
+  // Only the first few corners are looked at: unless the last of them is the
+  // path's end, the path goes on past them and the walk is not near its end.
+  const bool seesEnd = count > 0 && (flags[count - 1] & DT_STRAIGHTPATH_END) != 0;
+  if (count == 0 || (seesEnd && remaining <= stoppingDistance_ + kArrival)) {
     Arrive();
     return;
   }
-  float budget = std::min(speed_ * dt, remaining - stoppingDistance_);
+  float budget = seesEnd ? std::min(speed_ * dt, remaining - stoppingDistance_) : speed_ * dt;
   float moved = budget;
   glm::vec3 target = from;
   for (int i = 0; i < count && budget > 0.0f; ++i) {
@@ -203,6 +206,7 @@ void NavMeshAgent::Walk(Navigation& navigation, float dt) {
       budget = 0.0f;
     }
   }
+  moved -= budget;  // what the corners in view left unused
   corridor_->movePosition(&target.x, const_cast<dtNavMeshQuery*>(query), &mesh_->filter());
   glm::vec3 now = FromDetour(corridor_->getPos());
   velocity_ = (now - from) / dt;
@@ -212,8 +216,13 @@ void NavMeshAgent::Walk(Navigation& navigation, float dt) {
   if (updateRotation_ && glm::dot(flat, flat) > 1e-8f) {
     transform()->SetRotation(LookRotation(flat, kUp));
   }
-  remaining_ = remaining - moved;
-  if (remaining_ <= stoppingDistance_ + kArrival) Arrive();
+  if (seesEnd) {
+    remaining_ = remaining - moved;
+    if (remaining_ <= stoppingDistance_ + kArrival) Arrive();
+  } else {
+    // Beyond the corners in view, go on from the length the plan measured.
+    remaining_ = std::max(remaining_, remaining) - moved;
+  }
 }
 
 }  // namespace engine

@@ -18,12 +18,20 @@ std::shared_ptr<SqlConnection> SqliteDatabase::Connection() {
   if (connection_) return connection_;
   const std::string path = Path();
   std::error_code ignored;
-  if (mode == SqlOpenMode::ReadWriteCreate) {
+  const bool copyPackaged = !packagedCopy.empty() && !std::filesystem::exists(path, ignored) &&
+                            std::filesystem::exists(packagedCopy, ignored);
+  if (mode == SqlOpenMode::ReadWriteCreate || copyPackaged) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
   }
-  if (!packagedCopy.empty() && !std::filesystem::exists(path, ignored) &&
-      std::filesystem::exists(packagedCopy, ignored)) {
-    std::filesystem::copy_file(packagedCopy, path, ignored);
+  if (copyPackaged) {
+    // Copied beside the file and renamed into place, so an interrupted copy never stands
+    // as the database; when it fails, opening reports the missing file.
+    const std::string partial = path + ".partial";
+    std::error_code failed;
+    std::filesystem::copy_file(packagedCopy, partial,
+                               std::filesystem::copy_options::overwrite_existing, failed);
+    if (!failed) std::filesystem::rename(partial, path, failed);
+    if (failed) std::filesystem::remove(partial, ignored);
   }
   connection_ = std::make_shared<SqlConnection>(path, mode);
   return connection_;

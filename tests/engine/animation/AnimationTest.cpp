@@ -94,6 +94,28 @@ TEST_F(AnimationTest, SpeedCrossFadeAndUnknownClips) {
   EXPECT_EQ(player->GetClipCount(), 2);
 }
 
+class Replayer : public engine::Behaviour {
+ public:
+  Replayer() { engine::Operations::Register("PlayAgain", &Replayer::PlayAgain); }
+  void PlayAgain(std::string clip) {
+    ++replays;
+    GetComponent<engine::Animation>()->Play(clip);
+  }
+  int replays = 0;
+};
+
+TEST_F(AnimationTest, ClipReplayedByItsLastEventKeepsPlaying) {
+  auto* go = world.CreateObject("Door");
+  auto* replayer = go->AddComponent<Replayer>();
+  auto* door = go->AddComponent<engine::Animation>();
+  door->AddClip({"Swing", 0.5f, false, {{1.0f, "PlayAgain", {}, "Swing"}}});
+  ASSERT_TRUE(door->Play("Swing"));
+  world.Run(31, kFrame);
+  EXPECT_EQ(replayer->replays, 1);
+  EXPECT_TRUE(door->IsPlaying("Swing"));
+  EXPECT_LT(door->normalizedTime(), 0.2f);
+}
+
 TEST_F(AnimationTest, DefaultClipPlaysAutomaticallyAtStart) {
   auto* other = world.CreateObject("Prize")->AddComponent<engine::Animation>();
   other->AddClip({"Spin", 1.0f, true, {}});

@@ -87,6 +87,38 @@ TEST(Scenes, AsynchronousLoadHoldsActivationUntilAllowed) {
   EXPECT_EQ(world.Find("Gate"), nullptr);
 }
 
+// Progress counts ends of frame, so neither the frame time nor a paused
+// clock changes what the loading screen sees.
+TEST(Scenes, AsynchronousLoadProgressAdvancesOneShareAFrame) {
+  struct Case {
+    float dt;
+    float timeScale;
+    bool allowed;
+    std::vector<float> seen;  // progress after each frame
+  };
+  const std::vector<Case> cases = {
+      {1.0f / 30.0f, 1.0f, true, {0.3f, 0.6f, 0.9f, 1.0f, 1.0f}},
+      {2.0f, 0.0f, true, {0.3f, 0.6f, 0.9f, 1.0f, 1.0f}},
+      {1.0f / 30.0f, 1.0f, false, {0.3f, 0.6f, 0.9f, 0.9f, 0.9f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "dt " << c.dt << " scale " << c.timeScale
+                                    << " allowed " << c.allowed);
+    TestWorld world;
+    RegisterScenes(world);
+    world.time().SetTimeScale(c.timeScale);
+    auto op = world.scenes().LoadSceneAsync("Base", engine::LoadMode::Additive);
+    op->allowSceneActivation = c.allowed;
+    EXPECT_FLOAT_EQ(op->progress(), 0.0f);
+    for (std::size_t frame = 0; frame < c.seen.size(); ++frame) {
+      world.Step(c.dt);
+      EXPECT_FLOAT_EQ(op->progress(), c.seen[frame]) << "after frame " << frame + 1;
+      EXPECT_EQ(op->isDone(), c.seen[frame] == 1.0f);
+      EXPECT_EQ(world.Find("Gate") != nullptr, op->isDone());
+    }
+  }
+}
+
 TEST(Scenes, WorldsOneAfterAnotherShareNothing) {
   for (int i = 0; i < 2; ++i) {
     TestWorld world;

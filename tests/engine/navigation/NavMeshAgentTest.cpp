@@ -102,6 +102,36 @@ TEST_F(NavMeshAgentTest, WalksAroundWallAndClearsPath) {
   EXPECT_EQ(world.caughtExceptionCount(), 0u);
 }
 
+TEST_F(NavMeshAgentTest, LongWindingPathIsWalkedToItsEnd) {
+  // Walls with gaps at alternate ends, so the path turns many times.
+  Box("WallA", {-6, 1.5f, -2}, {1, 3, 16}, NavMeshRole::Obstacle);
+  Box("WallB", {-3, 1.5f, 2}, {1, 3, 16}, NavMeshRole::Obstacle);
+  Box("WallC", {3, 1.5f, 2}, {1, 3, 16}, NavMeshRole::Obstacle);
+  Box("WallD", {6, 1.5f, -2}, {1, 3, 16}, NavMeshRole::Obstacle);
+  NavMeshAgent* agent = Agent("Crawler", {-9, 0, 0});
+  const Vector3 goal{9, 0, 0};
+  NavPath planned = Navigation::Of(world).CalculatePath(agent->transform()->position(), goal);
+  ASSERT_GT(planned.corners.size(), 10u);
+  float length = 0.0f;
+  for (std::size_t i = 1; i < planned.corners.size(); ++i) {
+    length += glm::distance(planned.corners[i - 1], planned.corners[i]);
+  }
+  agent->SetSpeed(5);
+  agent->SetStoppingDistance(1.0f);
+  ASSERT_TRUE(agent->SetDestination(goal));
+  world.Step(kFrame);
+  // What is left is the whole path, not only its first few turns.
+  EXPECT_NEAR(agent->remainingDistance(), length - 5 * kFrame, 0.2f);
+  int frames = 0;
+  while (agent->hasPath() && frames < 2000) {
+    world.Step(kFrame);
+    ++frames;
+  }
+  EXPECT_LT(frames, 2000);
+  EXPECT_NEAR(glm::distance(agent->transform()->position(), goal), 1.0f, 0.1f);
+  EXPECT_EQ(world.caughtExceptionCount(), 0u);
+}
+
 TEST_F(NavMeshAgentTest, StoppedAgentKeepsDestination) {
   NavMeshAgent* agent = Agent("Friend", {-5, 0, 8});
   agent->SetStoppingDistance(1.0f);

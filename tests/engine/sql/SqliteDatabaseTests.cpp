@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include <SQLiteCpp/Exception.h>
@@ -29,6 +31,23 @@ TEST(SqliteDatabase, OpensInTheDataFolderFromThePackagedCopyOnce) {
   database->Close();
   EXPECT_FALSE(database->IsOpen());
   EXPECT_TRUE(database->Connection()->HasTable("Played"));
+}
+
+TEST(SqliteDatabase, PackagedCopyReachesAFolderNotMadeYetWithoutCreate) {
+  testdata::TempFolder folder;
+  const auto packaged = folder.File("packaged.db");
+  {
+    engine::SqlConnection db(packaged, engine::SqlOpenMode::ReadWriteCreate);
+    db.Execute("CREATE TABLE Shipped (id INTEGER)");
+  }
+  engine::World world;
+  world.device().persistentDataPath = folder.File("fresh/user");
+  auto* database = world.CreateObject("Store")->AddComponent<engine::SqliteDatabase>();
+  database->databaseName = "dict.db";
+  database->packagedCopy = packaged;
+  database->mode = engine::SqlOpenMode::ReadOnly;
+  EXPECT_TRUE(database->Connection()->HasTable("Shipped"));
+  EXPECT_FALSE(std::filesystem::exists(database->Path() + ".partial"));
 }
 
 TEST(SqliteDatabase, AMissingFileOpenedWithoutCreateFails) {

@@ -56,7 +56,17 @@ TEST_F(SceneLoaderTest, LoadGoesBehindTheLoadingScreenAndBackToIdle) {
   for (int i = 0; i < 10 && !loader().loading.isDone; ++i) world.Frames(1);
   ASSERT_TRUE(loader().loading.isDone);
   EXPECT_EQ(ActiveName(), "Street");
-  EXPECT_EQ(told, (std::vector<std::pair<std::string, float>>{{"Street", 0.9f}, {"Street", 1.0f}}));
+  // Each new value is told once, rising; however many steps the engine takes,
+  // the last two are the held 0.9 and the arrival.
+  ASSERT_GE(told.size(), 2u);
+  for (std::size_t i = 0; i < told.size(); ++i) {
+    EXPECT_EQ(told[i].first, "Street");
+    if (i > 0) {
+      EXPECT_LT(told[i - 1].second, told[i].second) << "at " << i;
+    }
+  }
+  EXPECT_FLOAT_EQ(told[told.size() - 2].second, 0.9f);
+  EXPECT_FLOAT_EQ(told.back().second, 1.0f);
   EXPECT_TRUE(loader().isBusy()) << "busy until the loading screen is gone";
   EXPECT_TRUE(IsLoaded("LoadingScene"));
 

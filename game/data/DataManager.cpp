@@ -575,22 +575,22 @@ void DataManager::SetVariable(const DataVariable& var) {
   WriteVariable(var, exists);
 }
 
-void DataManager::SetVariableNumber(const std::string& name, double number) {
+void DataManager::SetVariableHalf(const std::string& name,
+                                  const std::function<void(DataVariable&)>& apply) {
   RequireVariablesTable();
+  // The stored row (or a new one) keeps the half that is not written.
   auto stored = ReadVariableRow(name);
   const bool exists = stored.has_value();
   DataVariable record = exists ? std::move(*stored) : DataVariable{};
   record.name = name;
-  record.number = number;
+  apply(record);
   WriteVariable(record, exists);
 }
 
+void DataManager::SetVariableNumber(const std::string& name, double number) {
+  SetVariableHalf(name, [number](DataVariable& record) { record.number = number; });
+}
+
 void DataManager::SetVariableText(const std::string& name, const std::string& text) {
-  RequireVariablesTable();
-  auto stored = ReadVariableRow(name);
-  const bool exists = stored.has_value();
-  DataVariable record = exists ? std::move(*stored) : DataVariable{};
-  record.name = name;
-  record.text = text;
-  WriteVariable(record, exists);
+  SetVariableHalf(name, [&text](DataVariable& record) { record.text = text; });
 }

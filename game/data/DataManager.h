@@ -274,6 +274,7 @@ class DataManager : public MegaBehavior {
   std::optional<DataVariable> ReadVariableRow(const std::string& name);
   void WriteVariable(const DataVariable& record, bool exists);
   void UpdateVariableCache(const DataVariable& record);
+  void SetVariableHalf(const std::string& name, const std::function<void(DataVariable&)>& apply);
   void SetVariableNumber(const std::string& name, double number);
   void SetVariableText(const std::string& name, const std::string& text);
 

@@ -8,8 +8,11 @@
 Window::~Window() = default;
 
 // The template's parts; a missing one is a template error that the lookup reports by throwing.
+// A part destroyed since the lookup map was made is missing too, not a null to step on.
 ::MegaObject* Window::Part(const char* name) {
-  return children().at(name);
+  ::MegaObject* part = children().at(name);
+  if (!part) throw engine::KeyNotFoundException(name);
+  return part;
 }
 
 void Window::Start() {

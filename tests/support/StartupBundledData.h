@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "engine/sql/SqlConnection.h"
@@ -20,7 +21,11 @@ inline std::string SourceDir() {
 
 // Builds <folder>/<name>.db from content/data/<name>.sql.
 inline void BuildBundledDatabase(const testdata::TempFolder& folder, const std::string& name) {
-  std::ifstream in(SourceDir() + "/content/data/" + name + ".sql");
+  const std::string path = SourceDir() + "/content/data/" + name + ".sql";
+  std::ifstream in(path);
+  // Without its text the database would come out empty and every later check
+  // would fail far from the cause (run through ctest, which sets the folder).
+  if (!in) throw std::runtime_error("cannot read " + path + " (is GAME_SOURCE_DIR set?)");
   std::stringstream sql;
   sql << in.rdbuf();
   engine::SqlConnection db(folder.File(name + ".db"), engine::SqlOpenMode::ReadWriteCreate);

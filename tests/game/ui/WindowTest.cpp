@@ -138,6 +138,16 @@ TEST_F(WindowTest, TemplateWithoutContentStartsNothing) {
   EXPECT_EQ(world.caughtExceptionCount(), 1u);  // the placement at start, logged by the guard
 }
 
+TEST_F(WindowTest, APartDestroyedWhileOpeningStopsOnlyThatStep) {
+  Window* window = MakeWindow("SleepWindow", true);
+  window->Open();
+  world.Step(kFrame);  // the lookup map is made at the start-up placement
+  world.DestroyImmediate(world.Find("GUI Layer/SleepWindow/Background"));
+  world.Run(60, kFrame);
+  EXPECT_EQ(world.caughtExceptionCount(), 1u);  // the delayed fade-in of the backdrop
+  EXPECT_NE(world.Find("GUI Layer/SleepWindow"), nullptr);
+}
+
 TEST_F(WindowTest, DestroyedWhileClosingIsNotCalledLater) {
   Window* window = MakeWindow("RaidCompletedWnd", false);
   window->Open();

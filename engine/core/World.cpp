@@ -937,20 +937,7 @@ void World::RunRoutines() {
   auto& routines = impl_->routines;
   const std::size_t n = routines.size();
   const std::int64_t frame = time_.frameCount_;
-  // The walk is memory-bound: fetch the records a few routines ahead, and
-  // the frame of a routine that is due, before they are needed. Routines
-  // still waiting are decided from their record alone.
-  constexpr std::size_t kRecordsAhead = 8;
-  constexpr std::size_t kFramesAhead = 4;
   for (std::size_t i = 0; i < n; ++i) {
-    if (i + kRecordsAhead < n) __builtin_prefetch(routines[i + kRecordsAhead].get(), 1);
-    if (i + kFramesAhead < n) {
-      const detail::RoutineState& next = *routines[i + kFramesAhead];
-      const bool due = next.kind == detail::WaitKind::NextFrame ||
-                       (next.kind == detail::WaitKind::GameTime &&
-                        time_.time_ + kTimeSlack >= next.until);
-      if (due && next.leaf) __builtin_prefetch(next.leaf.address(), 1);
-    }
     detail::RoutineState& state = *routines[i];
     if (state.finished || state.running || frame <= state.suspendFrame) continue;
     bool ready = false;

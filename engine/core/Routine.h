@@ -110,16 +110,16 @@ enum class WaitKind : unsigned char { None, NextFrame, GameTime, Realtime, Until
 // reads and writes every frame come first so they share one cache line.
 struct RoutineState {
   Routine::Handle leaf;  // the innermost routine, waiting
-  Routine::Handle top;   // owned; destroyed when the routine ends
   // While a step runs: the seconds of the wait it suspended on; once the step
   // returned, the game or real time at which that wait is over.
   double until = 0.0;
-  const std::function<bool()>* condition = nullptr;
   std::int64_t suspendFrame = 0;
   WaitKind kind = WaitKind::None;
   bool running = false;  // inside a resume right now
   bool stopped = false;
   bool finished = false;
+  const std::function<bool()>* condition = nullptr;
+  Routine::Handle top;  // owned; destroyed when the routine ends
   World* world = nullptr;
   Behaviour* host = nullptr;
   std::shared_ptr<RefHandle> hostHandle;  // reads null once the host is gone

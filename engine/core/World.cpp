@@ -877,7 +877,8 @@ RoutineHandle World::StartRoutine(Behaviour& host, Routine routine) {
   return RoutineHandle(state);
 }
 
-void World::ResumeRoutine(detail::RoutineState& state) {
+// Inlined into the routines phase: it runs once per routine per frame.
+[[gnu::always_inline]] inline void World::ResumeRoutine(detail::RoutineState& state) {
   state.running = true;
   state.kind = detail::WaitKind::None;
   state.condition = nullptr;
@@ -885,23 +886,26 @@ void World::ResumeRoutine(detail::RoutineState& state) {
   state.leaf.resume();
   --callbackDepth_;
   state.running = false;
-  if (!state.top.done()) {
-    // Waits count from the frame and time the step suspended in.
-    state.suspendFrame = time_.frameCount_;
-    if (state.kind == detail::WaitKind::GameTime)
-      state.until += time_.time_;
-    else if (state.kind == detail::WaitKind::Realtime)
-      state.until += time_.realtime_;
+  if (state.top.done() || state.stopped) {
+    EndStep(state);
+    return;
   }
+  // Waits count from the frame and time the step suspended in.
+  state.suspendFrame = time_.frameCount_;
+  if (state.kind == detail::WaitKind::GameTime)
+    state.until += time_.time_;
+  else if (state.kind == detail::WaitKind::Realtime)
+    state.until += time_.realtime_;
+}
+
+void World::EndStep(detail::RoutineState& state) {
   if (state.top.done()) {
     if (std::exception_ptr error = state.top.promise().error) {
       auto* host = state.hostHandle->object ? state.host : nullptr;
       ReportCaught(host, "routine", error);
     }
-    FinishRoutine(state);
-  } else if (state.stopped) {
-    FinishRoutine(state);
   }
+  FinishRoutine(state);
 }
 
 void World::FinishRoutine(detail::RoutineState& state) {
@@ -937,17 +941,22 @@ void World::RunRoutines() {
   auto& routines = impl_->routines;
   const std::size_t n = routines.size();
   const std::int64_t frame = time_.frameCount_;
+  const double gameTime = time_.time_ + kTimeSlack;
   for (std::size_t i = 0; i < n; ++i) {
     detail::RoutineState& state = *routines[i];
     if (state.finished || state.running || frame <= state.suspendFrame) continue;
+    // Most routines wait on the game clock: that check comes first.
+    if (state.kind == detail::WaitKind::GameTime) {
+      if (gameTime >= state.until) ResumeRoutine(state);
+      continue;
+    }
     bool ready = false;
     switch (state.kind) {
       case detail::WaitKind::None:
       case detail::WaitKind::NextFrame:
         ready = true;
         break;
-      case detail::WaitKind::GameTime:
-        ready = time_.time_ + kTimeSlack >= state.until;
+      case detail::WaitKind::GameTime:  // checked above
         break;
       case detail::WaitKind::Realtime:
         ready = time_.realtime_ + kTimeSlack >= state.until;

@@ -250,6 +250,7 @@ class World {
   RoutineHandle StartRoutine(Behaviour& host, Routine routine);
   void StopRoutinesOf(Behaviour& host);
   void ResumeRoutine(detail::RoutineState& state);
+  void EndStep(detail::RoutineState& state);
   void FinishRoutine(detail::RoutineState& state);
 
   WorldOptions options_;

@@ -50,9 +50,12 @@ void AnimationSystem::Fire(Component& source, const AnimationEvent& event) {
     arg = *event.stringParameter;
   GameObject* owner = source.gameObject();
   std::size_t receivers = 0;
-  source.world().Guard(&source, "animation event " + event.function,
-                       [&] { receivers = owner->SendMessage(event.function, arg); });
-  if (receivers == 0) Log(source, "Animation event '" + event.function + "' has no receiver");
+  const bool completed = source.world().Guard(&source, "animation event " + event.function, [&] {
+    receivers = owner->SendMessage(event.function, arg);
+  });
+  // A receiver that threw is reported by the guard; it did receive the event.
+  if (completed && receivers == 0)
+    Log(source, "Animation event '" + event.function + "' has no receiver");
 }
 
 void AnimationSystem::Update(float deltaTime) {

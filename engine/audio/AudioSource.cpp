@@ -60,16 +60,21 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float v
       {AudioAction::PlayOneShot, oneShot->name, name(), volume * volumeScale, false, mute, now});
 }
 
+bool AudioSource::ClipSounding(double now) const {
+  return playing_ && clip && (loop || now - startedAt_ < clip->length);
+}
+
 bool AudioSource::isPlaying() const {
   if (!gameObject()) return false;
   double now = Now();
-  if (playing_ && clip && (loop || now - startedAt_ < clip->length)) return true;
+  if (ClipSounding(now)) return true;
   return std::any_of(oneShotEnds_.begin(), oneShotEnds_.end(),
                      [now](double end) { return end > now; });
 }
 
 float AudioSource::time() const {
-  if (!playing_ || !clip || !isPlaying()) return 0.0f;
+  // Only the clip counts: a one-shot still sounding after the clip ended leaves it at 0.
+  if (!gameObject() || !ClipSounding(Now())) return 0.0f;
   double played = Now() - startedAt_;
   if (loop && clip->length > 0.0f) played = std::fmod(played, static_cast<double>(clip->length));
   return static_cast<float>(played);

@@ -47,6 +47,8 @@ class AudioSource : public Behaviour {
 
  private:
   bool CanPlay(const char* what) const;
+  // The clip started by Play is still sounding at game time `now`.
+  bool ClipSounding(double now) const;
   double Now() const;
 
   bool playing_ = false;

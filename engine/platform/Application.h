@@ -13,6 +13,8 @@ class World;
 // an active object (focus: those that mix in ApplicationFocusReceiver; pause: every behaviour's
 // OnApplicationPause, through the world) and then to the listeners added here, in order.
 // Reports that change nothing are dropped, as a device sends each change once.
+// It also holds the frame rate the game asks the device for; a headless run records it and
+// keeps to its own frame time.
 class Application {
  public:
   explicit Application(World& world) : world_(world) {}
@@ -21,6 +23,10 @@ class Application {
 
   bool hasFocus() const { return hasFocus_; }
   bool paused() const;
+
+  // Frames per second asked of the device; -1 (the default) leaves it to the device.
+  int targetFrameRate() const { return targetFrameRate_; }
+  void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
 
   void SetFocus(bool hasFocus);
   void SetPaused(bool paused);
@@ -37,6 +43,7 @@ class Application {
  private:
   World& world_;
   bool hasFocus_ = true;
+  int targetFrameRate_ = -1;
   Signal<bool> focusListeners_;
   Signal<bool> pauseListeners_;
 };

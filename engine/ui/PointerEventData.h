@@ -29,7 +29,8 @@ class PointerEventData {
   Vector2 pressPosition{0.0f, 0.0f};
   InputButton button = InputButton::Left;
 
-  // The target under the pointer now, and the one under it when it went down.
+  // The target under the pointer when it was last hit-tested (at the press, then at the
+  // release; not while the press is held), and the one under it when it went down.
   RaycastResult pointerCurrentRaycast;
   RaycastResult pointerPressRaycast;
   // The object that took the pointer-down (or, without one, the click), for up and click.

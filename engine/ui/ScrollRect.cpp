@@ -1,6 +1,7 @@
 #include "engine/ui/ScrollRect.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/PointerEventData.h"
@@ -51,6 +52,12 @@ void ScrollRect::OnEndDrag(PointerEventData& /*eventData*/) {
   dragging_ = false;
 }
 
+void ScrollRect::LateUpdate() {
+  RectTransform* c = content.get();
+  if (!c || movementType != MovementType::Clamped) return;
+  if (ApplyClamp(true)) onValueChanged.Invoke(c->anchoredPosition());
+}
+
 void ScrollRect::ScrollBy(const Vector2& offset) {
   RectTransform* c = content.get();
   if (!c) return;
@@ -63,9 +70,13 @@ void ScrollRect::ScrollBy(const Vector2& offset) {
 }
 
 void ScrollRect::Clamp() {
+  ApplyClamp(false);
+}
+
+bool ScrollRect::ApplyClamp(bool coverOnly) {
   RectTransform* c = content.get();
   RectTransform* view = viewRect();
-  if (!c || !view) return;
+  if (!c || !view) return false;
   // The content's corners in the view's space.
   const auto corners = c->GetWorldCorners();
   Vector2 lo(0.0f), hi(0.0f);
@@ -79,7 +90,7 @@ void ScrollRect::Clamp() {
   Vector2 shift(0.0f, 0.0f);
   // Horizontal: a narrower content keeps its left edge on the view's left edge.
   if (hi.x - lo.x <= v.width) {
-    shift.x = v.xMin() - lo.x;
+    if (!coverOnly) shift.x = v.xMin() - lo.x;
   } else if (lo.x > v.xMin()) {
     shift.x = v.xMin() - lo.x;
   } else if (hi.x < v.xMax()) {
@@ -87,7 +98,7 @@ void ScrollRect::Clamp() {
   }
   // Vertical: a shorter content keeps its top edge on the view's top edge.
   if (hi.y - lo.y <= v.height) {
-    shift.y = v.yMax() - hi.y;
+    if (!coverOnly) shift.y = v.yMax() - hi.y;
   } else if (hi.y < v.yMax()) {
     shift.y = v.yMax() - hi.y;
   } else if (lo.y > v.yMin()) {
@@ -95,12 +106,20 @@ void ScrollRect::Clamp() {
   }
   if (!horizontal) shift.x = 0.0f;
   if (!vertical) shift.y = 0.0f;
-  if (shift.x == 0.0f && shift.y == 0.0f) return;
+  if (coverOnly) {
+    // The per-frame check ignores rounding of the corner mapping: a content resting on an edge
+    // stays put instead of creeping by fractions of a unit every frame.
+    constexpr float kTolerance = 1e-3f;
+    if (std::abs(shift.x) < kTolerance) shift.x = 0.0f;
+    if (std::abs(shift.y) < kTolerance) shift.y = 0.0f;
+  }
+  if (shift.x == 0.0f && shift.y == 0.0f) return false;
   // The shift is in view units; the content's parent is normally the view itself.
   const Vector3 worldShift = view->TransformVector({shift.x, shift.y, 0.0f});
   RectTransform* parent = c->parentRect();
   const Vector3 parentShift = parent ? parent->InverseTransformVector(worldShift) : worldShift;
   c->SetAnchoredPosition(c->anchoredPosition() + Vector2(parentShift.x, parentShift.y));
+  return true;
 }
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 // ScrollRect: a view that scrolls its content by dragging. While a drag lasts, the content's
 // anchored position follows the pointer's movement (converted into the view's own units) on
 // the enabled axes; with the clamped movement the content cannot be pulled past its edges: a
-// content larger than the view always covers it, a smaller one stays at the top left.
+// content larger than the view always covers it, a smaller one stays at the top left. The
+// edges hold whoever moves the content (a child that takes the drag and scrolls it itself):
+// after the frame's updates a clamped view pulls a content larger than the view back over it.
+// A smaller content is left where code put it; only the view's own scrolling moves it.
 #pragma once
 
 #include "engine/core/Behaviour.h"
@@ -49,6 +52,10 @@ class ScrollRect : public Behaviour,
   bool dragging() const { return dragging_; }
 
  protected:
+  // A clamped view pulls a content larger than the view that was moved past its edges back
+  // over it (raising onValueChanged when it had to move it).
+  void LateUpdate() override;
+
   ScrollRect(const ScrollRect& other)
       : Behaviour(other),
         IInitializePotentialDragHandler(other),
@@ -64,6 +71,9 @@ class ScrollRect : public Behaviour,
 
  private:
   RectTransform* viewRect() const;
+  // Moves the content back inside the view's edges; with `coverOnly` only along the axes on
+  // which it is larger than the view. Returns whether it moved.
+  bool ApplyClamp(bool coverOnly);
   // The pointer's position in the view's local space.
   bool PointerInView(const Vector2& screen, Vector2& local) const;
 

@@ -5,12 +5,13 @@
 SimpleAudioManager::~SimpleAudioManager() = default;
 
 void SimpleAudioManager::Awake() {
+  // The start-up scene gives the manager's object its own source for one-shot effects. Without
+  // one, every one-shot is a failed playback ("No such sound: ..."); loops and music still play
+  // on sources of their own.
   audioSource = GetComponent<engine::AudioSource>();
-  if (!audioSource) {
+  if (!audioSource)
     world().log().Warning("SimpleAudioManager on \"" + name() +
-                          "\" has no sound source of its own; adding one");
-    audioSource = gameObject()->AddComponent<engine::AudioSource>();
-  }
+                          "\" has no sound source of its own");
   engine::AudioSource* music = gameObject()->AddComponent<engine::AudioSource>();
   music->volume = musicVolume;
   musicChannel = music;

@@ -1,4 +1,5 @@
-// FPS: shows the frame rate (1 / frame time, rounded half to even) on a rich-text label.
+// FPS: asks the device for 300 frames a second and shows the frame rate (1 / frame time,
+// rounded half to even) on a rich-text label.
 #pragma once
 
 #include "engine/core/Behaviour.h"
@@ -14,8 +15,11 @@ class FPS : public engine::Behaviour {
  public:
   FPS() = default;
 
+  static constexpr int kTargetFrameRate = 300;
+
   engine::Ref<engine::RichText> FPSText2;
 
+  void Start() override;
   void Update() override;
 
  protected:

@@ -273,8 +273,9 @@ Routine BounceScale(Ref<Transform> transform, float deltaScale, float time, floa
       if (legs % 2 == 1) {
         goal = rest;
       } else {
-        // Each swing out is `damping` smaller than the one before.
-        amplitude *= 1.0f - damping;
+        // Every later swing goes out by deltaScale × (1 − damping), the same width each time;
+        // one too small to see ends the bounce at rest (the test at the top of the loop).
+        amplitude = deltaScale * (1.0f - damping);
         goal = rest + Vector3(amplitude, amplitude, 0.0f);
       }
     }

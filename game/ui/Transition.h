@@ -77,7 +77,8 @@ class Transition {
                                float yRange);
   static engine::Routine Pulse(engine::Transform* transform, float time, float xRange,
                                float yRange);
-  // Springs the local scale out by `deltaScale` and back, each swing `damping` smaller.
+  // Springs the local scale out by `deltaScale` and back, then keeps swinging out by
+  // `deltaScale` × (1 − `damping`) and back; a swing of at most 0.005 ends it at rest.
   static engine::Routine Bounce(engine::Transform* transform, float deltaScale, float time,
                                 float damping);
 

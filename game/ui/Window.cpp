@@ -21,6 +21,8 @@ void Window::Start() {
 
 void Window::Initialize() {
   content = Part("Content");
+  // A template without its backdrop is as broken as one without its body: nothing is placed.
+  Part("Background");
   Utils::ScaleAdaptive(content->transform());
   if (engine::RectTransform* rect = content->rectTransform())
     rect->SetAnchoredPosition(engine::Vector2(0.0f, -1500.0f));

@@ -44,8 +44,6 @@ class Window : public MegaObject {
   // The window's listener on the tweens' completion; only the closing sequence registers it.
   void OnClose(const std::string& transitionName, engine::GameObject* obj);
 
-  bool isClosing() const { return closing_; }
-
  protected:
   void Start() override;
   void OnDestroy() override;

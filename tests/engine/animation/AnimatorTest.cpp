@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -43,8 +44,10 @@ class Receiver : public engine::Behaviour {
   Receiver() {
     engine::Operations::Register("Footstep", &Receiver::Footstep);
     engine::Operations::Register("Spit", &Receiver::Spit);
+    engine::Operations::Register("Throwing", &Receiver::Throwing);
   }
   void Footstep() { ++steps; }
+  void Throwing() { throw std::runtime_error("no projectile"); }
   void Spit(int head) { heads.push_back(head); }
   int steps = 0;
   std::vector<int> heads;
@@ -234,6 +237,13 @@ TEST_F(AnimatorTest, ForcedStateAndFiredEventAct) {
   EXPECT_TRUE(world.log().Contains("Animation event 'NobodyListens' has no receiver"));
 }
 
+TEST_F(AnimatorTest, AReceiverThatThrowsIsReportedButNotLoggedAsMissing) {
+  animator->FireEvent({0.0f, "Throwing", {}, {}});
+  EXPECT_EQ(world.caughtExceptionCount(), 1u);
+  EXPECT_FALSE(world.log().Contains("has no receiver"));
+  world.ClearCaughtExceptions();
+}
+
 TEST_F(AnimatorTest, ACopyAnimatesOnItsOwn) {
   animator->Play("Walk", 0);
   Frames(1);
@@ -244,6 +254,32 @@ TEST_F(AnimatorTest, ACopyAnimatesOnItsOwn) {
   Frames(60);
   EXPECT_EQ(copy->GetComponent<Receiver>()->steps, 1);
   EXPECT_EQ(receiver->steps, 1);
+}
+
+// A chest opens by playing its state forwards and closes by playing the same state backwards
+// from its end, through a speed parameter.
+TEST(AnimatorSpeedParameterTest, NegativeSpeedPlaysTheStateBackwardsFromItsEnd) {
+  engine::World world;
+  auto controller = std::make_shared<AnimatorController>();
+  controller->parameters = {{"SpeedMultiplier", AnimatorParameterType::Float, 1, 0, false}};
+  engine::AnimatorLayer layer;
+  layer.states.push_back(MakeState("Idle", 1.0f, false));
+  layer.states.push_back(MakeState("Wood", 1.0f, false));
+  layer.states.back().speedParameter = "SpeedMultiplier";
+  controller->layers.push_back(layer);
+  auto* animator = world.CreateObject("Chest")->AddComponent<Animator>();
+  animator->SetController(controller);
+
+  animator->SetFloat("SpeedMultiplier", 1.0f);
+  animator->Play("Wood", 0, 0.0f);
+  world.Run(30, 0.02f);
+  EXPECT_NEAR(animator->NormalizedTime(0), 0.6f, 1e-4f);
+  animator->SetFloat("SpeedMultiplier", -1.0f);
+  animator->Play("Wood", 0, 1.0f);
+  world.Run(25, 0.02f);
+  EXPECT_TRUE(animator->IsInState("Wood"));
+  EXPECT_NEAR(animator->NormalizedTime(0), 0.5f, 1e-4f);
+  EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).speed, -1.0f);
 }
 
 }  // namespace

@@ -73,6 +73,17 @@ TEST_F(AudioSourceTest, OneShotsOverlap) {
   EXPECT_FALSE(source->isPlaying());
 }
 
+TEST_F(AudioSourceTest, ClipTimeEndsWithTheClipWhileAOneShotSoundsOn) {
+  source->clip = shot;  // 1 s
+  source->Play();
+  source->PlayOneShot(AudioClip::Make("worm_roar", 3.0f));
+  world.Run(5, kFrame);
+  EXPECT_NEAR(source->time(), 0.5f, 1e-4f);
+  world.Run(10, kFrame);  // the clip is over, the one-shot is not
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_EQ(source->time(), 0.0f);
+}
+
 TEST_F(AudioSourceTest, DisabledSourcePlaysNothingAndDisablingStops) {
   source->clip = loop;
   source->loop = true;

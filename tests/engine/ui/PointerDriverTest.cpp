@@ -177,6 +177,89 @@ TEST_F(PointerDriverTest, DoubleTapCountsClicks) {
   EXPECT_EQ(EventSystem::Of(world).pointer().clickCount, 2);
 }
 
+// An inventory-like drag: a cell lifted out of its slot to the top of the canvas, following
+// the finger without blocking the pointer, put back into its slot at pointer up; slots take
+// drops. The drop must reach the slot under the finger (through a cell lying in it), after the
+// cell is back home, and before the cell's end drag.
+class LiftedCell : public Behaviour,
+                   public IPointerDownHandler,
+                   public IPointerUpHandler,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler {
+ public:
+  explicit LiftedCell(std::shared_ptr<Log> log) : log_(std::move(log)) {}
+  Transform* home = nullptr;
+  void OnPointerDown(PointerEventData&) override {
+    home = transform()->parent();
+    log_->push_back("down");
+  }
+  void OnBeginDrag(PointerEventData&) override {
+    GetComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+    transform()->SetParent(transform()->root());  // drawn above every slot
+    log_->push_back("begin");
+  }
+  void OnDrag(PointerEventData& data) override {
+    transform()->SetPosition({data.position.x, data.position.y, 0.0f});
+  }
+  void OnPointerUp(PointerEventData&) override {
+    transform()->SetParent(home);
+    log_->push_back("up");
+  }
+  void OnEndDrag(PointerEventData&) override {
+    GetComponent<CanvasGroup>()->SetBlocksRaycasts(true);
+    log_->push_back("end");
+  }
+
+ private:
+  std::shared_ptr<Log> log_;
+};
+
+class DropSlot : public Behaviour, public IDropHandler {
+ public:
+  DropSlot(std::shared_ptr<Log> log, const LiftedCell* cell) : log_(std::move(log)), cell_(cell) {}
+  void OnDrop(PointerEventData& data) override {
+    const bool cellHome = cell_->transform()->parent() == cell_->home;
+    const bool dragged = data.pointerDrag.get() == cell_->gameObject() && data.dragging;
+    log_->push_back(name() + ":drop" + (cellHome ? " home" : "") + (dragged ? " dragged" : ""));
+  }
+
+ private:
+  std::shared_ptr<Log> log_;
+  const LiftedCell* cell_;
+};
+
+TEST_F(PointerDriverTest, LiftedCellDroppedOnACellInAnotherSlotReachesThatSlot) {
+  GameObject* slotA = MakeBox(world, "SlotA", canvas, {0, 0});
+  GameObject* slotB = MakeBox(world, "SlotB", canvas, {300, 0});
+  GameObject* cell = MakeBox(world, "Cell", slotA, {0, 0}, {80, 80});
+  MakeBox(world, "Icon", cell, {0, 0}, {60, 60});
+  cell->AddComponent<CanvasGroup>();
+  auto* lifted = cell->AddComponent<LiftedCell>(log);
+  GameObject* occupant = MakeBox(world, "Occupant", slotB, {0, 0}, {80, 80});
+  MakeBox(world, "OccupantIcon", occupant, {0, 0}, {60, 60});
+  slotA->AddComponent<DropSlot>(log, lifted);
+  slotB->AddComponent<DropSlot>(log, lifted);
+
+  Script(world)
+      .Press({500, 500})
+      .Next()
+      .MoveTo({650, 510})
+      .Next()
+      .MoveTo({800, 505})
+      .Next()
+      .Release();
+  Frames(3);
+  // The cell follows the finger, drawn above everything, but lets the pointer through to the
+  // occupant's icon below it.
+  EXPECT_EQ(cell->transform()->parent(), canvas->transform());
+  EXPECT_EQ(cell->transform()->position(), Vector3(800, 505, 0));
+  EXPECT_EQ(EventSystem::Of(world).Raycast({800, 505}).gameObject->name(), "OccupantIcon");
+  Frames(1);
+  EXPECT_EQ(*log, (Log{"down", "begin", "up", "SlotB:drop home dragged", "end"}));
+  EXPECT_EQ(cell->transform()->parent(), slotA->transform());
+}
+
 class RaycastTest : public ::testing::Test {
  protected:
   World world;

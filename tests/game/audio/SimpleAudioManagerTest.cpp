@@ -83,6 +83,21 @@ TEST_F(SimpleAudioManagerTest, UnknownAndDuplicateNamesAreLogged) {
   EXPECT_EQ(output().records().size(), 0u);
 }
 
+TEST_F(SimpleAudioManagerTest, WithoutASourceOfItsOwnOneShotsFailAsUnknownSounds) {
+  world.BeginBuild();
+  engine::GameObject* object = world.CreateObject("SimpleAudioManager");
+  auto* audio = object->AddComponent<SimpleAudioManager>();
+  audio->audioClips = {AudioClip::Make("button-press", 0.2f), AudioClip::Make("door", 0.5f)};
+  world.EndBuild();
+  EXPECT_FALSE(audio->audioSource);
+  EXPECT_EQ(object->GetComponents<engine::AudioSource>().size(), 1u);  // the music channel only
+  audio->PlayOneShot("button-press");
+  EXPECT_TRUE(world.log().Contains("No such sound: button-press"));
+  EXPECT_EQ(output().Count(AudioAction::PlayOneShot), 0u);
+  EXPECT_NE(audio->PlayLoopSound("door"), nullptr);  // loops bring their own source
+  EXPECT_EQ(world.caughtExceptionCount(), 0u);
+}
+
 TEST_F(SimpleAudioManagerTest, WithoutTracksNoMusicPlays) {
   auto* audio = MakeManager({});
   world.Run(10, kFrame);

@@ -86,6 +86,65 @@ TEST(SimpleObjectMoveTest, ADestroyingMoverOutlivesAScaleThatArrivesFirst) {
   EXPECT_EQ(move->targetLocalScaleX, 0.1f);  // kept: arrival of a destroying mover clears nothing
 }
 
+// A destroying mover whose position arrives long before its scale: the object goes in the frame
+// the channel named by selfDestroyType arrives, or, with no channel named, at an arrival that
+// follows a frame in which nothing moved.
+TEST(SimpleObjectMoveTest, DestroyWaitsForTheNamedChannelOrAFrameWithoutMovement) {
+  enum class At { Position, Scale, TwoFramesAfterScale };
+  struct Case {
+    const char* type;
+    At destroyedAt;
+  };
+  const std::vector<Case> cases = {
+      {"XY", At::Position}, {"scale", At::Scale}, {"", At::TwoFramesAfterScale}};
+  for (const Case& c : cases) {
+    engine::World world;
+    engine::GameObject* go = MakeBox(world, "Box", MakeCanvas(world), {0, 0});
+    auto trace = std::make_shared<TraceData>();
+    go->AddComponent<Trace>(trace);
+    auto* move = go->AddComponent<SimpleObjectMove>();
+    move->targetX = 300;
+    move->targetY = 200;
+    move->smoothTime = 0.01f;
+    move->targetLocalScaleX = 0.5f;
+    move->targetLocalScaleY = 0.5f;
+    move->selfDestroyOnComplete = true;
+    move->selfDestroyType = c.type;
+    engine::Ref<engine::GameObject> ref = go;
+    for (int i = 0; i < 1000 && ref; ++i) world.Step(0.02f);
+    ASSERT_FALSE(ref) << c.type;
+
+    // The first traced frame meeting `arrived`, or the trace's length when none does.
+    auto first = [&](auto arrived) {
+      std::size_t i = 0;
+      while (i < trace->positions.size() && !arrived(i)) ++i;
+      return i;
+    };
+    const std::size_t positionArrived =
+        first([&](std::size_t i) { return RoundsTo(trace->positions[i], 300, 200); });
+    const std::size_t scaleArrived = first([&](std::size_t i) {
+      return engine::Approximately(trace->scales[i].x, 0.5f) &&
+             engine::Approximately(trace->scales[i].y, 0.5f);
+    });
+    const std::size_t destroyed = trace->positions.size() - 1;
+    switch (c.destroyedAt) {
+      case At::Position:
+        EXPECT_EQ(destroyed, positionArrived);
+        EXPECT_EQ(scaleArrived, trace->positions.size());  // gone before its scale arrived
+        break;
+      case At::Scale:
+        EXPECT_LT(positionArrived + 10, scaleArrived);
+        EXPECT_EQ(destroyed, scaleArrived);
+        break;
+      case At::TwoFramesAfterScale:
+        EXPECT_LT(positionArrived + 10, scaleArrived);
+        EXPECT_EQ(destroyed, scaleArrived + 2);
+        break;
+    }
+    EXPECT_EQ(world.caughtExceptionCount(), 0u);
+  }
+}
+
 TEST(SimpleObjectMoveTest, OneGoalAxisStopsWhenThatAxisRoundsAndTheGoalStays) {
   engine::World world;
   engine::GameObject* go = MakeBox(world, "Box", MakeCanvas(world), {0, 200});

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -117,7 +119,11 @@ TEST_F(TransitionTest, FadesAtTheirLimitAnnounceAtOnceAndChangeNothing) {
   EXPECT_EQ(image->color(), Color(0.2f, 0.3f, 0.4f, 1.0f));
   group->SetAlpha(0.0f);
   Run(Transition::FadeOut(group, 0.2f));
-  EXPECT_EQ(completions, (std::vector<Completion>{{"FadeIn", panel}, {"FadeOut", panel}}));
+  group->SetAlpha(1.0f);
+  Run(Transition::FadeIn(group, 0.2f));
+  EXPECT_EQ(group->alpha(), 1.0f);
+  EXPECT_EQ(completions,
+            (std::vector<Completion>{{"FadeIn", panel}, {"FadeOut", panel}, {"FadeIn", panel}}));
 }
 
 TEST_F(TransitionTest, FadesReachTheirLimitExactly) {
@@ -179,16 +185,45 @@ TEST_F(TransitionTest, BounceEndRules) {
   EXPECT_FALSE(damped.running());
   EXPECT_EQ(widest, 1.2f);
   EXPECT_EQ(t->localScale(), Vector3(1, 1, 1));
-  // Half damping dies down by itself; no damping never does.
-  auto half = Run(Transition::Bounce(t, 0.2f, 0.05f, 0.5f));
+  // A damping that leaves the later swings too small to see ends after the first return too;
+  // half damping keeps swinging half as far as the first swing; no damping never ends either.
+  auto almostFull = Run(Transition::Bounce(t, 0.2f, 0.05f, 0.99f));
   Frames(120);
-  EXPECT_FALSE(half.running());
+  EXPECT_FALSE(almostFull.running());
   EXPECT_EQ(t->localScale(), Vector3(1, 1, 1));
   auto forever = Run(Transition::Bounce(t, 0.2f, 0.05f, 0.0f));
   Frames(600);
   EXPECT_TRUE(forever.running());
   EXPECT_EQ(t->localScale().z, 1.0f);
   EXPECT_TRUE(completions.empty());
+}
+
+// After the first swing out by `deltaScale` every later swing reaches `deltaScale` × (1 − damping):
+// the same width each time, not narrower and narrower.
+TEST_F(TransitionTest, BounceSwingsAfterTheFirstAreAllOfTheDampedWidth) {
+  auto* t = thing->transform();
+  t->SetLocalScale(Vector3(1, 1, 2));
+  auto bounce = Run(Transition::Bounce(t, 0.2f, 0.05f, 0.5f));
+  // One second holds six round trips of 0.1 s; the first lasts about a tenth of a second.
+  float firstWidest = 1.0f;
+  for (int i = 0; i < 8; ++i) {
+    Frames(1);
+    firstWidest = std::max(firstWidest, t->localScale().x);
+  }
+  EXPECT_EQ(firstWidest, 1.2f);
+  for (int second = 0; second < 5; ++second) {
+    float widest = 0.0f, narrowest = 2.0f;
+    for (int i = 0; i < 60; ++i) {
+      Frames(1);
+      widest = std::max(widest, t->localScale().x);
+      narrowest = std::min(narrowest, t->localScale().x);
+      EXPECT_EQ(t->localScale().x, t->localScale().y);
+      EXPECT_EQ(t->localScale().z, 2.0f);
+    }
+    EXPECT_FLOAT_EQ(widest, 1.1f) << second;
+    EXPECT_EQ(narrowest, 1.0f) << second;
+  }
+  EXPECT_TRUE(bounce.running());
 }
 
 TEST_F(TransitionTest, ShakeSwingsAroundTheStartFirstToTheRight) {
@@ -224,6 +259,39 @@ TEST_F(TransitionTest, ShakeUnderATurnedAndScaledParentKeepsSwinging) {
   }
   EXPECT_NEAR(lowest, 995.0f, 1e-2f);
   EXPECT_NEAR(highest, 1005.0f, 1e-2f);
+}
+
+TEST_F(TransitionTest, PulseSwingsTheLocalScaleAroundTheStartFirstOutwards) {
+  thing->transform()->SetLocalScale(Vector3(1, 2, 3));
+  Run(Transition::Pulse(thing->transform(), 0.1f, 0.1f, 0.4f));
+  Frames(2);
+  EXPECT_GT(thing->transform()->localScale().x, 1.0f);
+  EXPECT_GT(thing->transform()->localScale().y, 2.0f);
+  Vector3 lowest(1, 2, 3), highest(1, 2, 3);
+  for (int i = 0; i < 120; ++i) {
+    Frames(1);
+    Vector3 s = thing->transform()->localScale();
+    lowest = Vector3(std::min(lowest.x, s.x), std::min(lowest.y, s.y), 0.0f);
+    highest = Vector3(std::max(highest.x, s.x), std::max(highest.y, s.y), 0.0f);
+    EXPECT_EQ(s.z, 3.0f);
+  }
+  EXPECT_NEAR(lowest.x, 0.95f, 1e-5f);
+  EXPECT_NEAR(highest.x, 1.05f, 1e-5f);
+  EXPECT_NEAR(lowest.y, 1.8f, 1e-5f);
+  EXPECT_NEAR(highest.y, 2.2f, 1e-5f);
+}
+
+// An image at full alpha blinks out first, then back in.
+TEST_F(TransitionTest, BlinkFromFullAlphaGoesOutFirst) {
+  image->SetColor(Color(0, 1, 0, 1));
+  Run(Transition::Blink(image, 0.1f));
+  Frames(3);
+  EXPECT_LT(image->color().a, 1.0f);
+  while (image->color().a > 0.0f && world.time().time() < 1.0f) Frames(1);
+  EXPECT_EQ(image->color().a, 0.0f);
+  Frames(3);
+  EXPECT_GT(image->color().a, 0.0f);
+  EXPECT_EQ(image->color().g, 1.0f);
 }
 
 TEST_F(TransitionTest, BlinkSwingsTheAlphaBetweenItsEnds) {
@@ -347,6 +415,26 @@ TEST_F(TransitionTest, CompleteListenerIsFilteredByNameAndObjectAndThenRemoved) 
   EXPECT_EQ(Transition::completedEvent().size(), registered - 1);
   EXPECT_EQ(Transition::startEvent().size(), 0u);
   EXPECT_EQ(thing->transform()->position(), Vector3(1, 2, 3));
+}
+
+// Without a completion listener nothing ever takes the start listener away again.
+TEST_F(TransitionTest, StartListenerWithoutCompleteListenerStaysRegistered) {
+  int started = 0;
+  Transition::Properties props;
+  props.transform = thing->transform();
+  props.time = 0.05f;
+  props.newPosition = Vector3(0, 1, 0);
+  props.startListener = TransitionEvent([&](const std::string& n, GameObject* o) {
+    if (n == "MoveLocal" && o == thing) ++started;
+  });
+  Run(Transition::MoveLocal(props));
+  Frames(20);
+  EXPECT_EQ(completions, (std::vector<Completion>{{"MoveLocal", thing}}));
+  Run(Transition::MoveLocal(thing->transform(), Vector3(0, 2, 0), 0.05f));
+  Frames(20);
+  EXPECT_EQ(started, 2);
+  EXPECT_EQ(Transition::startEvent().size(), 1u);
+  EXPECT_EQ(Transition::completedEvent().size(), 1u);  // the recorder alone
 }
 
 TEST_F(TransitionTest, MoveLocalAnnouncesItsStartAfterItsDelay) {

@@ -138,6 +138,22 @@ TEST_F(WindowTest, TemplateWithoutContentStartsNothing) {
   EXPECT_EQ(world.caughtExceptionCount(), 1u);  // the placement at start, logged by the guard
 }
 
+TEST_F(WindowTest, TemplateWithoutBackgroundStartsNothing) {
+  GameObject* root = world.CreateObject<RectTransform>("Broken", gui);
+  root->AddComponent<engine::CanvasGroup>();
+  GameObject* body = world.CreateObject<RectTransform>("Content", root);
+  body->AddComponent<engine::CanvasGroup>();
+  static_cast<RectTransform*>(body->transform())->SetAnchoredPosition(engine::Vector2(4, 5));
+  auto* window = root->AddComponent<Window>();
+  EXPECT_THROW(window->Open(), engine::KeyNotFoundException);
+  world.Run(60, kFrame);
+  // The body stays where the template put it, visible: neither placed nor faded in.
+  EXPECT_EQ(static_cast<RectTransform*>(body->transform())->anchoredPosition(),
+            engine::Vector2(4, 5));
+  EXPECT_EQ(body->GetComponent<engine::CanvasGroup>()->alpha(), 1.0f);
+  EXPECT_EQ(world.caughtExceptionCount(), 1u);  // the placement at start, logged by the guard
+}
+
 TEST_F(WindowTest, APartDestroyedWhileOpeningStopsOnlyThatStep) {
   Window* window = MakeWindow("SleepWindow", true);
   window->Open();

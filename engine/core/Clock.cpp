@@ -62,9 +62,13 @@ std::int64_t SystemClock::Now() const {
 }
 
 std::int32_t SystemClock::UtcOffsetSeconds() const {
-  std::time_t now = std::time(nullptr);
+  return UtcOffsetSecondsAt(Now());
+}
+
+std::int32_t SystemClock::UtcOffsetSecondsAt(std::int64_t unixSeconds) const {
+  const auto moment = static_cast<std::time_t>(unixSeconds);
   std::tm local{};
-  if (!localtime_r(&now, &local)) return 0;
+  if (!localtime_r(&moment, &local)) return 0;
   return static_cast<std::int32_t>(local.tm_gmtoff);
 }
 

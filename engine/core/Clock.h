@@ -1,6 +1,7 @@
 // Clock: the wall clock in Unix seconds (UTC) and the device's time zone.
 // Each World holds one; tests inject a ManualClock. Local date parts are
-// computed from the Unix time plus the zone offset.
+// computed from the Unix time plus the zone's offset at that moment (summer
+// time changes it during the year).
 #pragma once
 
 #include <cstdint>
@@ -32,11 +33,15 @@ class Clock {
   virtual std::int64_t Now() const = 0;
   // Offset of the local time zone from UTC, in seconds (east positive).
   virtual std::int32_t UtcOffsetSeconds() const = 0;
+  // Offset of the local time zone from UTC at the moment `unixSeconds`.
+  virtual std::int32_t UtcOffsetSecondsAt(std::int64_t /*unixSeconds*/) const {
+    return UtcOffsetSeconds();
+  }
 
   DateTimeParts UtcNow() const { return ToDateTime(Now(), 0); }
   DateTimeParts LocalNow() const { return ToDateTime(Now(), UtcOffsetSeconds()); }
   DateTimeParts ToLocal(std::int64_t unixSeconds) const {
-    return ToDateTime(unixSeconds, UtcOffsetSeconds());
+    return ToDateTime(unixSeconds, UtcOffsetSecondsAt(unixSeconds));
   }
 };
 
@@ -45,6 +50,7 @@ class SystemClock final : public Clock {
  public:
   std::int64_t Now() const override;
   std::int32_t UtcOffsetSeconds() const override;
+  std::int32_t UtcOffsetSecondsAt(std::int64_t unixSeconds) const override;
 };
 
 // A clock that moves only when told to (tests, tools).

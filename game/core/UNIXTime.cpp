@@ -15,7 +15,7 @@ const engine::Clock& DeviceClock() {
 }  // namespace
 
 Utils::UNIXTime::UNIXTime(std::int64_t seconds)
-    : UNIXTime(seconds, DeviceClock().UtcOffsetSeconds()) {}
+    : UNIXTime(seconds, DeviceClock().UtcOffsetSecondsAt(seconds)) {}
 
 Utils::UNIXTime::UNIXTime(std::int64_t seconds, std::int32_t utcOffsetSeconds)
     : unixSeconds(seconds),

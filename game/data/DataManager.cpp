@@ -594,3 +594,8 @@ void DataManager::SetVariableNumber(const std::string& name, double number) {
 void DataManager::SetVariableText(const std::string& name, const std::string& text) {
   SetVariableHalf(name, [&text](DataVariable& record) { record.text = text; });
 }
+
+void DataManager::RefuseNoText() const {
+  RequireVariablesTable();
+  throw DataManagerException("Unknown variable type 'null'");
+}

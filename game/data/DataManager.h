@@ -207,12 +207,12 @@ class DataManager : public MegaBehavior {
     } else if constexpr (std::is_arithmetic_v<V>) {
       SetVariableNumber(name, static_cast<double>(value));
     } else if constexpr (std::is_same_v<V, std::optional<std::string>>) {
-      if (!value) throw DataManagerException("Unknown variable type 'null'");
+      if (!value) RefuseNoText();
       SetVariableText(name, *value);
     } else if constexpr (std::is_pointer_v<V>) {
       static_assert(std::is_convertible_v<V, const char*>, "Unknown variable type");
       const char* text = value;  // a string literal arrives here as an array
-      if (text == nullptr) throw DataManagerException("Unknown variable type 'null'");
+      if (text == nullptr) RefuseNoText();
       SetVariableText(name, std::string(text));
     } else {
       static_assert(std::is_convertible_v<const V&, std::string_view>, "Unknown variable type");
@@ -277,6 +277,9 @@ class DataManager : public MegaBehavior {
   void SetVariableHalf(const std::string& name, const std::function<void(DataVariable&)>& apply);
   void SetVariableNumber(const std::string& name, double number);
   void SetVariableText(const std::string& name, const std::string& text);
+  // A write of no text: a store without the Variables table says so first,
+  // like every other write, then the value itself is refused.
+  [[noreturn]] void RefuseNoText() const;
 
   void CheckFileIsSound();
   void RecoverLeftoverTables();

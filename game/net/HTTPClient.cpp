@@ -153,8 +153,9 @@ void HTTPClient::SendRequestAsync(const std::string& method, const RequestData& 
       response.status = RequestStatus::NoConnection;
       response.data = reply.error;
     } else if (reply.status == 200) {
+      // This path always reads the body as JSON: an empty one is not a reply.
       body = reply.body;
-      if (!body.empty() && !ParseJSONResponse(body, response)) {
+      if (!ParseJSONResponse(body, response)) {
         response = WithStatus(RequestStatus::ServerNotResponding);
       }
     } else {

@@ -156,7 +156,9 @@ void LoadingSceneAgent::Start() {
   const std::int64_t incident = IncidentDate(picture);
   currScreenIndex = picture;
   if (picture >= 0 && static_cast<std::size_t>(picture) < screens.size()) {
-    std::string text = l10n.GetText<L10nTypes::LoaderMain>(picture + 1);
+    // Picture k is the dictionary's loading screen k + 1, whose text row it names.
+    const auto screenRow = G::O->Dictionary->GetRowData<DictTypes::LoaderMain>(picture + 1);
+    std::string text = l10n.GetText<L10nTypes::LoaderMain>(screenRow->text_id);
     if (picture == 0) {
       const auto parts = world().clock().ToLocal(incident);
       const auto months = l10n.GetText("months_2", true);
@@ -188,8 +190,7 @@ void LoadingSceneAgent::Start() {
   while (loadingItemsNames.size() < rows.size()) {
     const std::size_t pick = world().random().Index(rows.size());
     const auto& row = rows[pick];
-    loadingItemsNames.push_back(
-        l10n.GetText<L10nTypes::LoaderMini>(row->text_id > 0 ? row->text_id : row->id));
+    loadingItemsNames.push_back(l10n.GetText<L10nTypes::LoaderMini>(row->text_id));
     rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(pick));
   }
 

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 
+#include "engine/core/Clock.h"
 #include "support/KernelTestWorld.h"
 
 namespace {
@@ -151,3 +155,24 @@ TEST(Layers, ByNameAndNumber) {
 }
 
 }  // namespace
+
+// The device clock reads a zone's offset at the moment asked, so a winter date read in summer
+// still shows its own wall-clock hour.
+TEST(SystemClockZone, OffsetFollowsSummerTimeOfTheMoment) {
+  const char* before = std::getenv("TZ");
+  const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
+  setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);  // a zone with summer time, no zone files needed
+  tzset();
+  const engine::SystemClock clock;
+  const std::int64_t winter = engine::FromDateTime(2026, 1, 15, 12);
+  const std::int64_t summer = engine::FromDateTime(2026, 7, 15, 12);
+  EXPECT_EQ(clock.UtcOffsetSecondsAt(winter), 3600);
+  EXPECT_EQ(clock.UtcOffsetSecondsAt(summer), 7200);
+  EXPECT_EQ(clock.ToLocal(winter).hour, 13);
+  EXPECT_EQ(clock.ToLocal(summer).hour, 14);
+  if (saved)
+    setenv("TZ", saved->c_str(), 1);
+  else
+    unsetenv("TZ");
+  tzset();
+}

@@ -47,6 +47,29 @@ TEST(UNIXTime, NowAndTodayReadTheWorldsClock) {
   EXPECT_EQ(today.year(), 2026);
 }
 
+// A zone an hour east of UTC in winter and two in summer (July and August here).
+class SummerTimeClock final : public engine::Clock {
+ public:
+  std::int64_t Now() const override { return engine::FromDateTime(2026, 12, 30, 7); }
+  std::int32_t UtcOffsetSeconds() const override { return UtcOffsetSecondsAt(Now()); }
+  std::int32_t UtcOffsetSecondsAt(std::int64_t t) const override {
+    const bool summer = t >= engine::FromDateTime(2026, 7, 1) && t < engine::FromDateTime(2026, 9, 1);
+    return summer ? 7200 : 3600;
+  }
+};
+
+TEST(UNIXTime, AMomentReadsTheZoneOffsetOfItsOwnDate) {
+  engine::WorldOptions options;
+  options.clock = std::make_shared<SummerTimeClock>();
+  engine::World world(options);
+  const Utils::UNIXTime summer(engine::FromDateTime(2026, 7, 15, 12));
+  EXPECT_EQ(summer.hour(), 14);
+  EXPECT_EQ(summer.dateTimeOffset.offsetSeconds, 7200);
+  const Utils::UNIXTime today = Utils::UNIXTime::Today();
+  EXPECT_EQ(today.hour(), 8);
+  EXPECT_EQ(today.dateTimeOffset.offsetSeconds, 3600);
+}
+
 TEST(UNIXTime, MomentsPast2038StayRight) {
   const Utils::UNIXTime late(std::int64_t{1} << 32, 0);
   EXPECT_EQ(late.ToInt(), std::int64_t{1} << 32);

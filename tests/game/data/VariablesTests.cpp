@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/DataStoreFixtures.h"
 
 namespace {
@@ -45,8 +47,26 @@ TEST_F(Variables, DeclarationSyncInsertsNewKeepsStoredAndDeletesUndeclared) {
 TEST_F(Variables, EmptyDeclarationLeavesNoTable) {
   auto store = Open({});
   EXPECT_FALSE(store->tables.count("Variables"));
-  EXPECT_EQ(MessageOf([&] { store->GetVariable("health"); }), "Table Variables is not detected");
-  EXPECT_EQ(MessageOf([&] { store->SetVariable("health", 1); }), "Table Variables is not detected");
+  // Without the table every read and write says so first, before looking at
+  // the value (no text included).
+  DataVariable whole;
+  whole.name = "health";
+  const char* noText = nullptr;
+  const struct {
+    const char* what;
+    std::function<void()> action;
+  } cases[] = {
+      {"read", [&] { store->GetVariable("health"); }},
+      {"number", [&] { store->SetVariable("health", 1); }},
+      {"boolean", [&] { store->SetVariable("health", false); }},
+      {"text", [&] { store->SetVariable("health", std::string("x")); }},
+      {"no text", [&] { store->SetVariable("health", std::optional<std::string>()); }},
+      {"null pointer", [&] { store->SetVariable("health", noText); }},
+      {"whole variable", [&] { store->SetVariable(whole); }},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MessageOf(c.action), "Table Variables is not detected") << c.what;
+  }
 }
 
 TEST_F(Variables, EachWriteKeepsTheOtherHalf) {
@@ -67,6 +87,11 @@ TEST_F(Variables, EachWriteKeepsTheOtherHalf) {
     EXPECT_EQ(store->GetVariable("slot").text, std::optional<std::string>("text"));
     EXPECT_EQ(MessageOf([&] { store->SetVariable("slot", std::optional<std::string>()); }),
               "Unknown variable type 'null'");
+    const char* noText = nullptr;
+    EXPECT_EQ(MessageOf([&] { store->SetVariable("slot", noText); }),
+              "Unknown variable type 'null'");
+    // A refused write leaves the variable as it was.
+    EXPECT_EQ(store->GetVariable("slot").text, std::optional<std::string>("text"));
 
     DataVariable whole;
     whole.name = "slot";

@@ -65,6 +65,7 @@ TEST_F(Localization, LanguageRules) {
     bool useDefault;
     std::vector<SystemLanguage> supported;
     SystemLanguage expected;
+    SystemLanguage fallback = SystemLanguage::English;
   };
   const std::vector<Case> cases = {
       {SystemLanguage::Ukrainian,
@@ -85,12 +86,26 @@ TEST_F(Localization, LanguageRules) {
        {SystemLanguage::Russian},
        SystemLanguage::English},
       {SystemLanguage::Russian, {}, false, {SystemLanguage::Russian}, SystemLanguage::Russian},
+      // A rule leading to a language the tables do not hold falls back too.
+      {SystemLanguage::Ukrainian,
+       {{"uk", SystemLanguage::Ukrainian, SystemLanguage::Belarusian}},
+       false,
+       {SystemLanguage::English, SystemLanguage::Russian},
+       SystemLanguage::English},
+      // The default is a setting, not always English.
+      {SystemLanguage::Japanese,
+       {},
+       false,
+       {SystemLanguage::English, SystemLanguage::Russian},
+       SystemLanguage::Russian,
+       SystemLanguage::Russian},
   };
   for (const auto& c : cases) {
     LocalizationManager chooser;
     chooser.invalidLanguages = c.rules;
     chooser.useDefaultLanguage = c.useDefault;
     chooser.supportedLanguages = c.supported;
+    chooser.defaultLanguage = c.fallback;
     chooser.Begin(*store, c.device);
     EXPECT_EQ(chooser.lang(), c.expected) << LocalizationManager::LanguageName(c.device);
     EXPECT_EQ(chooser.localizationLanguage, LocalizationManager::LanguageName(c.expected));
@@ -120,6 +135,24 @@ TEST_F(Localization, TextsAreCachedForGood) {
   store->GetRowData<L10nTypes::Generic>(1)->English = "Changed";
   EXPECT_EQ(manager.GetText("loading"), "Loading");
   EXPECT_EQ(manager.GetText<L10nTypes::Equipment>(5), "Knife");
+
+  // Also when the store reads the file on every request and the file itself changes.
+  const auto path = folder.File("localization.db");
+  testdata::StoreOptions options;
+  options.nameSpace = "L10nTypes";
+  options.readOnly = true;
+  options.caching = false;
+  auto uncached = testdata::OpenStore(path, options);
+  LocalizationManager reader;
+  reader.supportedLanguages = {SystemLanguage::English};
+  reader.Begin(*uncached, SystemLanguage::English);
+  EXPECT_EQ(reader.GetText("loading"), "Loading");
+  EXPECT_EQ(reader.GetText<L10nTypes::Equipment>(5), "Knife");
+  testdata::Exec(path, "UPDATE Generic SET English = 'Changed'");
+  testdata::Exec(path, "UPDATE Equipment SET English = 'Changed'");
+  EXPECT_EQ(uncached->GetRowData<L10nTypes::Equipment>(5)->English, "Changed");
+  EXPECT_EQ(reader.GetText("loading"), "Loading");
+  EXPECT_EQ(reader.GetText<L10nTypes::Equipment>(5), "Knife");
 }
 
 TEST_F(Localization, FailuresHaveTheirMessages) {

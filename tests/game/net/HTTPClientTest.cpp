@@ -160,7 +160,8 @@ TEST_F(HTTPClientTest, EachReplyGivesItsStatusOnEveryPath) {
       {"json", RequestStatus::OK, RequestStatus::OK, 1, "x"},
       {"members", RequestStatus::OK, RequestStatus::OK, 3, "7"},
       {"nomembers", RequestStatus::OK, RequestStatus::OK, 0, std::nullopt},
-      {"empty", RequestStatus::OK, RequestStatus::OK, 0, std::nullopt},
+      // Only the form paths take a reply without a body as done.
+      {"empty", RequestStatus::OK, RequestStatus::ServerNotResponding, 0, std::nullopt},
       {"plain", RequestStatus::ServerNotResponding, RequestStatus::ServerNotResponding, 0,
        std::nullopt},
       {"code400", RequestStatus::BadRequest, RequestStatus::BadRequest, 0, std::nullopt},

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <vector>
 #include <string>
 
 #include "support/StartupScenes.h"
@@ -14,15 +16,26 @@ class LoadingSceneAgentTest : public startup_test::StartupTest {
   void SetUp() override {
     StartupTest::SetUp();
     withLoadingScreen = true;
-    LocalText<L10nTypes::LoaderMain>(1, "It began on %D %M %Y");
-    LocalText<L10nTypes::LoaderMain>(2, "The streets");
+    // The dictionary's screens name their text rows; the text rows that share
+    // their ids hold other texts, so a picture keyed by its own id would show.
+    Screen(1, 11);
+    Screen(2, 12);
+    LocalText<L10nTypes::LoaderMain>(11, "It began on %D %M %Y");
+    LocalText<L10nTypes::LoaderMain>(12, "The streets");
+    LocalText<L10nTypes::LoaderMain>(1, "not this text");
+    LocalText<L10nTypes::LoaderMain>(2, "nor this one");
+  }
+  void Screen(int id, int textId) {
+    auto row = Row<DictTypes::LoaderMain>(id);
+    row->text_id = textId;
+    dictionary().AddRowData(row);
   }
   void Tips(int count) {
     for (int id = 1; id <= count; ++id) {
       auto row = Row<DictTypes::LoaderMini>(id);
-      row->text_id = id;
+      row->text_id = 100 + id;
       dictionary().AddRowData(row);
-      LocalText<L10nTypes::LoaderMini>(id, "tip " + std::to_string(id));
+      LocalText<L10nTypes::LoaderMini>(100 + id, "tip " + std::to_string(id));
     }
   }
   // Loads the loading scene alone and runs its start step.
@@ -69,6 +82,56 @@ TEST_F(LoadingSceneAgentTest, ALaterStartKeepsAnOldIncidentAndRedatesARecentOne)
     EXPECT_GE(agent.currScreenIndex, 0);
     EXPECT_LT(agent.currScreenIndex, pictures);
     world.scenes().UnloadScene("LoadingScene");
+  }
+}
+
+TEST_F(LoadingSceneAgentTest, EveryPictureShowsTheTextItsScreenRowNames) {
+  const std::string expected[] = {"It began on 1 November 2023", "The streets"};
+  std::set<int> seen;
+  // A stored incident old enough to keep, so each start picks a random picture.
+  metrics().SetVariable("incident_date", "2023-11-01T10:00:00Z");
+  for (int start = 0; start < 40 && seen.size() < 2; ++start) {
+    LoadingSceneAgent& agent = Open();
+    const int picture = agent.currScreenIndex;
+    seen.insert(picture);
+    const std::string screen = "Screen" + std::to_string(picture);
+    EXPECT_EQ(LabelOf(screen + "/CommentText"), expected[static_cast<std::size_t>(picture)])
+        << screen;
+    EXPECT_TRUE(world.Find(screen)->activeSelf()) << screen;
+    world.scenes().UnloadScene("LoadingScene");
+  }
+  EXPECT_EQ(seen.size(), 2u);
+}
+
+TEST_F(LoadingSceneAgentTest, AMissingTextRowIsTheDataStoresFailure) {
+  struct Case {
+    const char* what;
+    std::function<void()> damage;
+    std::function<void()> repair;
+  };
+  const Case cases[] = {
+      {"no screen row for the picture",
+       [this] { dictionary().DeleteTableData<DictTypes::LoaderMain>(std::vector<int>{1}); },
+       [this] { Screen(1, 11); }},
+      {"a tip row without a text row",
+       [this] {
+         auto row = Row<DictTypes::LoaderMini>(1);  // text_id 0: no text row of its own
+         dictionary().AddRowData(row);
+         LocalText<L10nTypes::LoaderMini>(1, "a text of another row");
+       },
+       [this] { dictionary().DeleteTableData<DictTypes::LoaderMini>(std::vector<int>{1}); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.damage();
+    metrics().SetVariable("incident_date", "");  // first start: picture 0
+    Open();
+    const auto caught = world.TakeCaughtExceptions();
+    ASSERT_EQ(caught.size(), 1u);
+    EXPECT_NE(caught[0].find("No row with ID"), std::string::npos) << caught[0];
+    EXPECT_NE(LabelOf("LoadingItem/ItemText"), "a text of another row");
+    world.scenes().UnloadScene("LoadingScene");
+    c.repair();
   }
 }
 

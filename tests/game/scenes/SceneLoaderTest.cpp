@@ -113,6 +113,20 @@ TEST_F(SceneLoaderTest, LoadingTheCurrentSceneAgainReplacesIt) {
   EXPECT_EQ(row->openings, 2);
 }
 
+TEST_F(SceneLoaderTest, AKeptLoadingScreenKeepsTheLoaderBusy) {
+  loader().unloadLoadingScene = false;
+  loader().Load("Street");
+  world.Frames(120);
+  EXPECT_EQ(ActiveName(), "Street");
+  EXPECT_TRUE(loader().loading.isDone);
+  EXPECT_TRUE(IsLoaded("LoadingScene"));
+  EXPECT_TRUE(loader().isBusy());
+  loader().Load("Empty");
+  world.Frames(120);
+  EXPECT_EQ(ActiveName(), "Street");
+  EXPECT_FALSE(IsLoaded("Empty"));
+}
+
 TEST_F(SceneLoaderTest, AnUnknownSceneLeavesThePlayerWhereTheyWereAndTheLoaderIdle) {
   loader().Load("Nowhere");
   RunUntilIdle(10);
@@ -140,6 +154,12 @@ TEST_F(SceneLoaderTest, ArrivalStepsRunInOrder) {
                       " active=" + ActiveName());
     };
   });
+  world.scenes().activeSceneChanged().Add([&](engine::Scene*, engine::Scene* now) {
+    if (!now || now->name() != "Street") return;
+    auto row = metrics().Find<MetricsTypes::SceneOpeningNumber>(
+        [](const auto& r) { return r.scene_name == "Street"; });
+    steps.push_back(std::string("active: counted=") + (row ? "yes" : "no"));
+  });
   loader().AddProgressListener([&](const std::string&, float progress) {
     if (progress < 1.0f) return;
     steps.push_back("told 1: daily rows=" +
@@ -149,8 +169,9 @@ TEST_F(SceneLoaderTest, ArrivalStepsRunInOrder) {
   loader().Load("Street");
   RunUntilIdle();
 
-  EXPECT_EQ(steps,
-            (std::vector<std::string>{"offer: counted=yes active=Street", "told 1: daily rows=3"}));
+  EXPECT_EQ(steps, (std::vector<std::string>{"active: counted=yes",
+                                             "offer: counted=yes active=Street",
+                                             "told 1: daily rows=3"}));
 }
 
 TEST_F(SceneLoaderTest, OpeningsAreCountedPerScene) {

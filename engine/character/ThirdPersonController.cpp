@@ -68,6 +68,7 @@ void ThirdPersonController::Move(const Vector2& moveInput, float dt) {
   const float length = glm::length(in);
   if (length > 1.0f) in /= length;
   input_ = in;
+  inputMagnitude = std::min(length, 1.0f);
 
   const Vector3 direction = GroundDirection(in);
   velocity_ = direction * CurrentSpeed();
@@ -129,6 +130,7 @@ void ThirdPersonController::OnDisable() {
 void ThirdPersonController::StopBody() {
   const bool wasMoving = isMoving();
   input_ = {0.0f, 0.0f};
+  inputMagnitude = 0.0f;
   velocity_ = {0.0f, 0.0f, 0.0f};
   // A body that the simulation moves would slide on with the last ground velocity.
   Rigidbody* rigidbody = GetComponent<Rigidbody>();

@@ -59,6 +59,9 @@ class ThirdPersonController : public Behaviour {
   float CurrentSpeed() const;
   // The input of the last frame (zero when locked or without input handler).
   Vector2 input() const { return input_; }
+  // Length of the last frame's input (0..1), remembered until the next frame moves or stops the
+  // body; code that holds the player clears it together with the lock.
+  float inputMagnitude = 0.0f;
   // Ground velocity of the last frame (units per second).
   Vector3 velocity() const { return velocity_; }
   bool isMoving() const { return glm::length(velocity_) > 1e-4f; }

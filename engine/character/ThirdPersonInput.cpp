@@ -8,7 +8,7 @@
 namespace engine {
 
 Vector2 ThirdPersonInput::ReadMove() const {
-  if (!isActiveAndEnabled()) return {0.0f, 0.0f};
+  if (lockMovement || !isActiveAndEnabled()) return {0.0f, 0.0f};
   const Input& input = Input::Of(world());
   return {std::clamp(input.GetAxis(Input::kHorizontal), -1.0f, 1.0f),
           std::clamp(input.GetAxis(Input::kVertical), -1.0f, 1.0f)};

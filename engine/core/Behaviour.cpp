@@ -22,6 +22,16 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
   return world().StartRoutine(*this, std::move(routine));
 }
 
+RoutineHandle Behaviour::StartRoutine(std::string name, Routine routine) {
+  return world().StartRoutine(*this, std::move(routine), std::move(name));
+}
+
+void Behaviour::StopRoutine(std::string_view name) {
+  // Routines started without a name have none to be stopped by.
+  if (name.empty()) return;
+  world().StopRoutinesOf(*this, &name);
+}
+
 void Behaviour::StopAllRoutines() {
   world().StopRoutinesOf(*this);
 }

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -52,7 +53,13 @@ class Behaviour : public Component {
   // inactive object the routine is not started (an error is logged) and the
   // handle is empty. A disabled behaviour on an active object may run routines.
   RoutineHandle StartRoutine(Routine routine);
+  // The same under a name, so that it can be stopped by that name (a timer
+  // that each new call stops and starts afresh). Several may share a name.
+  RoutineHandle StartRoutine(std::string name, Routine routine);
   void StopRoutine(RoutineHandle& handle) { handle.Stop(); }
+  // Stops every running routine this behaviour started under `name`; they
+  // never resume. No-op when none runs (and for an empty name).
+  void StopRoutine(std::string_view name);
   void StopAllRoutines();
   std::size_t runningRoutineCount() const { return routines_.size(); }
 

@@ -58,6 +58,9 @@ std::string DeviceInfo::Apply(std::string_view key, std::string_view value) {
   } else if (k == "app_version") {
     if (value.empty()) return "app_version is empty";
     appVersion = std::string(value);
+  } else if (k == "app_id") {
+    if (value.empty()) return "app_id is empty";
+    applicationIdentifier = std::string(value);
   } else if (k == "platform") {
     if (value.empty()) return "platform is empty";
     platform = std::string(value);
@@ -99,9 +102,9 @@ std::vector<std::string> DeviceInfo::LoadSettingsFile(const std::string& path) {
 }
 
 std::vector<std::string> DeviceInfo::ApplyCommandLine(const std::vector<std::string>& arguments) {
-  static constexpr std::string_view kKeys[] = {"device_id",    "language",  "app_version",
-                                               "platform",     "data_path", "screen_width",
-                                               "screen_height"};
+  static constexpr std::string_view kKeys[] = {"device_id",    "language",     "app_version",
+                                               "app_id",       "platform",     "data_path",
+                                               "screen_width", "screen_height"};
   std::vector<std::string> problems;
   for (const std::string& argument : arguments) {
     std::string_view a = argument;

@@ -1,6 +1,6 @@
 // Device facts: the unique identifier, the system language, the application
-// version text, the platform name, the persistent data folder and the screen
-// size. Read from a settings file ("key = value" lines) or the command line
+// version text and identifier, the platform name, the persistent data folder
+// and the screen size. Read from a settings file ("key = value" lines) or the command line
 // ("--key=value"); anything missing or unreadable keeps a safe default.
 #pragma once
 
@@ -72,6 +72,8 @@ struct DeviceInfo {
   std::string uniqueIdentifier = "local-device";
   SystemLanguage systemLanguage = SystemLanguage::English;
   std::string appVersion = "1.0.0";
+  // The application's identifier on its platform (a store page names it).
+  std::string applicationIdentifier = "local.raidgame";
   std::string platform = "Linux";
   // Where the game keeps its own files (metrics database, ...).
   std::string persistentDataPath = DefaultDataPath();
@@ -81,8 +83,8 @@ struct DeviceInfo {
   // $XDG_DATA_HOME/raidgame, else $HOME/.local/share/raidgame, else ./userdata.
   static std::string DefaultDataPath();
 
-  // Applies one setting by key: device_id, language, app_version, platform,
-  // data_path, screen_width, screen_height. Returns "" on success, else why
+  // Applies one setting by key: device_id, language, app_version, app_id,
+  // platform, data_path, screen_width, screen_height. Returns "" on success, else why
   // it was refused (the value is then left as it was).
   std::string Apply(std::string_view key, std::string_view value);
   // Reads a settings file; returns the problems found (empty when none). A

@@ -1,5 +1,6 @@
 #include "engine/core/Math.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -61,6 +62,59 @@ Quaternion LookRotation(const Vector3& forward, const Vector3& up) {
 float AngleBetween(const Quaternion& a, const Quaternion& b) {
   const float d = std::fabs(glm::dot(glm::normalize(a), glm::normalize(b)));
   return glm::degrees(2.0f * std::acos(std::fmin(d, 1.0f)));
+}
+
+namespace {
+float Limit(float delta) {
+  return std::isfinite(delta) && delta > 0.0f ? delta : 0.0f;
+}
+}  // namespace
+
+float Angle(const Vector3& from, const Vector3& to) {
+  const float lengths = std::sqrt(glm::dot(from, from) * glm::dot(to, to));
+  if (!(lengths > 1e-15f) || !std::isfinite(lengths)) return 0.0f;
+  const float cosine = std::clamp(glm::dot(from, to) / lengths, -1.0f, 1.0f);
+  return glm::degrees(std::acos(cosine));
+}
+
+Vector3 RotateTowards(const Vector3& current, const Vector3& target, float maxRadiansDelta,
+                      float maxMagnitudeDelta) {
+  const float maxTurn = Limit(maxRadiansDelta);
+  const float maxStretch = Limit(maxMagnitudeDelta);
+  const float currentLength = glm::length(current);
+  const float targetLength = glm::length(target);
+  if (!(currentLength > 1e-6f) || !(targetLength > 1e-6f)) {
+    const Vector3 gap = target - current;
+    const float distance = glm::length(gap);
+    if (!(distance > maxStretch)) return target;
+    return current + gap / distance * maxStretch;
+  }
+  const Vector3 from = current / currentLength;
+  const Vector3 to = target / targetLength;
+  const float angle = std::acos(std::clamp(glm::dot(from, to), -1.0f, 1.0f));
+  Vector3 direction = to;
+  if (angle > maxTurn) {
+    Vector3 axis = glm::cross(from, to);
+    if (glm::length(axis) <= 1e-6f) {
+      // Opposite directions: any axis at right angles will do. The vertical one
+      // (its part across `from`) turns a level direction level; for a vertical
+      // direction the right axis does.
+      const Vector3 preferred = std::fabs(from.y) < 0.9f ? kUp : kRight;
+      axis = preferred - from * glm::dot(from, preferred);
+    }
+    direction = glm::angleAxis(maxTurn, glm::normalize(axis)) * from;
+  }
+  float length = currentLength;
+  if (std::fabs(targetLength - currentLength) <= maxStretch)
+    length = targetLength;
+  else
+    length += targetLength > currentLength ? maxStretch : -maxStretch;
+  return direction * length;
+}
+
+Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) {
+  const float clamped = std::isnan(t) ? 0.0f : std::clamp(t, 0.0f, 1.0f);
+  return glm::normalize(glm::slerp(a, b, clamped));
 }
 
 }  // namespace engine

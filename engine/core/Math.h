@@ -37,4 +37,18 @@ float AngleBetween(const Quaternion& a, const Quaternion& b);
 // Degrees wrapped into [0, 360).
 float WrapDegrees(float degrees);
 
+// Angle in degrees between two directions, in [0, 180]; 0 when either is zero.
+float Angle(const Vector3& from, const Vector3& to);
+// `current` turned toward `target` by at most `maxRadiansDelta` radians (it
+// stops on the target's direction, never past it), its length moved toward
+// the target's by at most `maxMagnitudeDelta` (0 keeps the length). Negative
+// or non-finite limits count as 0. When either vector is zero there is no
+// direction to turn: `current` moves toward `target` by at most
+// `maxMagnitudeDelta`. Opposite directions turn about an axis at right angles.
+Vector3 RotateTowards(const Vector3& current, const Vector3& target, float maxRadiansDelta,
+                      float maxMagnitudeDelta = 0.0f);
+// Spherical interpolation from `a` to `b` along the shorter arc, `t` clamped
+// to [0, 1] (a factor of frame time x speed may exceed 1 on a long frame).
+Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
+
 }  // namespace engine

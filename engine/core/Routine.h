@@ -25,11 +25,13 @@
 // need by value, or keep the lambda object alive while the routine runs.
 #pragma once
 
+#include <cmath>
 #include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "engine/core/Ref.h"
@@ -123,6 +125,9 @@ struct RoutineState {
   World* world = nullptr;
   Behaviour* host = nullptr;
   std::shared_ptr<RefHandle> hostHandle;  // reads null once the host is gone
+  // Given by Behaviour::StartRoutine(name, routine); none otherwise (kept out of
+  // line so that the record of an unnamed routine stays small).
+  std::unique_ptr<const std::string> name;
 };
 
 // Notes the wait a routine suspends on (awaiters call it). The world turns
@@ -157,9 +162,17 @@ struct WaitUntilAwaiter {
   void await_resume() const noexcept {}
 };
 
+namespace detail {
+// A wait of no number (a NaN from a bad data value) would never end; it
+// waits like Wait(0) instead. Negative waits end next frame, infinite ones never.
+inline double WaitSeconds(float seconds) {
+  return std::isnan(seconds) ? 0.0 : static_cast<double>(seconds);
+}
+}  // namespace detail
+
 // Waits `seconds` of scaled game time (time scale 0 freezes it).
 inline WaitAwaiter Wait(float seconds) {
-  return WaitAwaiter{detail::WaitKind::GameTime, static_cast<double>(seconds)};
+  return WaitAwaiter{detail::WaitKind::GameTime, detail::WaitSeconds(seconds)};
 }
 // Waits for the next frame's routines phase.
 inline WaitAwaiter NextFrame() {
@@ -171,7 +184,7 @@ inline WaitUntilAwaiter WaitUntil(std::function<bool()> condition) {
 }
 // Waits `seconds` of real (unscaled) time.
 inline WaitAwaiter WaitRealtime(float seconds) {
-  return WaitAwaiter{detail::WaitKind::Realtime, static_cast<double>(seconds)};
+  return WaitAwaiter{detail::WaitKind::Realtime, detail::WaitSeconds(seconds)};
 }
 
 // The handle of a started routine; empty when the start did not happen.

@@ -455,15 +455,17 @@ void World::BeginBuild() {
 void World::EndBuild() {
   if (buildDepth_ > 0) --buildDepth_;
   if (buildDepth_ > 0) return;
-  // Creation steps in the order the components were added.
-  auto& pending = impl_->pendingAwake;
-  for (std::size_t i = 0; i < pending.size(); ++i) {
-    Object* object = pending[i]->object;
+  // Creation steps in the order the components were added. The list is taken
+  // first: a creation step that builds a template starts a build of its own,
+  // whose creation steps run inside that call, before the rest of this list.
+  auto pending = std::move(impl_->pendingAwake);
+  impl_->pendingAwake.clear();
+  for (const auto& handle : pending) {
+    Object* object = handle->object;
     if (!object) continue;
     auto* c = static_cast<Component*>(object);
     if (c->gameObject()->activeInHierarchy()) RunAwake(*c);
   }
-  pending.clear();
 }
 
 void World::RefreshStepFlags(Behaviour& b) {
@@ -680,6 +682,27 @@ void World::KeepAlive(GameObject* object) {
 // ---------------------------------------------------------------- copies
 
 GameObject* World::Instantiate(const Template& source, GameObject* parent) {
+  return BuildTemplate(source, parent, nullptr);
+}
+
+GameObject* World::Instantiate(const Template& source, const Vector3& position,
+                               const Quaternion& rotation, GameObject* parent) {
+  const Placement placement{position, rotation};
+  return BuildTemplate(source, parent, &placement);
+}
+
+GameObject* World::Instantiate(const GameObject& original, GameObject* parent) {
+  return CopyObject(original, parent, nullptr);
+}
+
+GameObject* World::Instantiate(const GameObject& original, const Vector3& position,
+                               const Quaternion& rotation, GameObject* parent) {
+  const Placement placement{position, rotation};
+  return CopyObject(original, parent, &placement);
+}
+
+GameObject* World::BuildTemplate(const Template& source, GameObject* parent,
+                                 const Placement* placement) {
   CurrentScope current(this);
   GameObject* root = nullptr;
   BeginBuild();
@@ -688,6 +711,8 @@ GameObject* World::Instantiate(const Template& source, GameObject* parent) {
     if (root && root->alive()) {
       if (root->parent() != parent) root->SetParent(parent, false);
       root->SetName(root->name() + "(Clone)");
+      if (placement)
+        root->transform()->SetPositionAndRotation(placement->position, placement->rotation);
     }
   });
   EndBuild();
@@ -704,7 +729,8 @@ struct CopyJob {
 
 }  // namespace
 
-GameObject* World::Instantiate(const GameObject& original, GameObject* parent) {
+GameObject* World::CopyObject(const GameObject& original, GameObject* parent,
+                              const Placement* placement) {
   if (!original.alive()) throw InvalidOperationException("Cannot copy a destroyed object");
   CurrentScope current(this);
   CopyJob job{this, {}, {}};
@@ -761,7 +787,9 @@ GameObject* World::Instantiate(const GameObject& original, GameObject* parent) {
     if (it != job.map.end()) *slot = detail::HandleOf(it->second);
   }
   copy->SetName(original.name_ + "(Clone)");
-  if (!parent) {
+  if (placement) {
+    copy->transform_->SetPositionAndRotation(placement->position, placement->rotation);
+  } else if (!parent) {
     copy->transform_->SetPosition(original.transform_->position());
     copy->transform_->SetRotation(original.transform_->rotation());
   }
@@ -855,7 +883,7 @@ void World::Quit() {
 
 // ---------------------------------------------------------------- routines
 
-RoutineHandle World::StartRoutine(Behaviour& host, Routine routine) {
+RoutineHandle World::StartRoutine(Behaviour& host, Routine routine, std::string name) {
   if (!routine.valid()) return {};
   if (!host.alive() || !host.gameObject()->activeInHierarchy()) {
     log_.Error("Routine not started: '" + (host.alive() ? host.name() : std::string()) +
@@ -866,6 +894,7 @@ RoutineHandle World::StartRoutine(Behaviour& host, Routine routine) {
   state->world = this;
   state->host = &host;
   state->hostHandle = detail::HandleOf(&host);
+  if (!name.empty()) state->name = std::make_unique<const std::string>(std::move(name));
   state->top = routine.release();
   state->top.promise().state = state.get();
   state->leaf = state->top;
@@ -927,10 +956,10 @@ void World::FinishRoutine(detail::RoutineState& state) {
   }
 }
 
-void World::StopRoutinesOf(Behaviour& host) {
+void World::StopRoutinesOf(Behaviour& host, const std::string_view* name) {
   const std::vector<detail::RoutineState*> running = host.routines_;
   for (detail::RoutineState* state : running) {
-    if (state->finished) continue;
+    if (state->finished || (name && (!state->name || *state->name != *name))) continue;
     state->stopped = true;
     // A routine that is mid-step finishes when its step returns.
     if (!state->running) FinishRoutine(*state);

@@ -100,6 +100,12 @@ class World {
   // and Refs into the subtree point to the copies. Named "<name>(Clone)".
   // Without a parent the copy keeps the original's world position and rotation.
   GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
+  // Both again, placed at the world `position` and `rotation` (under `parent`
+  // when given) before the creation steps run, so they see where it stands.
+  GameObject* Instantiate(const Template& source, const Vector3& position,
+                          const Quaternion& rotation, GameObject* parent = nullptr);
+  GameObject* Instantiate(const GameObject& original, const Vector3& position,
+                          const Quaternion& rotation, GameObject* parent = nullptr);
 
   // ---- lookups: active objects only, scenes in load order then the
   // keep-alive scene, each in hierarchy pre-order.
@@ -223,6 +229,13 @@ class World {
   // Makes `world` current and returns the previous one (for scoped switches).
   static World* SwapCurrent(World* world);
 
+  struct Placement {
+    Vector3 position;
+    Quaternion rotation;
+  };
+  GameObject* BuildTemplate(const Template& source, GameObject* parent, const Placement* placement);
+  GameObject* CopyObject(const GameObject& original, GameObject* parent,
+                         const Placement* placement);
   GameObject* CreateWithTransform(std::string name, GameObject* parent,
                                   std::unique_ptr<Transform> transform);
   GameObject* NewObject(std::string name, Scene& scene);
@@ -247,8 +260,9 @@ class World {
   void RunDelayedCalls();
   void RunEndOfFrame();
   void RunSystems(FramePhase phase);
-  RoutineHandle StartRoutine(Behaviour& host, Routine routine);
-  void StopRoutinesOf(Behaviour& host);
+  RoutineHandle StartRoutine(Behaviour& host, Routine routine, std::string name = {});
+  // Every routine of `host`, or only those started under `*name`.
+  void StopRoutinesOf(Behaviour& host, const std::string_view* name = nullptr);
   void ResumeRoutine(detail::RoutineState& state);
   void EndStep(detail::RoutineState& state);
   void FinishRoutine(detail::RoutineState& state);

@@ -125,6 +125,18 @@ bool Input::GetPointerButtonUp(int button) const {
   return !current_.pointerButtons[b] && previous_.pointerButtons[b];
 }
 
+bool Input::GetButton(std::string_view name) const {
+  return name == kFire1 && GetPointerButton(0);
+}
+
+bool Input::GetButtonDown(std::string_view name) const {
+  return name == kFire1 && GetPointerButtonDown(0);
+}
+
+bool Input::GetButtonUp(std::string_view name) const {
+  return name == kFire1 && GetPointerButtonUp(0);
+}
+
 Touch Input::GetTouch(int index) const {
   if (index < 0 || index >= touchCount()) return {};
   return touches_[static_cast<std::size_t>(index)];

@@ -94,6 +94,14 @@ class Input {
   bool PrimaryPointerWentDown() const { return GetPointerButtonDown(0); }
   bool PrimaryPointerWentUp() const { return GetPointerButtonUp(0); }
   bool PrimaryPointerHeld() const { return GetPointerButton(0); }
+
+  // Named buttons: "Fire1" is the primary pointer button (a tap or a click). An unknown name is
+  // never held.
+  static constexpr std::string_view kFire1 = "Fire1";
+  bool GetButton(std::string_view name) const;
+  bool GetButtonDown(std::string_view name) const;
+  bool GetButtonUp(std::string_view name) const;
+
   float scrollDelta() const { return current_.scroll; }
 
   int touchCount() const { return static_cast<int>(touches_.size()); }

@@ -1,5 +1,6 @@
 #include "engine/input/InputRecording.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -183,8 +184,17 @@ std::string InputRecording::ToText() const {
   using Kind = InputEvent::Kind;
   std::string out(kHeader);
   out += '\n';
-  for (const auto& e : events_) {
-    std::string line = std::to_string(e.frame) + ' ';
+  // The file's frames never go down, while events added by hand may come in any order; the
+  // player plays them sorted the same way, so the file replays as the recording does.
+  std::vector<const InputEvent*> ordered;
+  ordered.reserve(events_.size());
+  for (const auto& e : events_) ordered.push_back(&e);
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](const InputEvent* a, const InputEvent* b) { return a->frame < b->frame; });
+  for (const InputEvent* event : ordered) {
+    const InputEvent& e = *event;
+    // A frame before the first plays in the first, so it is written as 0.
+    std::string line = std::to_string(std::max<std::int64_t>(e.frame, 0)) + ' ';
     switch (e.kind) {
       case Kind::PointerDown:
         line += "press " + WriteFloat(e.point.x) + ' ' + WriteFloat(e.point.y);

@@ -16,6 +16,10 @@ Physics::Physics(World& world) : world_(world) {
   world_.AddSystem(FramePhase::Fixed, [](World& w) {
     if (Physics* physics = w.FindService<Physics>()) physics->Simulate(w.time().fixedDeltaTime());
   });
+  // The per-frame steps, routines and agents have moved things: late steps look afresh.
+  world_.AddSystem(FramePhase::AfterRoutines, [](World& w) {
+    if (Physics* physics = w.FindService<Physics>()) physics->syncedAt_ = {-1, -1.0, false};
+  });
 }
 
 Physics::~Physics() = default;

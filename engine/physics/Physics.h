@@ -23,9 +23,11 @@ class World;
 // The physics of one World: its colliders and bodies in a Bullet world, the
 // queries, and the fixed step that moves bodies and reports contacts.
 //
-// Transforms reach physics at each fixed step and before the first query of
-// each step of the frame; a query made right after moving an object in the
-// same step sees the old place unless SyncTransforms() is called first.
+// Transforms reach physics at each fixed step, before the first query of the
+// frame's start, per-frame and routine steps, and again before the first query
+// of its late steps (after the agents have walked). A query made right after
+// moving an object in the same stretch sees the old place unless
+// SyncTransforms() is called first.
 // Making the service names the project's layers in the world's layer table.
 class Physics {
  public:
@@ -48,7 +50,9 @@ class Physics {
   std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
                                      float maxDistance = kInfinity,
                                      std::uint32_t layerMask = kDefaultMask);
-  // True when something lies between the two points.
+  // True when something lies between the two points. What lies within a
+  // centimetre of either point does not count, so a line between two feet on the
+  // ground is not blocked by that ground.
   bool Linecast(const Vector3& start, const Vector3& end, RaycastHit* hit = nullptr,
                 std::uint32_t layerMask = kDefaultMask);
   // Colliders touching or inside the sphere, in the order they joined physics.

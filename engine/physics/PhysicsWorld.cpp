@@ -72,6 +72,8 @@ glm::vec3 SafeNormalize(glm::vec3 v) {
 
 // An endless ray is cut at this length.
 constexpr float kLongestRay = 1e6f;
+// How far from its ends a line test starts looking (see Linecast).
+constexpr float kLineEndSkin = 0.01f;
 
 // False for rays that cannot hit anything (no direction, no length, or not a
 // number); an endless ray is shortened to kLongestRay.
@@ -165,7 +167,117 @@ struct Body {
     }
     return false;
   }
+
+  struct RayEntry {
+    double fraction = 0.0;  // along the segment, 0 at its start, 1 at its end
+    glm::vec3 normal{0.0f};
+  };
+
+  // Where the segment from `a` to `b` first enters a box, sphere or capsule, computed exactly.
+  // A segment that starts inside gives nothing.
+  std::optional<RayEntry> EnterPrimitive(const btVector3& a, const btVector3& b) const;
 };
+
+namespace {
+
+using DVec3 = glm::dvec3;
+
+// First t in [0, 1] where o + t d enters a sphere of radius r about c; none when the
+// segment misses it or starts inside it.
+std::optional<double> EnterSphere(DVec3 o, DVec3 d, DVec3 c, double r) {
+  DVec3 m = o - c;
+  double a = glm::dot(d, d);
+  double half = glm::dot(m, d);
+  double k = glm::dot(m, m) - r * r;
+  if (k < 0.0 || a <= 0.0 || half >= 0.0) return std::nullopt;
+  double disc = half * half - a * k;
+  if (disc < 0.0) return std::nullopt;
+  double t = (-half - std::sqrt(disc)) / a;
+  if (t < 0.0 || t > 1.0) return std::nullopt;
+  return t;
+}
+
+}  // namespace
+
+std::optional<Body::RayEntry> Body::EnterPrimitive(const btVector3& a, const btVector3& b) const {
+  // In doubles from here on: a foot a few micrometres above the ground must stay above it.
+  const btTransform& t = rb->getWorldTransform();
+  const btMatrix3x3& basis = t.getBasis();
+  glm::dmat3 toLocal(1.0);
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) toLocal[row][col] = basis[row][col];  // the transpose
+  }
+  DVec3 origin(t.getOrigin().x(), t.getOrigin().y(), t.getOrigin().z());
+  DVec3 o = toLocal * (DVec3(a.x(), a.y(), a.z()) - origin);
+  DVec3 d = toLocal * (DVec3(b.x(), b.y(), b.z()) - origin) - o;
+  std::optional<double> best;
+  DVec3 normal(0.0);
+  auto offer = [&](double at, DVec3 n) {
+    if (!best || at < *best) {
+      best = at;
+      normal = n;
+    }
+  };
+  switch (built.kind) {
+    case ShapeKind::Box: {
+      // Slabs: the entry is the latest of the three entries, if before every exit.
+      DVec3 h(built.halfExtents);
+      double enter = -std::numeric_limits<double>::infinity();
+      double leave = std::numeric_limits<double>::infinity();
+      int axis = -1;
+      for (int i = 0; i < 3; ++i) {
+        if (d[i] == 0.0) {
+          // Running along a face, or beside the box, is not entering it.
+          if (std::abs(o[i]) >= h[i]) return std::nullopt;
+          continue;
+        }
+        double t0 = (-h[i] - o[i]) / d[i], t1 = (h[i] - o[i]) / d[i];
+        if (t0 > t1) std::swap(t0, t1);
+        if (t0 > enter) {
+          enter = t0;
+          axis = i;
+        }
+        leave = std::min(leave, t1);
+      }
+      if (axis < 0 || enter > leave || enter < 0.0 || enter > 1.0) return std::nullopt;
+      DVec3 n(0.0);
+      n[axis] = d[axis] > 0.0 ? -1.0 : 1.0;
+      offer(enter, n);
+      break;
+    }
+    case ShapeKind::Sphere:
+      if (auto at = EnterSphere(o, d, DVec3(0.0), built.radius)) offer(*at, o + *at * d);
+      break;
+    case ShapeKind::Capsule: {
+      int ax = built.axis;
+      double r = built.radius, hs = built.halfSegment;
+      // The side of the cylinder between the cap centres.
+      DVec3 op = o, dp = d;
+      op[ax] = 0.0;
+      dp[ax] = 0.0;
+      double a2 = glm::dot(dp, dp), half = glm::dot(op, dp), k = glm::dot(op, op) - r * r;
+      if (a2 > 0.0 && k >= 0.0 && half < 0.0) {
+        double disc = half * half - a2 * k;
+        if (disc >= 0.0) {
+          double at = (-half - std::sqrt(disc)) / a2;
+          double along = o[ax] + at * d[ax];
+          if (at >= 0.0 && at <= 1.0 && std::abs(along) <= hs) offer(at, op + at * dp);
+        }
+      }
+      for (double side : {-hs, hs}) {
+        DVec3 c(0.0);
+        c[ax] = side;
+        if (auto at = EnterSphere(o, d, c, r)) offer(*at, o + *at * d - c);
+      }
+      break;
+    }
+    case ShapeKind::Mesh:
+      return std::nullopt;
+  }
+  if (!best) return std::nullopt;
+  DVec3 worldNormal = glm::transpose(toLocal) * normal;
+  return RayEntry{*best, SafeNormalize(glm::vec3(worldNormal))};
+}
 
 namespace {
 
@@ -463,19 +575,36 @@ namespace {
 
 // Nearest or every hit of a ray, leaving out bodies on masked layers and
 // bodies the ray starts inside.
+//
+// Bullet's ray test against convex shapes is approximate: it stops within about a centimetre of
+// the surface, so a sight line skimming the ground a few millimetres above it would count as
+// blocked. Boxes, spheres and capsules are therefore tested exactly here, as the broadphase
+// hands them over; only meshes go on to Bullet's (exact) triangle test.
 struct RayCollector : btCollisionWorld::RayResultCallback {
   std::uint32_t mask;
   btVector3 from;
+  btVector3 to;
   bool all;
-  std::vector<PhysicsHit> hits;  // one per body when `all`
   float length;
+  // Filled from the const broadphase filter too, hence mutable.
+  mutable std::vector<PhysicsHit> hits;  // one per body when `all`
 
-  RayCollector(std::uint32_t layerMask, const btVector3& origin, float rayLength, bool collectAll)
-      : mask(layerMask), from(origin), all(collectAll), length(rayLength) {}
+  RayCollector(std::uint32_t layerMask, const btVector3& origin, const btVector3& end,
+               float rayLength, bool collectAll)
+      : mask(layerMask), from(origin), to(end), all(collectAll), length(rayLength) {}
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-    return LayerMask::Contains(mask, object->getUserIndex());
+    if (!LayerMask::Contains(mask, object->getUserIndex())) return false;
+    auto* body = static_cast<const Body*>(object->getUserPointer());
+    if (!body) return false;
+    if (body->built.kind == ShapeKind::Mesh) return true;
+    if (!body->ContainsPoint(from)) {
+      if (auto entry = body->EnterPrimitive(from, to)) {
+        Record(*body, static_cast<float>(entry->fraction), entry->normal);
+      }
+    }
+    return false;
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
@@ -486,27 +615,31 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     btVector3 normal = normalInWorldSpace
                            ? result.m_hitNormalLocal
                            : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-    float fraction = result.m_hitFraction;
+    Record(*body, result.m_hitFraction, SafeNormalize(ToGlm(normal)));
+    if (!all) m_closestHitFraction = std::min(m_closestHitFraction, result.m_hitFraction);
+    m_collisionObject = object;
+    return m_closestHitFraction;
+  }
+
+  void Record(const Body& body, float fraction, glm::vec3 normal) const {
     PhysicsHit hit;
-    hit.body = body->handle;
+    hit.body = body.handle;
     hit.distance = fraction * length;
-    hit.normal = SafeNormalize(ToGlm(normal));
+    hit.normal = normal;
     if (all) {
       for (PhysicsHit& existing : hits) {
         if (existing.body == hit.body) {
           if (hit.distance < existing.distance) existing = hit;
-          return m_closestHitFraction;
+          return;
         }
       }
       hits.push_back(hit);
-      m_collisionObject = object;
-      return m_closestHitFraction;
+      return;
     }
-    if (hits.empty()) hits.push_back(hit);
-    if (hit.distance <= hits.front().distance) hits.front() = hit;
-    m_collisionObject = object;
-    m_closestHitFraction = fraction;
-    return fraction;
+    if (hits.empty() || hit.distance <= hits.front().distance) {
+      if (hits.empty()) hits.push_back(hit);
+      hits.front() = hit;
+    }
   }
 };
 
@@ -789,7 +922,7 @@ std::optional<PhysicsHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 dire
   glm::vec3 dir = SafeNormalize(direction);
   if (!ClampRay(origin, dir, maxDistance)) return std::nullopt;
   btVector3 from = ToBt(origin), to = ToBt(origin + dir * maxDistance);
-  RayCollector collector(layerMask, from, maxDistance, false);
+  RayCollector collector(layerMask, from, to, maxDistance, false);
   impl_->world.rayTest(from, to, collector);
   if (collector.hits.empty()) return std::nullopt;
   PhysicsHit hit = collector.hits.front();
@@ -802,7 +935,7 @@ std::vector<PhysicsHit> PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 dir
   glm::vec3 dir = SafeNormalize(direction);
   if (!ClampRay(origin, dir, maxDistance)) return {};
   btVector3 from = ToBt(origin), to = ToBt(origin + dir * maxDistance);
-  RayCollector collector(layerMask, from, maxDistance, true);
+  RayCollector collector(layerMask, from, to, maxDistance, true);
   impl_->world.rayTest(from, to, collector);
   for (PhysicsHit& hit : collector.hits) hit.point = origin + dir * hit.distance;
   std::sort(collector.hits.begin(), collector.hits.end(),
@@ -814,7 +947,14 @@ std::vector<PhysicsHit> PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 dir
 
 std::optional<PhysicsHit> PhysicsWorld::Linecast(glm::vec3 from, glm::vec3 to,
                                                  std::uint32_t layerMask) const {
-  return Raycast(from, to - from, glm::length(to - from), layerMask);
+  // The ends are usually places where something stands or is held: a foot resting on the
+  // ground sits a hair inside it. What lies within kLineEndSkin of either end does not block.
+  float length = glm::length(to - from);
+  if (!std::isfinite(length) || length <= 2.0f * kLineEndSkin) return std::nullopt;
+  glm::vec3 dir = (to - from) / length;
+  auto hit = Raycast(from + dir * kLineEndSkin, dir, length - 2.0f * kLineEndSkin, layerMask);
+  if (hit) hit->distance += kLineEndSkin;
+  return hit;
 }
 
 std::vector<BodyHandle> PhysicsWorld::OverlapSphere(glm::vec3 center, float radius,

@@ -140,7 +140,8 @@ class PhysicsWorld {
   // One hit per body, nearest first.
   std::vector<PhysicsHit> RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                      std::uint32_t layerMask) const;
-  // The first hit between two points, if any.
+  // The first hit between two points, if any. What lies within a centimetre of
+  // either point does not count: the ground under a foot, the wall a hand rests on.
   std::optional<PhysicsHit> Linecast(glm::vec3 from, glm::vec3 to, std::uint32_t layerMask) const;
   // Bodies touching or inside the sphere, in handle order.
   std::vector<BodyHandle> OverlapSphere(glm::vec3 center, float radius,

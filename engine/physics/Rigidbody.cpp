@@ -78,6 +78,27 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
   }
 }
 
+void Rigidbody::AddExplosionForce(float force, const Vector3& position, float radius,
+                                  ForceMode mode) {
+  if (!std::isfinite(force) || !std::isfinite(radius) || !(radius > 0.0f)) return;
+  if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(position.z)) {
+    return;
+  }
+  Vector3 centre = transform()->position();
+  Vector3 nearest = centre;
+  if (Drives()) {
+    PhysicsBounds box = Physics::Of(world()).backend().Bounds(body_);
+    centre = box.Center();
+    nearest = glm::clamp(position, box.min, box.max);
+  }
+  float reach = glm::distance(position, nearest);
+  if (reach >= radius) return;
+  Vector3 away = centre - position;
+  float length = glm::length(away);
+  Vector3 direction = length > 1e-6f ? away / length : kUp;
+  AddForce(direction * (force * (1.0f - reach / radius)), mode);
+}
+
 Vector3 Rigidbody::position() const {
   return transform()->position();
 }

@@ -39,6 +39,13 @@ class Rigidbody : public Behaviour {
   Vector3 angularVelocity() const;
   void SetAngularVelocity(const Vector3& velocity);
   void AddForce(const Vector3& force, ForceMode mode = ForceMode::Force);
+  // A blast at `position`: pushes the body away from it, through its centre,
+  // with `force` when the blast touches the body, falling off linearly to
+  // nothing at `radius` from the body's nearest point (its world box); a body
+  // at the blast's centre is pushed upwards. Outside the radius, and for
+  // radii that are not positive, nothing happens.
+  void AddExplosionForce(float force, const Vector3& position, float radius,
+                         ForceMode mode = ForceMode::Force);
   Vector3 position() const;
 
   // The body of the collider it drives; kNoBody while it drives none.

@@ -41,7 +41,8 @@ Ray Camera::ScreenPointToRay(const Vector2& screenPoint) const {
   const Transform* t = transform();
   Ray ray;
   ray.direction = glm::normalize(t->TransformDirection(local));
-  ray.origin = t->position() + ray.direction * (nearClipPlane / glm::length(local));
+  // `local` reaches depth 1, so the ray meets the near plane at `nearClipPlane` times its length.
+  ray.origin = t->position() + ray.direction * (nearClipPlane * glm::length(local));
   return ray;
 }
 

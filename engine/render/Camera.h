@@ -53,7 +53,8 @@ class Camera : public Behaviour {
   Vector2 screenSize() const;
   float aspect() const;
 
-  // The ray from the camera through a screen point.
+  // The ray from the camera through a screen point; it starts where that line crosses the near
+  // clip plane.
   Ray ScreenPointToRay(const Vector2& screenPoint) const;
   // The screen point of a world point (x, y in pixels, z the distance in front of the camera;
   // z is negative for points behind it).

@@ -145,6 +145,42 @@ TEST_F(ControllerTest, LockedDisabledOrCutOffBodiesStayPut) {
   EXPECT_GT(position().z, 0.0f);
 }
 
+// How the set pieces hold the player: the controller's lock, the input handler's own lock, or
+// both. Either lock keeps the body still and leaves no remembered input behind; releasing both
+// gives the movement back.
+TEST_F(ControllerTest, EitherLockHoldsTheBodyAndClearsTheRememberedInput) {
+  struct Case {
+    const char* what;
+    bool controllerLocked, handlerLocked;
+  };
+  const Case cases[] = {
+      {"controller locked", true, false},
+      {"input handler locked", false, true},
+      {"both locked", true, true},
+  };
+  script().SetAxis("Vertical", 0.6f);
+  for (const Case& c : cases) {
+    controller->lockMovement = false;
+    handler->lockMovement = false;
+    world.Run(5, kFrame);
+    EXPECT_FLOAT_EQ(controller->inputMagnitude, 0.6f) << c.what;
+
+    controller->lockMovement = c.controllerLocked;
+    handler->lockMovement = c.handlerLocked;
+    const Vector3 heldAt = position();
+    world.Run(10, kFrame);
+    ExpectNear(position(), heldAt);
+    EXPECT_FALSE(controller->isMoving()) << c.what;
+    EXPECT_FLOAT_EQ(controller->inputMagnitude, 0.0f) << c.what;
+    EXPECT_EQ(handler->ReadMove() == Vector2(0.0f, 0.0f), c.handlerLocked) << c.what;
+  }
+  controller->lockMovement = false;
+  handler->lockMovement = false;
+  const float before = position().z;
+  world.Run(10, kFrame);
+  EXPECT_GT(position().z, before);
+}
+
 TEST_F(ControllerTest, CameraRigFollowsBehindTheBody) {
   rig->defaultDistance = 3.47f;
   rig->height = 1.89f;

@@ -11,6 +11,8 @@ using testing_support::TestWorld;
 
 // Records every step it gets into a shared journal as "<object>.<step>".
 class Recorder : public engine::Behaviour {
+  ENGINE_CLONEABLE(Recorder)
+
  public:
   explicit Recorder(std::vector<std::string>* j = nullptr) : journal(j) {}
   std::vector<std::string>* journal;
@@ -61,15 +63,20 @@ class Spawner : public engine::Behaviour {
   }
 };
 
-TEST(Lifecycle, TemplateInstantiatedMidFrameAwakesAtOnceAndStartsBeforeItsFirstUpdate) {
-  std::vector<std::string> journal;  // outlives the world, whose teardown still reports
-  TestWorld world;
+// "Enemies/Zombie": one object whose steps are written to `journal`.
+void RegisterZombie(engine::World& world, std::vector<std::string>& journal) {
   world.resources().RegisterTemplate("Enemies/Zombie",
-                                     [&](engine::World& w, engine::GameObject* p) {
+                                     [&journal](engine::World& w, engine::GameObject* p) {
                                        auto* go = w.CreateObject("Zombie", p);
                                        AddRecorder(go, journal);
                                        return go;
                                      });
+}
+
+TEST(Lifecycle, TemplateInstantiatedMidFrameAwakesAtOnceAndStartsBeforeItsFirstUpdate) {
+  std::vector<std::string> journal;  // outlives the world, whose teardown still reports
+  TestWorld world;
+  RegisterZombie(world, journal);
   auto* spawner = world.CreateObject("Spawner")->AddComponent<Spawner>();
   spawner->journal = &journal;
   world.Step(0.1f);
@@ -240,6 +247,45 @@ TEST(Lifecycle, ChangesDuringAFrameAreSafeAndNewBehavioursWaitForTheNextFrame) {
   EXPECT_EQ(meddler->newcomer->updates, 0);
   world.Step(0.1f);
   EXPECT_EQ(meddler->newcomer->updates, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// In its creation step, makes a copy (of a template or of a live object) and
+// notes what the copy had done by the time the call returned.
+class SpawnsAtCreation : public engine::Behaviour {
+ public:
+  std::vector<std::string>* journal = nullptr;
+  bool fromTemplate = true;
+  void Awake() override {
+    journal->push_back(name() + ".Awake begins");
+    engine::GameObject* copy = fromTemplate ? world().resources().Instantiate("Enemies/Zombie")
+                                            : world().Instantiate(*world().Find("Model"));
+    journal->push_back(copy ? name() + ".Awake ends" : name() + ".Awake made nothing");
+  }
+};
+
+TEST(Lifecycle, ACopyMadeInACreationStepOfASceneIsCreatedInsideThatCall) {
+  for (bool fromTemplate : {true, false}) {
+    std::vector<std::string> journal;  // outlives the world, whose teardown still reports
+    TestWorld world;
+    RegisterZombie(world, journal);
+    world.scenes().Register("Level", [&](engine::World& w, engine::Scene&) {
+      AddRecorder(w.CreateObject("Model"), journal);
+      auto* spawner = w.CreateObject("Spawner")->AddComponent<SpawnsAtCreation>();
+      spawner->journal = &journal;
+      spawner->fromTemplate = fromTemplate;
+      AddRecorder(w.CreateObject("Later"), journal);
+    });
+    world.scenes().LoadScene("Level");
+    const std::string copy = fromTemplate ? "Zombie(Clone)" : "Model(Clone)";
+    const std::vector<std::string> expected = {
+        "Model.Awake",      "Model.OnEnable",     "Spawner.Awake begins", copy + ".Awake",
+        copy + ".OnEnable", "Spawner.Awake ends", "Later.Awake",          "Later.OnEnable"};
+    EXPECT_EQ(journal, expected) << (fromTemplate ? "template" : "live object");
+  }
 }
 
 }  // namespace

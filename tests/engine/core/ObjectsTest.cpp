@@ -258,3 +258,72 @@ TEST(Resources, TemplatesAndAssetsByPath) {
 }
 
 }  // namespace
+
+namespace {
+
+// Notes where its object stands when its creation and enable steps run.
+class PoseProbe : public engine::Behaviour {
+  ENGINE_CLONEABLE(PoseProbe)
+
+ public:
+  PoseProbe() = default;
+  engine::Vector3 atAwake{-1.0f};
+  engine::Vector3 atEnable{-1.0f};
+  engine::Vector3 forwardAtEnable{0.0f};
+  void Awake() override { atAwake = transform()->position(); }
+  void OnEnable() override {
+    atEnable = transform()->position();
+    forwardAtEnable = transform()->forward();
+  }
+};
+
+TEST(Copy, PlacedCopiesStandInPlaceBeforeTheirCreationSteps) {
+  struct Case {
+    const char* name;
+    bool fromTemplate;
+    bool underParent;
+  };
+  const Case cases[] = {
+      {"template", true, false},
+      {"template under a parent", true, true},
+      {"live object", false, false},
+      {"live object under a parent", false, true},
+  };
+  const engine::Vector3 spot{5.0f, 0.0f, -3.0f};
+  const engine::Quaternion facing = engine::EulerToRotation({0.0f, 90.0f, 0.0f});
+  for (const Case& c : cases) {
+    TestWorld world;
+    world.resources().RegisterTemplate("characters/Zombie",
+                                       [](engine::World& w, engine::GameObject* parent) {
+                                         auto* go = w.CreateObject("Zombie", parent);
+                                         go->transform()->SetLocalPosition({100.0f, 0.0f, 0.0f});
+                                         go->AddComponent<PoseProbe>();
+                                         return go;
+                                       });
+    auto* list = world.CreateObject("charactersList");
+    list->transform()->SetPosition({-50.0f, 0.0f, 0.0f});
+    auto* model = world.CreateObject("Zombie", list);
+    model->AddComponent<PoseProbe>();
+    auto* parent = world.CreateObject("Enemies");
+    parent->transform()->SetPosition({1.0f, 2.0f, 3.0f});
+    parent->transform()->SetEulerAngles({0.0f, 45.0f, 0.0f});
+
+    engine::GameObject* under = c.underParent ? parent : nullptr;
+    engine::GameObject* copy =
+        c.fromTemplate ? world.Instantiate(*world.resources().LoadTemplate("characters/Zombie"),
+                                           spot, facing, under)
+                       : world.Instantiate(*model, spot, facing, under);
+    ASSERT_NE(copy, nullptr) << c.name;
+    EXPECT_EQ(copy->name(), "Zombie(Clone)") << c.name;
+    EXPECT_EQ(copy->parent(), under) << c.name;
+    EXPECT_TRUE(engine::Approximately(copy->transform()->position(), spot)) << c.name;
+    EXPECT_LT(engine::AngleBetween(copy->transform()->rotation(), facing), 0.01f) << c.name;
+    auto* probe = copy->GetComponent<PoseProbe>();
+    ASSERT_NE(probe, nullptr) << c.name;
+    EXPECT_TRUE(engine::Approximately(probe->atAwake, spot)) << c.name;
+    EXPECT_TRUE(engine::Approximately(probe->atEnable, spot)) << c.name;
+    EXPECT_NEAR(probe->forwardAtEnable.x, 1.0f, 1e-5f) << c.name;
+  }
+}
+
+}  // namespace

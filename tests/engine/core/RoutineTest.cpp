@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -316,6 +318,99 @@ TEST(Routine, ARoutineThatDestroysItsOwnObjectEndsCleanly) {
   f.world.Run(3, 0.1f);
   EXPECT_EQ(after, 0);
   EXPECT_EQ(f.world.Find("Host"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+engine::Routine Ticks(std::vector<std::string>& journal, std::string label) {
+  for (;;) {
+    journal.push_back(label);
+    co_await engine::NextFrame();
+  }
+}
+
+TEST(Routine, StoppingByNameEndsOnlyTheRoutinesStartedUnderThatName) {
+  Fixture f;
+  auto first = f.host->StartRoutine("timeTicker", Ticks(f.journal, "a"));
+  auto second = f.host->StartRoutine("timeTicker", Ticks(f.journal, "b"));
+  auto other = f.host->StartRoutine("hide", Ticks(f.journal, "c"));
+  auto plain = f.host->StartRoutine(Ticks(f.journal, "d"));
+  f.journal.clear();
+  f.host->StopRoutine("timeTicker");
+  f.host->StopRoutine("nothing by this name");
+  f.host->StopRoutine("");  // unnamed routines are not reached by name
+  EXPECT_FALSE(first.running());
+  EXPECT_FALSE(second.running());
+  EXPECT_TRUE(other.running());
+  EXPECT_TRUE(plain.running());
+  f.world.Step(0.1f);
+  EXPECT_EQ(f.journal, (std::vector<std::string>{"c", "d"}));
+
+  // The same name starts afresh after a stop, and other hosts keep theirs.
+  auto* elsewhere = f.world.CreateObject("Elsewhere")->AddComponent<Host>();
+  auto kept = elsewhere->StartRoutine("timeTicker", Ticks(f.journal, "e"));
+  auto again = f.host->StartRoutine("timeTicker", Ticks(f.journal, "a"));
+  f.host->StopRoutine("hide");
+  EXPECT_TRUE(again.running());
+  EXPECT_TRUE(kept.running());
+  f.journal.clear();
+  f.world.Step(0.1f);
+  EXPECT_EQ(f.journal, (std::vector<std::string>{"d", "e", "a"}));
+}
+
+// A one-second timer that each drawing stops and starts again, by name, from
+// inside its own step: only one step is ever pending.
+class TimerBlock : public engine::Behaviour {
+ public:
+  int steps = 0;
+  void Draw() {
+    StopRoutine("timeTicker");
+    StartRoutine("timeTicker", Tick(this));
+  }
+  static engine::Routine Tick(TimerBlock* self) {
+    co_await engine::WaitRealtime(1.0f);
+    ++self->steps;
+    self->Draw();
+  }
+};
+
+TEST(Routine, ANamedRoutineThatRestartsItselfKeepsOneStepPending) {
+  TestWorld world;
+  auto* ticker = world.CreateObject("Block")->AddComponent<TimerBlock>();
+  ticker->Draw();
+  ticker->Draw();  // a second drawing replaces the pending step
+  world.Run(50, 0.1f);
+  EXPECT_EQ(ticker->steps, 5);
+  EXPECT_EQ(ticker->runningRoutineCount(), 1u);
+}
+
+TEST(Routine, WaitsOfNoNumberEndNextFrameAndInfiniteOnesNever) {
+  struct Case {
+    const char* name;
+    engine::WaitAwaiter wait;
+    std::int64_t endFrame;  // 0: never within the run
+  };
+  const Case cases[] = {
+      {"Wait(NaN)", engine::Wait(std::nanf("")), 1},
+      {"WaitRealtime(NaN)", engine::WaitRealtime(std::nanf("")), 1},
+      {"Wait(-1)", engine::Wait(-1.0f), 1},
+      {"Wait(inf)", engine::Wait(INFINITY), 0},
+      {"WaitRealtime(inf)", engine::WaitRealtime(INFINITY), 0},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    std::int64_t ended = 0;
+    auto once = [](engine::World& world, engine::WaitAwaiter wait,
+                   std::int64_t& out) -> engine::Routine {
+      co_await wait;
+      out = world.time().frameCount();
+    };
+    f.host->StartRoutine(once(f.world, c.wait, ended));
+    f.world.Run(20, 0.1f);
+    EXPECT_EQ(ended, c.endFrame) << c.name;
+  }
 }
 
 }  // namespace

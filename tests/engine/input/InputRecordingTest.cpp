@@ -71,6 +71,39 @@ TEST(InputRecordingTest, BadFilesGiveALineAndAReason) {
   }
 }
 
+// A recording put together by hand, events out of order and one before the first frame, still
+// writes a file that reads back and plays as the recording itself does.
+TEST(InputRecordingTest, HandMadeRecordingWritesAFileThatReadsBack) {
+  auto event = [](std::int64_t frame, InputEvent::Kind kind, KeyCode key) {
+    InputEvent e;
+    e.frame = frame;
+    e.kind = kind;
+    e.key = key;
+    return e;
+  };
+  using Kind = InputEvent::Kind;
+  const InputRecording made({event(3, Kind::KeyUp, KeyCode::W), event(0, Kind::KeyDown, KeyCode::W),
+                             event(-2, Kind::KeyDown, KeyCode::A),
+                             event(3, Kind::KeyUp, KeyCode::A)});
+  const auto parsed = InputRecording::Parse(made.ToText());
+  ASSERT_TRUE(parsed.recording) << parsed.error << "\n" << made.ToText();
+
+  auto play = [](std::shared_ptr<InputSource> source) {
+    Input input;
+    input.SetSource(std::move(source));
+    std::vector<std::pair<bool, bool>> held;
+    for (int frame = 0; frame < 5; ++frame) {
+      input.BeginFrame();
+      held.emplace_back(input.GetKey(KeyCode::W), input.GetKey(KeyCode::A));
+    }
+    return held;
+  };
+  const auto expected = std::vector<std::pair<bool, bool>>{
+      {true, true}, {true, true}, {true, true}, {false, false}, {false, false}};
+  EXPECT_EQ(play(made.Player()), expected);
+  EXPECT_EQ(play(parsed.recording->Player()), expected);
+}
+
 TEST(InputRecordingTest, MissingFileIsAnError) {
   auto parsed = InputRecording::Load("/nonexistent/dir/run.input");
   EXPECT_FALSE(parsed.recording);

@@ -104,6 +104,31 @@ TEST(InputTest, PrimaryPointerWentDownOnlyInThePressFrame) {
   EXPECT_FALSE(input.GetPointerButtonDown(7));
 }
 
+// "Fire1" is the tap or click that tools and the tap-to-search read by name; other buttons of the
+// pointer and unknown names never count as it.
+TEST(InputTest, Fire1IsThePrimaryPointerButton) {
+  Input input;
+  input.Script().Press({5, 6}).Next().Next().Release().Next().Press({1, 1}, 1).Next().Release(1);
+  struct Frame {
+    bool held, down, up;
+  };
+  const Frame frames[] = {
+      {true, true, false},    // pressed
+      {true, false, false},   // held
+      {false, false, true},   // released
+      {false, false, false},  // the second button goes down
+      {false, false, false},  // and up
+  };
+  for (const Frame& f : frames) {
+    input.BeginFrame();
+    const int frame = static_cast<int>(input.frameCount());
+    EXPECT_EQ(input.GetButton(Input::kFire1), f.held) << frame;
+    EXPECT_EQ(input.GetButtonDown("Fire1"), f.down) << frame;
+    EXPECT_EQ(input.GetButtonUp("Fire1"), f.up) << frame;
+    EXPECT_EQ(input.GetButton("Fire2") || input.GetButtonDown("fire1"), false) << frame;
+  }
+}
+
 TEST(InputTest, TouchPhasesAcrossFrames) {
   Input input;
   input.Script().TouchDown(4, {1, 1}).Next().TouchMove(4, {3, 1}).Next().Next().TouchUp(4);

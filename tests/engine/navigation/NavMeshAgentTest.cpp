@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,8 +9,10 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace engine {
 namespace {
@@ -281,6 +284,58 @@ TEST(NavigationSceneTest, LoadedSceneBuildsItsMeshForItsAgents) {
   world.Step(0.02f);
   EXPECT_FALSE(Navigation::Of(world).SamplePosition({8, 0, 8}, nullptr, 1.0f));
   EXPECT_EQ(world.caughtExceptionCount(), 0u);
+}
+
+// A zombie looks along the line from its feet to the player's; both stand on
+// the same ground (the agent on the mesh, the player's body where physics put
+// it) and the ground must not hide one from the other.
+TEST(NavigationSightTest, AgentSeesPlayerOnTheSameGround) {
+  for (bool meshGround : {false, true}) {
+    SCOPED_TRACE(meshGround ? "mesh ground" : "box ground");
+    WorldOptions options;
+    options.fixedDeltaTime = kFrame;
+    World world(options);
+    GameObject* ground = world.CreateObject("Ground");
+    if (meshGround) {
+      auto quad = std::make_shared<MeshData>();
+      quad->vertices = {{-15, 0, -15}, {15, 0, -15}, {15, 0, 15}, {-15, 0, 15}};
+      quad->indices = {0, 2, 1, 0, 3, 2};
+      auto* mesh = ground->AddComponent<MeshCollider>();
+      mesh->SetMesh(quad);
+      mesh->navMeshRole = NavMeshRole::Walkable;
+    } else {
+      ground->transform()->SetPosition({0, -0.5f, 0});
+      auto* box = ground->AddComponent<BoxCollider>();
+      box->SetSize({30, 1, 30});
+      box->navMeshRole = NavMeshRole::Walkable;
+    }
+    GameObject* zombie = world.CreateObject("Zombie");
+    zombie->SetLayer("Enemy");
+    zombie->transform()->SetPosition({-6, 0, 0});
+    zombie->AddComponent<CapsuleCollider>()->SetCenter({0, 1, 0});
+    auto* agent = zombie->AddComponent<NavMeshAgent>();
+    GameObject* player = world.CreateObject("PlayerMain");
+    player->SetLayer("Player");
+    player->transform()->SetPosition({4, 0.3f, 1});
+    player->AddComponent<CapsuleCollider>()->SetCenter({0, 1, 0});
+    player->AddComponent<Rigidbody>();
+    agent->SetDestination({-6, 0, 3});
+    world.Run(100, kFrame);
+    ASSERT_TRUE(agent->isOnNavMesh());
+    Physics& physics = Physics::Of(world);
+    const std::uint32_t sight = LayerMask::AllExcept({"Enemy", "Player", "Waypoints", "Character"});
+    const Vector3 from = zombie->transform()->position();
+    const Vector3 to = player->transform()->position();
+    RaycastHit hit;
+    EXPECT_FALSE(physics.Linecast(from, to, &hit, sight))
+        << "blocked by " << (hit.gameObject() ? hit.gameObject()->name() : "?");
+    EXPECT_FALSE(physics.Linecast(to, from, nullptr, sight));
+    GameObject* wall = world.CreateObject("Wall");
+    wall->transform()->SetPosition({0, 1, 2});
+    wall->AddComponent<BoxCollider>()->SetSize({0.5f, 2, 6});
+    physics.SyncTransforms();
+    EXPECT_TRUE(physics.Linecast(from, to, nullptr, sight));
+  }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -113,6 +114,72 @@ TEST_F(PhysicsComponentsTest, QueriesSeeMovesAfterSync) {
   box->SetEnabled(true);
   box->gameObject()->SetActive(false);
   EXPECT_FALSE(physics.Raycast({0, 0, 0}, {1, 0, 0}));
+}
+
+// Moves something in its per-frame step and looks for it again in its late step.
+class MoverAndLooker : public Behaviour {
+ public:
+  GameObject* crate = nullptr;
+  std::vector<bool> seen;
+  void Update() override {
+    seen.push_back(Physics::Of(world()).Raycast({0, 0, 0}, {1, 0, 0}));
+    crate->transform()->SetPosition({3, 5, 0});
+  }
+  void LateUpdate() override { seen.push_back(Physics::Of(world()).Raycast({0, 0, 0}, {1, 0, 0})); }
+};
+
+TEST_F(PhysicsComponentsTest, LateStepsSeeWhatTheFrameMoved) {
+  auto* box = Make<BoxCollider>("Crate", {3, 0, 0});
+  auto* looker = Make<MoverAndLooker>("Camera", {0, 0, 0});
+  looker->crate = box->gameObject();
+  Frames(1);
+  EXPECT_EQ(looker->seen, (std::vector<bool>{true, false}));
+}
+
+TEST_F(PhysicsComponentsTest, ExplosionForcePushesAwayAndFallsOff) {
+  struct Case {
+    std::string name;
+    Vector3 blast;
+    float radius;
+    bool kinematic;
+    Vector3 velocity;  // after one push with ForceMode::VelocityChange
+  };
+  // The crate is a 2-unit cube at (0, 1, 0); pushes of 10.
+  std::vector<Case> cases = {
+      {"touching its side", {-1, 1, 0}, 15, false, {10, 0, 0}},
+      {"halfway to the edge of the blast", {-6, 1, 0}, 10, false, {5, 0, 0}},
+      {"from above and aside",
+       {0, 5, 3},
+       10,
+       false,
+       glm::normalize(Vector3(0, -4, -3)) * (10.0f - std::sqrt(13.0f))},
+      {"at its centre", {0, 1, 0}, 5, false, {0, 10, 0}},
+      {"beyond the blast", {-12, 1, 0}, 10, false, {0, 0, 0}},
+      {"no radius", {-1, 1, 0}, 0, false, {0, 0, 0}},
+      {"a kinematic body", {-1, 1, 0}, 15, true, {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* crate = Make<BoxCollider>("Crate", {0, 1, 0});
+    crate->SetSize({2, 2, 2});
+    auto* body = crate->gameObject()->AddComponent<Rigidbody>();
+    body->SetUseGravity(false);
+    body->SetIsKinematic(c.kinematic);
+    body->AddExplosionForce(10, c.blast, c.radius, ForceMode::VelocityChange);
+    Vector3 v = body->velocity();
+    EXPECT_NEAR(v.x, c.velocity.x, 1e-3f);
+    EXPECT_NEAR(v.y, c.velocity.y, 1e-3f);
+    EXPECT_NEAR(v.z, c.velocity.z, 1e-3f);
+    world.DestroyImmediate(crate->gameObject());
+  }
+  // A plain force acts through the next step: 100 on a body of mass 2 for 0.02 s.
+  auto* train = Make<BoxCollider>("tunnel_train", {0, 1, 0});
+  auto* body = train->gameObject()->AddComponent<Rigidbody>();
+  body->SetUseGravity(false);
+  body->SetMass(2);
+  body->AddExplosionForce(100, {-0.5f, 1, 0}, 15);
+  Frames(1);
+  EXPECT_NEAR(body->velocity().x, 1.0f, 1e-3f);
 }
 
 TEST_F(PhysicsComponentsTest, CapsuleChangesAtRunTime) {

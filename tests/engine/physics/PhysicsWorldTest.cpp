@@ -1,6 +1,8 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -139,6 +141,34 @@ TEST(PhysicsWorldTest, OverlapSphereByLayer) {
             (std::vector<BodyHandle>{a, b}));
   EXPECT_EQ(world.OverlapSphere({0, 0, 0}, 1.0f, LayerMask::GetMask({"Enemy"})),
             (std::vector<BodyHandle>{a}));
+}
+
+// Only what touches or lies inside the sphere counts, not what is merely near.
+TEST(PhysicsWorldTest, OverlapSphereLeavesOutWhatOnlyComesNear) {
+  struct Case {
+    std::string name;
+    ShapeDesc shape;
+    glm::vec3 position;
+    bool found;
+  };
+  std::vector<Case> cases = {
+      {"box 5 mm away", Box({1, 1, 1}), {2.005f, 0, 0}, false},
+      {"box 15 mm away", Box({1, 1, 1}), {2.015f, 0, 0}, false},
+      {"box 5 mm in", Box({1, 1, 1}), {1.495f, 0, 0}, true},
+      {"sphere 10 mm away", Sphere(0.5f), {0, 0, 1.51f}, false},
+      {"sphere 10 mm in", Sphere(0.5f), {0, 0, 1.49f}, true},
+      {"capsule around the centre", Capsule(0.2f, 4), {0, 0, 0}, true},
+      {"mesh 10 mm below", Quad(5), {0, -1.01f, 0}, false},
+      {"mesh through the sphere", Quad(5), {0, -0.5f, 0}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PhysicsWorld world;
+    BodyHandle body = world.Add(c.shape, c.position, kIdentity, LayerMask::kDefault, false);
+    std::vector<BodyHandle> expected;
+    if (c.found) expected.push_back(body);
+    EXPECT_EQ(world.OverlapSphere({0, 0, 0}, 1.0f, LayerMask::kEverything), expected);
+  }
 }
 
 TEST(PhysicsWorldTest, TriggerEnterAndExitAsBoxMovesThrough) {
@@ -299,6 +329,106 @@ TEST(PhysicsWorldTest, ValuesThatAreNotNumbersNeverReachTheSimulation) {
   EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
   EXPECT_NEAR(p.x, 0.0f, 1e-6f);
   EXPECT_LT(p.y, 0.0f);
+}
+
+// Rays meet boxes, spheres and capsules where they really are: no closer, no
+// farther, with the face's normal, whatever the shape's turn and axis.
+TEST(PhysicsWorldTest, RaysEnterPrimitivesExactly) {
+  ShapeDesc lying = Capsule(0.5f, 3);
+  lying.direction = 0;
+  ShapeDesc offCentre = Box({2, 2, 2});
+  offCentre.center = {0, 1, 0};
+  offCentre.scale = {2, 1, 1};
+  struct Case {
+    std::string name;
+    ShapeDesc shape;
+    glm::quat rotation;
+    glm::vec3 origin, direction;
+    float distance;  // negative: no hit
+    glm::vec3 normal;
+  };
+  const glm::quat quarter = glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0));
+  const float diagonal = std::sqrt(2.0f);
+  std::vector<Case> cases = {
+      {"box face", Box({2, 2, 2}), kIdentity, {-5, 0.3f, 0.2f}, {1, 0, 0}, 4.0f, {-1, 0, 0}},
+      {"turned box",
+       Box({2, 2, 2}),
+       quarter,
+       {-5, 0, 0.3f},
+       {1, 0, 0},
+       5.3f - diagonal,
+       {-0.7071f, 0, 0.7071f}},
+      {"scaled box off its centre", offCentre, kIdentity, {0, 10, 0}, {0, -1, 0}, 8.0f, {0, 1, 0}},
+      {"box corner missed", Box({2, 2, 2}), kIdentity, {-5, 1.001f, 0}, {1, 0, 0}, -1.0f, {}},
+      {"along a face", Box({2, 2, 2}), kIdentity, {-5, 1.0f, 0}, {1, 0, 0}, -1.0f, {}},
+      {"sphere", Sphere(1.5f), kIdentity, {0, 0, -6}, {0, 0, 1}, 4.5f, {0, 0, -1}},
+      {"sphere missed by a hair", Sphere(1.0f), kIdentity, {-5, 1.001f, 0}, {1, 0, 0}, -1.0f, {}},
+      {"capsule side", Capsule(0.5f, 2), kIdentity, {-5, 0.4f, 0}, {1, 0, 0}, 4.5f, {-1, 0, 0}},
+      {"capsule cap", Capsule(0.5f, 2), kIdentity, {0, 5, 0}, {0, -1, 0}, 4.0f, {0, 1, 0}},
+      {"capsule passed by a hair",
+       Capsule(0.5f, 2),
+       kIdentity,
+       {-5, 0, 0.501f},
+       {1, 0, 0},
+       -1.0f,
+       {}},
+      {"lying capsule end", lying, kIdentity, {6, 0, 0}, {-1, 0, 0}, 4.5f, {1, 0, 0}},
+      {"lying capsule side", lying, kIdentity, {1, 4, 0}, {0, -1, 0}, 3.5f, {0, 1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PhysicsWorld world;
+    BodyHandle body = world.Add(c.shape, {0, 0, 0}, c.rotation, LayerMask::kDefault, false);
+    auto hit = world.Raycast(c.origin, c.direction, 20, LayerMask::kEverything);
+    if (c.distance < 0.0f) {
+      EXPECT_FALSE(hit);
+      continue;
+    }
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->body, body);
+    EXPECT_NEAR(hit->distance, c.distance, 1e-4f);
+    EXPECT_NEAR(hit->point.x, c.origin.x + c.direction.x * c.distance, 1e-4f);
+    EXPECT_NEAR(glm::dot(hit->normal, c.normal), 1.0f, 1e-3f);
+  }
+}
+
+// Sight lines run from foot to foot over the ground. Neither a line that skims
+// the ground a few millimetres above it nor the ground under a foot resting a
+// hair inside it blocks the view; ground that truly lies between does.
+TEST(PhysicsWorldTest, LinesBetweenFeetAreNotBlockedByTheirGround) {
+  struct Ground {
+    std::string name;
+    ShapeDesc shape;
+    glm::vec3 position;
+  };
+  std::vector<Ground> grounds = {{"box", Box({100, 1, 100}), {0, -0.5f, 0}},
+                                 {"mesh", Quad(50), {0, 0, 0}}};
+  struct Line {
+    std::string name;
+    glm::vec3 from, to;
+    bool blocked;
+  };
+  std::vector<Line> lines = {
+      {"foot above to foot a hair inside", {-10, 0.1f, 3}, {0, -2e-7f, 0}, false},
+      {"foot a hair inside to foot above", {0, -2e-7f, 0}, {25, 0.1f, -4}, false},
+      {"close feet", {-0.3f, 0.1f, 0}, {0, 5e-6f, 0}, false},
+      {"skimming 3 mm above", {-20, 0.003f, 0}, {20, 0.002f, 1}, false},
+      {"hand down to a foot", {-3, 1.2f, 0}, {0, -2e-7f, 0}, false},
+      {"a hump of ground between", {-10, 0.1f, 0}, {10, 0.1f, 0}, true},
+      {"into the ground", {-3, 1.0f, 0}, {3, -0.5f, 0}, true},
+  };
+  for (const Ground& g : grounds) {
+    for (const Line& line : lines) {
+      SCOPED_TRACE(g.name + ": " + line.name);
+      PhysicsWorld world;
+      world.Add(g.shape, g.position, kIdentity, LayerMask::kDefault, false);
+      if (line.name == "a hump of ground between") {
+        world.Add(Box({1, 0.4f, 4}), {0, 0.1f, 0}, kIdentity, LayerMask::kDefault, false);
+      }
+      EXPECT_EQ(static_cast<bool>(world.Linecast(line.from, line.to, LayerMask::kEverything)),
+                line.blocked);
+    }
+  }
 }
 
 }  // namespace

@@ -74,6 +74,30 @@ TEST_F(RenderTest, ScreenPointsAndRaysAgree) {
   EXPECT_EQ(camera->screenSize(), Vector2(200, 100));
 }
 
+// A ray for a tap starts on the near clip plane wherever the tap is, so nothing between the
+// camera and that plane is hit; off the centre the line is longer than the plane's distance.
+TEST_F(RenderTest, ScreenRaysStartOnTheNearPlane) {
+  world.device().screenWidth = 1000;
+  world.device().screenHeight = 500;
+  GameObject* go = world.CreateObject("Camera");
+  go->transform()->SetPosition({3, 2, -10});
+  go->transform()->SetEulerAngles({20, 90, 0});
+  Camera* camera = go->AddComponent<Camera>();
+  camera->nearClipPlane = 0.5f;
+  camera->fieldOfView = 90.0f;
+
+  const Vector2 points[] = {{500, 250}, {0, 0}, {1000, 500}, {1000, 0}, {250, 400}};
+  for (const Vector2& point : points) {
+    const Ray ray = camera->ScreenPointToRay(point);
+    const Vector3 local =
+        go->transform()->InverseTransformDirection(ray.origin - go->transform()->position());
+    EXPECT_NEAR(local.z, camera->nearClipPlane, 1e-4f) << point.x << ", " << point.y;
+    const Vector3 screen = camera->WorldToScreenPoint(ray.GetPoint(7.0f));
+    EXPECT_NEAR(screen.x, point.x, 1e-2f);
+    EXPECT_NEAR(screen.y, point.y, 1e-2f);
+  }
+}
+
 TEST_F(RenderTest, RendererBoundsFollowTheTransform) {
   GameObject* parent = world.CreateObject("Parent");
   parent->transform()->SetPosition({1, 2, 3});

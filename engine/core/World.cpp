@@ -902,18 +902,20 @@ RoutineHandle World::StartRoutine(Behaviour& host, Routine routine, std::string 
   impl_->routines.push_back(state);
   host.routines_.push_back(state.get());
   CurrentScope current(this);
+  // Outside a frame the first step is a callback of its own: nothing is collected under it.
+  ++callbackDepth_;
   ResumeRoutine(*state);
+  --callbackDepth_;
   return RoutineHandle(state);
 }
 
-// Inlined into the routines phase: it runs once per routine per frame.
+// Inlined into the routines phase: it runs once per routine per frame. The step's wait
+// (kind, seconds, condition) is written by the awaiter it suspends on; a step that suspends
+// on anything else waits for the next frame.
 [[gnu::always_inline]] inline void World::ResumeRoutine(detail::RoutineState& state) {
   state.running = true;
   state.kind = detail::WaitKind::None;
-  state.condition = nullptr;
-  ++callbackDepth_;
   state.leaf.resume();
-  --callbackDepth_;
   state.running = false;
   if (state.top.done() || state.stopped) {
     EndStep(state);

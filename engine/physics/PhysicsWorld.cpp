@@ -251,19 +251,12 @@ std::optional<Body::RayEntry> Body::EnterPrimitive(const btVector3& a, const btV
     case ShapeKind::Capsule: {
       int ax = built.axis;
       double r = built.radius, hs = built.halfSegment;
-      // The side of the cylinder between the cap centres.
+      // The side of the cylinder between the cap centres: seen along the axis, a circle.
       DVec3 op = o, dp = d;
       op[ax] = 0.0;
       dp[ax] = 0.0;
-      double a2 = glm::dot(dp, dp), half = glm::dot(op, dp), k = glm::dot(op, op) - r * r;
-      if (a2 > 0.0 && k >= 0.0 && half < 0.0) {
-        double disc = half * half - a2 * k;
-        if (disc >= 0.0) {
-          double at = (-half - std::sqrt(disc)) / a2;
-          double along = o[ax] + at * d[ax];
-          if (at >= 0.0 && at <= 1.0 && std::abs(along) <= hs) offer(at, op + at * dp);
-        }
-      }
+      if (auto at = EnterSphere(op, dp, DVec3(0.0), r))
+        if (std::abs(o[ax] + *at * d[ax]) <= hs) offer(*at, op + *at * dp);
       for (double side : {-hs, hs}) {
         DVec3 c(0.0);
         c[ax] = side;

@@ -187,7 +187,7 @@ TEST(Routine, CannotStartOnAnInactiveObject) {
   auto handle = f.host->StartRoutine(Ticker(ticks));
   EXPECT_FALSE(handle);
   EXPECT_EQ(ticks, 0);
-  EXPECT_TRUE(f.world.log().Contains("Routine not started"));
+  EXPECT_EQ(f.world.TakeErrorLines("Routine not started").size(), 1u);
 }
 
 TEST(Routine, UnstartedValuesStartLaterOnAnyHost) {

@@ -55,11 +55,12 @@ TEST(Scenes, AnUnknownNameIsAReportedFailure) {
   RegisterScenes(world);
   world.scenes().LoadScene("Base");
   EXPECT_EQ(world.scenes().LoadScene("Nowhere"), nullptr);
-  EXPECT_TRUE(world.log().Contains("Scene 'Nowhere' is not registered"));
+  EXPECT_FALSE(world.TakeErrorLines("Scene 'Nowhere' is not registered").empty());
   EXPECT_EQ(world.scenes().GetActiveScene()->name(), "Base");
   auto op = world.scenes().LoadSceneAsync("Nowhere");
   EXPECT_TRUE(op->isDone());
   EXPECT_TRUE(op->failed());
+  EXPECT_EQ(world.TakeErrorLines("Scene 'Nowhere' is not registered").size(), 1u);
 }
 
 TEST(Scenes, AsynchronousLoadHoldsActivationUntilAllowed) {

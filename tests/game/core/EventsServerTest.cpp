@@ -218,7 +218,7 @@ TEST(EventsServerHosts, AHostWithoutInvokerReportsItAndWorks) {
   auto* object = world.CreateObject("EventsServer");
   auto* bus = object->AddComponent<EventsServer>();
   object->AddComponent<ZoneEventHost>();
-  EXPECT_TRUE(world.log().Contains("Invoker is not defined for event 'ZoneEvent'"));
+  EXPECT_EQ(world.TakeErrorLines("Invoker is not defined for event 'ZoneEvent'").size(), 1u);
 
   auto* listener = world.CreateObject("listener")->AddComponent<ZoneListener>();
   bus->AddListener(listener, &ZoneListener::OnZoneEvent);

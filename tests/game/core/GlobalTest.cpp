@@ -73,7 +73,7 @@ TEST(Global, ASecondGlobalLogsAnErrorAndReplacesTheFirst) {
   EXPECT_EQ(G::O.get(), first);
   auto* second = world.CreateObject("Global2")->AddComponent<Global>();
   EXPECT_EQ(G::O.get(), second);
-  EXPECT_TRUE(world.log().Contains("second Global"));
+  EXPECT_EQ(world.TakeErrorLines("second Global").size(), 1u);
   world.DestroyImmediate(first->gameObject());
   EXPECT_EQ(G::O.get(), second);
 }

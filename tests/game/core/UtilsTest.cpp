@@ -122,7 +122,7 @@ TEST_F(UtilsWorld, AFailedSwitchLeavesNoListenerBehind) {
   world.Step(0.02f);
 
   EXPECT_FALSE(Utils::GoToScene(world, "NoSuchScene"));
-  EXPECT_TRUE(world.log().Contains("NoSuchScene"));
+  EXPECT_FALSE(world.TakeErrorLines("NoSuchScene").empty());
   world.Step(0.02f);
   EXPECT_EQ(Active(), "Level1");
 

@@ -134,7 +134,7 @@ TEST_F(SceneLoaderTest, AnUnknownSceneLeavesThePlayerWhereTheyWereAndTheLoaderId
   EXPECT_FALSE(loader().isBusy());
   EXPECT_FALSE(IsLoaded("LoadingScene"));
   EXPECT_EQ(ActiveName(), "Home");
-  EXPECT_TRUE(world.log().Contains("no scene 'Nowhere'"));
+  EXPECT_EQ(world.TakeErrorLines("no scene 'Nowhere'").size(), 1u);
 
   loader().Load("Street");
   RunUntilIdle();

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/core/World.h"
-#include "game/core/EventsServer.h"
-#include "game/core/ZoneEvent.h"
+#include "game/events/EventsServer.h"
+#include "game/events/ZoneEvent.h"
 #include "support/KernelTestWorld.h"
 
 namespace events_test {

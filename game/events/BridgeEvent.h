@@ -10,14 +10,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/events/EventRecordTypes.h"
+#include "game/events/BridgeComponents.h"
 #include "game/events/GameEvent.h"
 
 struct BridgeEvent {
   enum class Status : int { IWantABridge = 0, BridgeCompleted = 1, Fail = 2 };
 
-  std::shared_ptr<std::vector<BridgeComponents>> bridgeComponents;
-  engine::Ref<engine::GameObject> bridge;
+  std::shared_ptr<std::vector<BridgeComponents>> bridgeComponents{};
+  engine::Ref<engine::GameObject> bridge{};
   Status status{};
 
   static constexpr std::string_view kEventName = "BridgeEvent";

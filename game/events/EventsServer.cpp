@@ -1,7 +1,12 @@
 #include "game/events/EventsServer.h"
 
 #include <atomic>
+#include <string>
+#include <typeindex>
 
+#include "engine/sql/RecordRegistry.h"
+#include "engine/sql/RecordType.h"
+#include "game/data/RecordTypes.h"
 #include "game/events/AttackButtonStatusEventHost.h"
 #include "game/events/BridgeEventHost.h"
 #include "game/events/DailyRewardEventHost.h"
@@ -30,6 +35,12 @@
 std::size_t EventsServer::NextTypeSlot() {
   static std::atomic<std::size_t> next{0};
   return next++;
+}
+
+std::string EventsServer::RegisteredRecordName(std::type_index type) {
+  RegisterRecordTypes();
+  const engine::RecordType* recordType = engine::RecordRegistry::Global().Find(type);
+  return recordType ? recordType->FullName() : "record";
 }
 
 void EventsServer::AddHosts(engine::GameObject& busObject) {

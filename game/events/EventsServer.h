@@ -10,20 +10,22 @@
 //   G::O->EventsServer->Invoke(ZoneEvent{.status = ZoneEvent::Status::Reached});
 // Everything runs on the main thread; the bus has no locks.
 
+#include <concepts>
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <tuple>
 #include <type_traits>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TextForm.h"
 #include "engine/core/World.h"
+#include "engine/sql/Record.h"
 #include "game/events/EventCallback.h"
 #include "game/events/EventHost.h"
-#include "game/events/EventRecordTypes.h"
 #include "game/events/EventsServerException.h"
 #include "game/events/GameEvent.h"
 
@@ -135,14 +137,34 @@ class EventsServer : public engine::Behaviour {
       return ContainerText(value);
     }
   }
+  // A carried row or list object is named by its type (see TypeText); a list
+  // held by value by its length.
   template <class R>
   static std::string ContainerText(const std::shared_ptr<R>& row) {
-    return row ? std::string(kEventRecordName<R>) : std::string();
+    return row ? TypeText(static_cast<const R*>(nullptr)) : std::string();
   }
   template <class E>
   static std::string ContainerText(const std::vector<E>& list) {
     return "List(" + std::to_string(list.size()) + ")";
   }
+  // A database row by the name its record type is registered under
+  // ("DictTypes.Popups"), another record by its own kTypeName, a list by its
+  // element ("List(BridgeComponents)").
+  template <class R>
+  static std::string TypeText(const R*) {
+    if constexpr (std::derived_from<R, engine::Record>) {
+      return RegisteredRecordName(std::type_index(typeid(R)));
+    } else {
+      return std::string(R::kTypeName);
+    }
+  }
+  template <class E>
+  static std::string TypeText(const std::vector<E>*) {
+    return "List(" + TypeText(static_cast<const E*>(nullptr)) + ")";
+  }
+  // "Namespace.Table" of a registered record type; "record" for a row class
+  // that no record type describes.
+  static std::string RegisteredRecordName(std::type_index type);
 
   std::vector<engine::Ref<engine::Component>> hosts_;
 };

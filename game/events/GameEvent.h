@@ -4,9 +4,10 @@
 // and handed to EventsServer::Invoke. There is no inheritance between event
 // types: a listener of one type hears only that type. So that raisers can write
 //   Invoke(ZoneEvent{.status = ZoneEvent::Status::Reached, .zonePointID = 12});
-// an event is an aggregate, and "being a game event" is a concept rather than a
-// base class: the type names itself and lists its public fields, in
-// declaration order, for the bus's trace.
+// an event is an aggregate whose every field carries its default in its
+// declaration (so that a raiser may leave any of them out), and "being a game
+// event" is a concept rather than a base class: the type names itself and
+// lists its public fields, in declaration order, for the bus's trace.
 
 #include <concepts>
 #include <string_view>

@@ -25,7 +25,7 @@ struct HeroEvent {
 
   Status status{};
   int victimID = 0;
-  std::string invokerName;
+  std::string invokerName{};
   int value = 0;
   bool isPlayer = false;
   int buildingID = 0;

@@ -9,8 +9,8 @@
 #include "game/events/GameEvent.h"
 
 struct InfoShowEvent {
-  std::string image;
-  std::string text;
+  std::string image{};
+  std::string text{};
   float duration = 3.0f;
 
   static constexpr std::string_view kEventName = "InfoShowEvent";

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "game/events/EventRecordTypes.h"
+#include "game/data/DictTypes.h"
 #include "game/events/GameEvent.h"
 
 struct PopupEvent {
@@ -14,7 +14,7 @@ struct PopupEvent {
 
   Actions action{};
   int popupID = 0;
-  std::shared_ptr<DictTypes::Popups> popupData;
+  std::shared_ptr<DictTypes::Popups> popupData{};
 
   static constexpr std::string_view kEventName = "PopupEvent";
   static constexpr auto EventFields() {

@@ -17,7 +17,7 @@ struct PrizeEvent {
   Phase phase{};
   int targetID = 0;
   int dictTargetID = 0;
-  std::vector<Prize> prizes;
+  std::vector<Prize> prizes{};
 
   static constexpr std::string_view kEventName = "PrizeEvent";
   static constexpr auto EventFields() {

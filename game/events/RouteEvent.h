@@ -6,7 +6,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "game/events/EventRecordTypes.h"
+#include "game/data/DictTypes.h"
 #include "game/events/GameEvent.h"
 
 struct RouteEvent {
@@ -15,8 +15,8 @@ struct RouteEvent {
   Phase phase{};
   int friendlyRouteID = 0;
   int enemiesRouteID = 0;
-  std::shared_ptr<DictTypes::FriendlyRoutes> friendlyRouteData;
-  std::shared_ptr<DictTypes::EnemiesRoutes> enemiesRouteData;
+  std::shared_ptr<DictTypes::FriendlyRoutes> friendlyRouteData{};
+  std::shared_ptr<DictTypes::EnemiesRoutes> enemiesRouteData{};
   int permanentPatrolZoneID = 0;
 
   static constexpr std::string_view kEventName = "RouteEvent";

@@ -11,7 +11,7 @@
 struct SampleEvent {
   enum class Phase : int { Began = 0, Ended = 1 };
 
-  std::string sampleField;
+  std::string sampleField{};
   Phase phase{};
 
   static constexpr std::string_view kEventName = "SampleEvent";

@@ -9,7 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/events/EventRecordTypes.h"
+#include "game/data/MetricsTypes.h"
 #include "game/events/GameEvent.h"
 
 struct SearchCorpseEvent {
@@ -22,8 +22,8 @@ struct SearchCorpseEvent {
   };
 
   Status status{};
-  engine::Ref<engine::GameObject> gameObject;
-  std::vector<std::shared_ptr<MetricsTypes::Inventory>> lootItems;
+  engine::Ref<engine::GameObject> gameObject{};
+  std::vector<std::shared_ptr<MetricsTypes::Inventory>> lootItems{};
   int searchTime = 3;
   bool genericSearch = false;
 

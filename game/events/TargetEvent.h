@@ -6,7 +6,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "game/events/EventRecordTypes.h"
+#include "game/data/DictTypes.h"
 #include "game/events/GameEvent.h"
 
 struct TargetEvent {
@@ -14,7 +14,7 @@ struct TargetEvent {
 
   Status status{};
   int targetID = 0;
-  std::shared_ptr<DictTypes::Targets> targetData;
+  std::shared_ptr<DictTypes::Targets> targetData{};
 
   static constexpr std::string_view kEventName = "TargetEvent";
   static constexpr auto EventFields() {

@@ -10,7 +10,7 @@
 #include "game/events/GameEvent.h"
 
 struct UpdateStatusEvent {
-  std::string type;
+  std::string type{};
   int number = 0;
   std::string text = "";
   bool status = true;

@@ -5,7 +5,9 @@
 #include <tuple>
 #include <vector>
 
+#include "game/data/DictTypes.h"
 #include "game/events/AttackButtonStatusEvent.h"
+#include "game/events/BridgeComponents.h"
 #include "game/events/BridgeEvent.h"
 #include "game/events/DailyRewardEvent.h"
 #include "game/events/DressingEvent.h"
@@ -116,7 +118,56 @@ TEST(GameEvent, TraceNamesCarriedObjectsAndLists) {
       "EVENT: PrizeEvent\nphase: Received   targetID: 0   dictTargetID: 0   prizes: List(1)   ");
 }
 
+// Rows are named by the name their record type is registered under, a list
+// object by its element's name; a row that is not there reads empty.
+TEST(GameEvent, TraceNamesCarriedRowsByTheirRecordType) {
+  const PopupEvent popup{.popupID = 4, .popupData = std::make_shared<DictTypes::Popups>()};
+  EXPECT_EQ(EventsServer::TraceText(popup),
+            "EVENT: PopupEvent\naction: Request   popupID: 4   popupData: DictTypes.Popups   ");
+
+  const TargetEvent target{.targetData = std::make_shared<DictTypes::Targets>()};
+  EXPECT_EQ(EventsServer::TraceText(target),
+            "EVENT: TargetEvent\nstatus: New   targetID: 0   targetData: DictTypes.Targets   ");
+
+  const RouteEvent route{.enemiesRouteData = std::make_shared<DictTypes::EnemiesRoutes>()};
+  EXPECT_EQ(EventsServer::TraceText(route),
+            "EVENT: RouteEvent\nphase: Began   friendlyRouteID: 0   enemiesRouteID: 0   "
+            "friendlyRouteData:    enemiesRouteData: DictTypes.EnemiesRoutes   "
+            "permanentPatrolZoneID: 0   ");
+  const RouteEvent friendly{.friendlyRouteData = std::make_shared<DictTypes::FriendlyRoutes>()};
+  EXPECT_NE(
+      EventsServer::TraceText(friendly).find("friendlyRouteData: DictTypes.FriendlyRoutes   "),
+      std::string::npos);
+
+  const BridgeEvent bridge{.bridgeComponents = std::make_shared<std::vector<BridgeComponents>>(2),
+                           .status = BridgeEvent::Status::BridgeCompleted};
+  EXPECT_EQ(EventsServer::TraceText(bridge),
+            "EVENT: BridgeEvent\nbridgeComponents: List(BridgeComponents)   bridge:    "
+            "status: BridgeCompleted   ");
+}
+
 class GameEventHosts : public events_test::BusFixture {};
+
+// The bridge hands its own list of materials: what a listener puts in is in
+// the bridge's list afterwards.
+TEST_F(GameEventHosts, ABridgeEventCarriesTheBridgesOwnList) {
+  class RestoreWindow : public engine::Behaviour {
+   public:
+    void OnBridgeEvent(BridgeEvent& event) {
+      for (BridgeComponents& material : *event.bridgeComponents)
+        material.alreadySpent = material.amount;
+    }
+  };
+  auto* window = world.CreateObject("RestoreWindow")->AddComponent<RestoreWindow>();
+  bus->AddListener(window, &RestoreWindow::OnBridgeEvent);
+
+  auto materials = std::make_shared<std::vector<BridgeComponents>>(std::vector<BridgeComponents>{
+      {.itemID = 31, .amount = 4}, {.itemID = 32, .amount = 2, .alreadySpent = 1}});
+  bus->Invoke(BridgeEvent{.bridgeComponents = materials});
+  EXPECT_EQ((*materials)[0].alreadySpent, 4);
+  EXPECT_EQ((*materials)[1].alreadySpent, 2);
+  EXPECT_EQ((*materials)[1].itemID, 32);
+}
 
 TEST_F(GameEventHosts, EveryEventTypeHasAHostOnTheBus) {
   const auto raise = [&](auto event) {

@@ -13,7 +13,7 @@
 #include "engine/core/World.h"
 #include "game/events/EventsServer.h"
 #include "game/events/ZoneEvent.h"
-#include "support/KernelTestWorld.h"
+#include "support/TestWorld.h"
 
 namespace events_test {
 

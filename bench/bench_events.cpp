@@ -15,8 +15,8 @@
 
 #include "BenchRatios.h"
 #include "engine/core/World.h"
-#include "game/core/EventsServer.h"
-#include "game/core/ZoneEvent.h"
+#include "game/events/EventsServer.h"
+#include "game/events/ZoneEvent.h"
 
 namespace {
 

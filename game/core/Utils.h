@@ -36,8 +36,11 @@ class Utils {
   static bool GoToScene(const std::string& name);
   static bool GoToScene(engine::World& world, const std::string& name);
 
-  // Fits `image` to `Canvas` so that it covers it (defined with the
-  // interface toolkit).
+  // Sets `image`'s scale so that it covers `Canvas`: y the canvas-to-image
+  // height ratio, x the larger of the width and height ratios, z kept; under
+  // a parent whose y scale p is below 1 (and not 0), x and y grow by 1/p.
+  // Logs the measures it used. Without either object, either rect
+  // transform, or an image of no extent: nothing.
   static void adjustImageSize(engine::GameObject* image, engine::GameObject* Canvas);
 
   // Scales a window body by the screen's height-to-width ratio: 0.57..0.65

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engine/core/World.h"
-#include "game/core/EventsServer.h"
-#include "game/core/ZoneEvent.h"
-#include "support/KernelTestWorld.h"
+#include "game/events/EventsServer.h"
+#include "game/events/ZoneEvent.h"
+#include "support/TestWorld.h"
 
 namespace events_test {
 

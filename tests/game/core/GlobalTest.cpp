@@ -5,7 +5,7 @@
 #include "game/core/Global.h"
 #include "game/core/Settings.h"
 #include "game/core/Variables.h"
-#include "support/KernelTestWorld.h"
+#include "support/TestWorld.h"
 
 namespace {
 

@@ -8,10 +8,12 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/MegaBehavior.h"
 #include "game/core/MegaObject.h"
-#include "support/KernelTestWorld.h"
+#include "support/TestHelpers.h"
+#include "support/TestWorld.h"
 
 namespace {
 
+using testing_support::MessageOf;
 using testing_support::TestWorld;
 
 class BuildingBar : public MegaBehavior {};
@@ -55,12 +57,10 @@ TEST(MegaBehavior, TheMapIsBuiltOnceAndLaterChildrenNeedTheFreshSearch) {
   t.c->SetActive(false);  // inactive descendants are in the map too
   EXPECT_EQ(t.panel->GetChild("C"), t.c);
   auto* late = t.world.CreateObject("Late", t.a);
-  try {
-    t.panel->GetChild("Late");
-    ADD_FAILURE() << "a name missing from the map must throw";
-  } catch (const engine::KeyNotFoundException& e) {
-    EXPECT_NE(std::string(e.what()).find("'Late'"), std::string::npos);
-  }
+  // A name missing from the map throws.
+  EXPECT_NE(
+      MessageOf<engine::KeyNotFoundException>([&] { t.panel->GetChild("Late"); }).find("'Late'"),
+      std::string::npos);
   EXPECT_EQ(t.panel->GetChild("Late", t.root), late);
   t.panel->children().Rescan();  // adds what is new, drops nothing
   EXPECT_EQ(t.panel->GetChild("Late"), late);
@@ -69,12 +69,8 @@ TEST(MegaBehavior, TheMapIsBuiltOnceAndLaterChildrenNeedTheFreshSearch) {
 
 TEST(MegaBehavior, GenericLookupsByTypeNameAndByName) {
   Tree t;
-  try {
-    t.panel->GetChild<BuildingBar>();
-    ADD_FAILURE() << "no descendant named BuildingBar";
-  } catch (const ChildNotFoundException& e) {
-    EXPECT_STREQ(e.what(), "No child with name 'BuildingBar'");
-  }
+  EXPECT_EQ(MessageOf<ChildNotFoundException>([&] { t.panel->GetChild<BuildingBar>(); }),
+            "No child with name 'BuildingBar'");
   auto* barObject = t.world.CreateObject("BuildingBar", t.root);
   auto* bar = barObject->AddComponent<BuildingBar>();
   auto* lookup = t.root->AddComponent<BuildingBar>();  // a second MegaBehavior with a fresh map

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
+#include <string>
+#include <vector>
+
 #include "engine/ui/RectTransform.h"
 #include "game/core/Utils.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -35,20 +38,21 @@ TEST(UtilsImageSizeTest, CoversTheCanvas) {
       {{200, 200}, 2.0f, {4, 4, 9}},  // a grown parent changes nothing
   };
   for (const auto& c : cases) {
-    engine::World world;
+    SCOPED_TRACE(std::to_string(c.canvas.x) + "x" + std::to_string(c.canvas.y) + " parent " +
+                 std::to_string(c.parentScaleY));
+    testing_support::TestWorld world;
     engine::GameObject* canvas = Box(world, "Canvas", c.canvas);
     engine::GameObject* parent = Box(world, "Parent", {10, 10});
     parent->transform()->SetLocalScale({1, c.parentScaleY, 1});
     engine::GameObject* image = Box(world, "Image", {100, 50}, parent);
     image->transform()->SetLocalScale({1, 1, 9});
     Utils::adjustImageSize(image, canvas);
-    EXPECT_EQ(image->transform()->localScale(), c.expected)
-        << c.canvas.x << "x" << c.canvas.y << " parent " << c.parentScaleY;
+    EXPECT_EQ(image->transform()->localScale(), c.expected);
   }
 }
 
 TEST(UtilsImageSizeTest, LogsItsMeasuresAndWorksWithoutAParent) {
-  engine::World world;
+  testing_support::TestWorld world;
   engine::GameObject* canvas = Box(world, "Canvas", {200, 200});
   engine::GameObject* image = Box(world, "Image", {100, 50});
   Utils::adjustImageSize(image, canvas);
@@ -61,7 +65,7 @@ TEST(UtilsImageSizeTest, LogsItsMeasuresAndWorksWithoutAParent) {
 }
 
 TEST(UtilsImageSizeTest, MissingOrDegenerateArgumentsChangeNothing) {
-  engine::World world;
+  testing_support::TestWorld world;
   engine::GameObject* canvas = Box(world, "Canvas", {200, 200});
   engine::GameObject* image = Box(world, "Image", {100, 50});
   engine::GameObject* flat = Box(world, "Flat", {0, 50});

@@ -9,7 +9,7 @@
 
 #include "engine/core/World.h"
 #include "engine/sql/RecordRegistry.h"
-#include "support/KernelTestWorld.h"
+#include "support/TestWorld.h"
 
 namespace {
 

@@ -26,8 +26,10 @@ namespace {
 class PingServer {
  public:
   PingServer() {
+    // A content type the server does not compress: its encoder, made anew for
+    // every reply, would cost more than either client and hide the difference.
     server_.Get("/Zavek/test.php", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content(R"({"result":1,"data":"pong"})", "application/json");
+      res.set_content(R"({"result":1,"data":"pong"})", "application/octet-stream");
     });
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] {
@@ -69,6 +71,8 @@ void BM_BareCurlGet(benchmark::State& state) {
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, 5000L);
+    // The same request as the service's: it takes every encoding it can decode.
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &KeepBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
     long status = 0;

@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -139,6 +141,26 @@ TEST_F(CurlTransportTest, DestroyingTheTransportCancelsWhatIsInFlight) {
     }
   }
   EXPECT_EQ(cancelled.load(), 3);
+}
+
+// Threads of this process, as the kernel lists them.
+std::size_t ThreadCount() {
+  std::size_t count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task"))
+    ++count;
+  return count;
+}
+
+TEST(CurlTransport, NothingStartsBeforeTheFirstRequest) {
+  const std::size_t before = ThreadCount();
+  engine::HttpService service;
+  EXPECT_EQ(ThreadCount(), before);
+
+  engine::HttpRequest refused;
+  refused.url = "http://127.0.0.1:" + std::to_string(testnet::ClosedLoopbackPort()) + "/x";
+  EXPECT_EQ(testnet::Exchange(service, refused).failure, engine::HttpFailure::Connection);
+  // The network thread (a sanitizer may add one of its own).
+  EXPECT_GT(ThreadCount(), before);
 }
 
 }  // namespace

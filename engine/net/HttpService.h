@@ -1,11 +1,11 @@
 #pragma once
 
 // The network service of one world. Requests go out through a transport
-// (libcurl on a network thread for the real one); their replies wait in an inbox until the
-// world's end of frame calls Deliver, which runs each callback on the main
-// thread, once, in the order the replies came in. A request whose time-out
-// runs out before its reply is delivered as TimedOut, and its late reply is
-// dropped.
+// (libcurl on a network thread for the real one); their replies wait in an
+// inbox until the world's end of frame calls Deliver, which runs each
+// callback on the main thread, once, in the order the replies came in. A
+// request whose time-out runs out before its reply is delivered as TimedOut,
+// and its late reply is dropped.
 //
 // Each world has one, made on first use by World::GetService<HttpService>();
 // that one delivers at the world's end of frame, each callback through the

@@ -11,7 +11,7 @@
 // asynchronous GET (useAsyncHttp) goes through asyncClient and its listener
 // is called whatever happens to the component.
 //
-// A reply body is kept up to the network service's limit (a longer one ends
+// A reply body is kept up to the request's limit of 8 MB (a longer one ends
 // as ServerNotResponding), and the log shows its size and its first
 // kLoggedBodyBytes bytes, never a whole long body.
 

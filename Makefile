@@ -26,6 +26,9 @@ run: release
 
 test: debug
 	ctest --preset debug -j $(JOBS)
+	cmake --preset tsan -DGAME_WERROR=$(WERROR)
+	cmake --build --preset tsan -j $(JOBS)
+	ctest --preset tsan -j $(JOBS)
 
 bench: release
 	cmake --build --preset release -j $(JOBS) --target benchmarks

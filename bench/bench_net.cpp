@@ -1,6 +1,7 @@
-// Round trips through the world's network service (worker thread, inbox,
-// delivery at the end of a frame) against bare cpp-httplib requests on the
-// same loopback server, in the same run. Reports the ratio of the two.
+// Round trips through the world's network service (network thread, inbox,
+// delivery at the end of a frame) against bare libcurl requests on the same
+// loopback server, in the same run. Both open a fresh connection for each
+// request, as the service does. Reports the ratio of the two.
 
 #include <benchmark/benchmark.h>
 
@@ -12,20 +13,23 @@
 #include <string>
 #include <thread>
 
+#include <curl/curl.h>
 #include <httplib.h>
 
 #include "BenchRatios.h"
 
+#include "engine/net/CurlTransport.h"
 #include "engine/net/HttpService.h"
-#include "engine/net/HttplibTransport.h"
 
 namespace {
 
 class PingServer {
  public:
   PingServer() {
+    // A content type the server does not compress: its encoder, made anew for
+    // every reply, would cost more than either client and hide the difference.
     server_.Get("/Zavek/test.php", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content(R"({"result":1,"data":"pong"})", "application/json");
+      res.set_content(R"({"result":1,"data":"pong"})", "application/octet-stream");
     });
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] {
@@ -53,20 +57,37 @@ PingServer& Server() {
   return server;
 }
 
-void BM_BareHttplibGet(benchmark::State& state) {
-  const std::string origin = Server().Origin();
+std::size_t KeepBody(char* data, std::size_t size, std::size_t count, void* user) {
+  static_cast<std::string*>(user)->append(data, size * count);
+  return size * count;
+}
+
+void BM_BareCurlGet(benchmark::State& state) {
+  curl_global_init(CURL_GLOBAL_DEFAULT);
+  const std::string url = Server().Origin() + "/Zavek/test.php?type=ping";
   for (auto _ : state) {
-    httplib::Client client(origin);
-    client.set_keep_alive(false);
-    auto result = client.Get("/Zavek/test.php?type=ping");
-    if (!result || result->status != 200) state.SkipWithError("request failed");
-    benchmark::DoNotOptimize(result->body.data());
+    std::string body;
+    CURL* easy = curl_easy_init();
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, 5000L);
+    // The same request as the service's: it takes every encoding it can decode.
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &KeepBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+    long status = 0;
+    if (curl_easy_perform(easy) != CURLE_OK ||
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK || status != 200) {
+      state.SkipWithError("request failed");
+    }
+    curl_easy_cleanup(easy);
+    benchmark::DoNotOptimize(body.data());
   }
 }
-BENCHMARK(BM_BareHttplibGet)->UseRealTime();
+BENCHMARK(BM_BareCurlGet)->UseRealTime();
 
 void BM_HttpServiceGet(benchmark::State& state) {
-  engine::HttpService service(std::make_unique<engine::HttplibTransport>());
+  engine::HttpService service(std::make_unique<engine::CurlTransport>());
   const std::string url = Server().Origin() + "/Zavek/test.php?type=ping";
   for (auto _ : state) {
     bool done = false;
@@ -85,12 +106,10 @@ void BM_HttpServiceGet(benchmark::State& state) {
 }
 BENCHMARK(BM_HttpServiceGet)->UseRealTime();
 
-// Keeps the real time per iteration of each run to print the ratio at the end.
-
 }  // namespace
 
 int main(int argc, char** argv) {
   return bench::RunWithRatios(argc, argv,
                               {{"network service round trip", "BM_HttpServiceGet/real_time",
-                                "BM_BareHttplibGet/real_time", 0}});
+                                "BM_BareCurlGet/real_time", 1.5}});
 }

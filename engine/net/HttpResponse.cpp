@@ -16,8 +16,17 @@ std::string_view HttpFailureText(HttpFailure failure) {
       return "Secure connection failed";
     case HttpFailure::Cancelled:
       return "Request cancelled";
+    case HttpFailure::TooLarge:
+      return "Reply too large";
   }
   return "";
+}
+
+HttpResponse FailedResponse(HttpFailure failure) {
+  HttpResponse response;
+  response.failure = failure;
+  response.error = std::string(HttpFailureText(failure));
+  return response;
 }
 
 }  // namespace engine

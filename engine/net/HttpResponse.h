@@ -12,10 +12,11 @@ namespace engine {
 enum class HttpFailure {
   None,            // the server answered
   InvalidAddress,  // the address is not an absolute http or https address
-  Connection,      // refused, unreachable, name not found, or cut off mid-reply
+  Connection,      // refused, unreachable, name not found, cut off or garbled mid-reply
   TimedOut,        // no complete answer within the request's time-out
   Tls,             // the secure connection could not be made or verified
   Cancelled,       // the transport was shut down before the answer came
+  TooLarge,        // the reply body grew past the request's limit
 };
 
 struct HttpResponse {
@@ -24,10 +25,13 @@ struct HttpResponse {
   std::string body;
   std::string error;  // fixed text for a failure; empty when the server answered
 
-  bool Answered() const { return failure == HttpFailure::None; }
+  bool IsAnswered() const { return failure == HttpFailure::None; }
 };
 
 // The fixed error text of each failure ("" for None).
 std::string_view HttpFailureText(HttpFailure failure);
+
+// A response that failed with `failure` and its fixed text.
+HttpResponse FailedResponse(HttpFailure failure);
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/net/HttplibTransport.h"
+#include "engine/net/CurlTransport.h"
 
 namespace engine {
 
@@ -25,12 +25,7 @@ void HttpService::SetTransport(std::unique_ptr<HttpTransport> transport) {
   for (const auto& [id, entry] : pending_) {
     const bool answered = std::any_of(inbox_->replies.begin(), inbox_->replies.end(),
                                       [id = id](const auto& reply) { return reply.first == id; });
-    if (!answered) {
-      HttpResponse cancelled;
-      cancelled.failure = HttpFailure::Cancelled;
-      cancelled.error = std::string(HttpFailureText(HttpFailure::Cancelled));
-      inbox_->replies.emplace_back(id, std::move(cancelled));
-    }
+    if (!answered) inbox_->replies.emplace_back(id, FailedResponse(HttpFailure::Cancelled));
   }
 }
 
@@ -42,12 +37,12 @@ void HttpService::SetCallbackGuard(CallbackGuard guard) {
   guard_ = std::move(guard);
 }
 
-std::chrono::steady_clock::time_point HttpService::Now() const {
+std::chrono::steady_clock::time_point HttpService::now() const {
   return clock_ ? clock_() : std::chrono::steady_clock::now();
 }
 
-HttpTransport& HttpService::Transport() {
-  if (!transport_) transport_ = std::make_unique<HttplibTransport>();
+HttpTransport& HttpService::EnsureTransport() {
+  if (!transport_) transport_ = std::make_unique<CurlTransport>();
   return *transport_;
 }
 
@@ -57,11 +52,11 @@ HttpService::RequestId HttpService::Send(HttpRequest request, Callback callback)
   entry.callback = std::move(callback);
   if (request.timeout.count() > 0) {
     entry.hasDeadline = true;
-    entry.deadline = Now() + request.timeout;
+    entry.deadline = now() + request.timeout;
   }
   pending_.emplace(id, std::move(entry));
   std::weak_ptr<Inbox> inbox = inbox_;
-  Transport().Start(std::move(request), [inbox, id](HttpResponse response) {
+  EnsureTransport().Start(std::move(request), [inbox, id](HttpResponse response) {
     if (auto box = inbox.lock()) {
       {
         std::lock_guard lock(box->mutex);
@@ -77,9 +72,9 @@ bool HttpService::Cancel(RequestId id) {
   return pending_.erase(id) > 0;
 }
 
-bool HttpService::AnyDeadlinePassed(std::chrono::steady_clock::time_point now) const {
-  return std::any_of(pending_.begin(), pending_.end(), [now](const auto& item) {
-    return item.second.hasDeadline && item.second.deadline <= now;
+bool HttpService::HasOverdueRequest(std::chrono::steady_clock::time_point time) const {
+  return std::any_of(pending_.begin(), pending_.end(), [time](const auto& item) {
+    return item.second.hasDeadline && item.second.deadline <= time;
   });
 }
 
@@ -96,13 +91,10 @@ void HttpService::Deliver() {
     ready.emplace_back(std::move(it->second.callback), std::move(response));
     pending_.erase(it);
   }
-  const auto now = Now();
+  const auto time = now();
   for (auto it = pending_.begin(); it != pending_.end();) {
-    if (it->second.hasDeadline && it->second.deadline <= now) {
-      HttpResponse timedOut;
-      timedOut.failure = HttpFailure::TimedOut;
-      timedOut.error = std::string(HttpFailureText(HttpFailure::TimedOut));
-      ready.emplace_back(std::move(it->second.callback), std::move(timedOut));
+    if (it->second.hasDeadline && it->second.deadline <= time) {
+      ready.emplace_back(std::move(it->second.callback), FailedResponse(HttpFailure::TimedOut));
       it = pending_.erase(it);
     } else {
       ++it;
@@ -137,7 +129,7 @@ bool HttpService::WaitForReply(std::chrono::milliseconds maxWait) {
   inbox_->arrived.wait_until(lock, until, [this] { return !inbox_->replies.empty(); });
   const bool replies = !inbox_->replies.empty();
   lock.unlock();
-  return replies || AnyDeadlinePassed(Now());
+  return replies || HasOverdueRequest(now());
 }
 
 }  // namespace engine

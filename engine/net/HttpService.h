@@ -1,11 +1,11 @@
 #pragma once
 
 // The network service of one world. Requests go out through a transport
-// (worker threads for the real one); their replies wait in an inbox until the
-// world's end of frame calls Deliver, which runs each callback on the main
-// thread, once, in the order the replies came in. A request whose time-out
-// runs out before its reply is delivered as TimedOut, and its late reply is
-// dropped.
+// (libcurl on a network thread for the real one); their replies wait in an
+// inbox until the world's end of frame calls Deliver, which runs each
+// callback on the main thread, once, in the order the replies came in. A
+// request whose time-out runs out before its reply is delivered as TimedOut,
+// and its late reply is dropped.
 //
 // Each world has one, made on first use by World::GetService<HttpService>();
 // that one delivers at the world's end of frame, each callback through the
@@ -38,7 +38,8 @@ class HttpService {
   // Runs one callback; lets the owner catch and report what it throws.
   using CallbackGuard = std::function<void(const std::function<void()>&)>;
 
-  // Without a transport the real one is made on the first request.
+  // Without a transport the real one is made on the first request, so a
+  // world that sends nothing never starts the network library.
   explicit HttpService(std::unique_ptr<HttpTransport> transport = nullptr);
   // The world's own service: Deliver runs at each end of frame of `world`.
   explicit HttpService(World& world);
@@ -68,7 +69,7 @@ class HttpService {
   void Deliver();
 
   // Requests sent and not yet delivered.
-  std::size_t Pending() const { return pending_.size(); }
+  std::size_t pendingCount() const { return pending_.size(); }
 
   // Blocks until Deliver has something to do or `maxWait` has passed; true
   // when there is something. For tools and tests that drive frames as fast
@@ -87,9 +88,9 @@ class HttpService {
     std::chrono::steady_clock::time_point deadline;
   };
 
-  HttpTransport& Transport();
-  bool AnyDeadlinePassed(std::chrono::steady_clock::time_point now) const;
-  std::chrono::steady_clock::time_point Now() const;
+  HttpTransport& EnsureTransport();
+  bool HasOverdueRequest(std::chrono::steady_clock::time_point time) const;
+  std::chrono::steady_clock::time_point now() const;
 
   std::shared_ptr<Inbox> inbox_ = std::make_shared<Inbox>();
   std::unique_ptr<HttpTransport> transport_;

@@ -1,7 +1,8 @@
 #pragma once
 
 // The layer of the network service that actually moves bytes. The real one
-// speaks HTTP on worker threads; tests put in their own to script replies.
+// (CurlTransport) speaks HTTP on a network thread; tests put in their own to
+// script replies.
 
 #include <functional>
 

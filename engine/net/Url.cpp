@@ -40,7 +40,7 @@ bool ValidHostChar(unsigned char c) {
 
 }  // namespace
 
-std::string Url::Origin() const {
+std::string Url::origin() const {
   return scheme + "://" + host + ":" + std::to_string(port);
 }
 

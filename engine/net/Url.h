@@ -17,7 +17,7 @@ struct Url {
   std::string target;  // path and query, never empty, never with a fragment
 
   // "scheme://host:port", the form a connection is opened with.
-  std::string Origin() const;
+  std::string origin() const;
 
   static std::optional<Url> Parse(std::string_view address);
 };

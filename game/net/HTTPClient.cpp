@@ -1,5 +1,6 @@
 #include "game/net/HTTPClient.h"
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -26,8 +27,8 @@ void Call(const RequestListener& listener, ResponseData response) {
 
 void HTTPClient::Awake() {
   if (useAsyncHttp) {
-    asyncClient = std::make_shared<engine::HttpClient>(world().GetService<engine::HttpService>(),
-                                                       std::chrono::seconds(timeoutSeconds));
+    asyncClient = std::make_shared<engine::AsyncHttpClient>(
+        world().GetService<engine::HttpService>(), std::chrono::seconds(timeoutSeconds));
   }
 }
 
@@ -93,9 +94,13 @@ void HTTPClient::Send(engine::HttpRequest request, RequestListener listener) {
 
 void HTTPClient::CompleteRequest(const engine::HttpResponse& request,
                                  const RequestListener& listener) {
-  Log("REQUEST RESPONSE: " + std::to_string(request.status), request.error, request.body);
+  Log("REQUEST RESPONSE: " + std::to_string(request.status), request.error,
+      LoggedBody(request.body));
   ResponseData response;
-  if (!request.Answered()) {
+  if (request.failure == engine::HttpFailure::TooLarge) {
+    // The server answered, but with more than a reply can be.
+    response.status = RequestStatus::ServerNotResponding;
+  } else if (!request.IsAnswered()) {
     response.status = RequestStatus::NoConnection;
   } else if (request.status == 400) {
     response.status = RequestStatus::BadRequest;
@@ -149,7 +154,9 @@ void HTTPClient::SendRequestAsync(const std::string& method, const RequestData& 
                                                         const engine::HttpResponse& reply) {
     ResponseData response;
     std::string body;
-    if (!reply.Answered()) {
+    if (reply.failure == engine::HttpFailure::TooLarge) {
+      response.status = RequestStatus::ServerNotResponding;
+    } else if (!reply.IsAnswered()) {
       response.status = RequestStatus::NoConnection;
       response.data = reply.error;
     } else if (reply.status == 200) {
@@ -163,7 +170,8 @@ void HTTPClient::SendRequestAsync(const std::string& method, const RequestData& 
           reply.status == 400 ? RequestStatus::BadRequest : RequestStatus::ServerNotResponding;
     }
     if (self) {
-      self->Log("REQUEST RESPONSE: " + std::string(RequestStatusName(response.status)), body, "");
+      self->Log("REQUEST RESPONSE: " + std::string(RequestStatusName(response.status)),
+                LoggedBody(body), "");
     }
     Call(listener, std::move(response));
   });
@@ -171,4 +179,16 @@ void HTTPClient::SendRequestAsync(const std::string& method, const RequestData& 
 
 void HTTPClient::Log(std::string_view mess1, std::string_view mess2, std::string_view mess3) {
   if (enableLog) print(mess1, mess2, mess3);
+}
+
+std::string HTTPClient::LoggedBody(std::string_view body) {
+  if (body.empty()) return {};
+  std::size_t shown = std::min(body.size(), kLoggedBodyBytes);
+  // Back off to the start of a UTF-8 character, so the cut never splits one.
+  if (shown < body.size()) {
+    while (shown > 0 && (static_cast<unsigned char>(body[shown]) & 0xC0) == 0x80) --shown;
+  }
+  std::string out(body.substr(0, shown));
+  if (shown < body.size()) out += "...";
+  return out + " (" + std::to_string(body.size()) + " bytes)";
 }

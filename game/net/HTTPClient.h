@@ -10,12 +10,17 @@
 // component and end with it (a destroyed client calls no listener); the
 // asynchronous GET (useAsyncHttp) goes through asyncClient and its listener
 // is called whatever happens to the component.
+//
+// A reply body is kept up to the request's limit of 8 MB (a longer one ends
+// as ServerNotResponding), and the log shows its size and its first
+// kLoggedBodyBytes bytes, never a whole long body.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "engine/net/HttpClient.h"
+#include "engine/net/AsyncHttpClient.h"
 #include "engine/net/HttpResponse.h"
 #include "game/core/MegaBehavior.h"
 #include "game/net/RequestData.h"
@@ -31,6 +36,7 @@ class HTTPClient : public MegaBehavior {
   using RequestListener = ::RequestListener;
 
   static constexpr const char* kFormContentType = "application/x-www-form-urlencoded";
+  static constexpr std::size_t kLoggedBodyBytes = 256;
 
   // Base address of the server's script folder; method names are appended to
   // it directly, so it ends with a slash (".../Zavek/"). Ships empty: with no
@@ -41,7 +47,7 @@ class HTTPClient : public MegaBehavior {
   // Send through the asynchronous GET instead of the form POST.
   bool useAsyncHttp = false;
   // Made at creation when useAsyncHttp is set.
-  std::shared_ptr<engine::HttpClient> asyncClient;
+  std::shared_ptr<engine::AsyncHttpClient> asyncClient;
 
   void Awake() override;
 
@@ -71,6 +77,11 @@ class HTTPClient : public MegaBehavior {
 
   // print of the three texts when enableLog is set.
   void Log(std::string_view mess1, std::string_view mess2, std::string_view mess3);
+
+  // A reply body as the log shows it: empty for none, else its first
+  // kLoggedBodyBytes bytes (cut at a character boundary, "..." when cut)
+  // and its size, as in `{"result":1} (12 bytes)`.
+  static std::string LoggedBody(std::string_view body);
 
  private:
   void Send(engine::HttpRequest request, RequestListener listener);

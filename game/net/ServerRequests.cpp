@@ -2,8 +2,8 @@
 
 #include "engine/core/TextForm.h"
 
-RequestData ServerRequests::Stats(const engine::DeviceInfo& device, float woodRubles,
-                                  float mainScenarioId) {
+RequestData ServerRequests::Stats(const engine::DeviceInfo& device, double woodRubles,
+                                  double mainScenarioId) {
   return RequestData{{"UID", device.uniqueIdentifier},
                      {"money", engine::ToText(woodRubles)},
                      {"scenario", engine::ToText(mainScenarioId)},

@@ -2,7 +2,8 @@
 
 // The requests the game sends to its server: the method names and the fields
 // of each, in the order they are sent. Numbers kept in metrics variables are
-// sent in their shortest text form with a "." ("12.5", "100").
+// sent in their shortest text form with a "." ("12.5", "100"), from the
+// variable's double, so that a balance of 16777217 is sent as it is.
 
 #include <string>
 
@@ -18,8 +19,8 @@ class ServerRequests {
 
   // The player's progress: UID, money (wood_rubles), scenario
   // (main_scenario_id), game_version and game_platform of the device.
-  static RequestData Stats(const engine::DeviceInfo& device, float woodRubles,
-                           float mainScenarioId);
+  static RequestData Stats(const engine::DeviceInfo& device, double woodRubles,
+                           double mainScenarioId);
   // The problems the player ticked in the rate window: player_id (the metrics
   // variable id), answers as a JSON array of indices, game_version (the
   // settings' version text).

@@ -37,7 +37,12 @@ std::shared_ptr<ServerTimeRequest> ServerTimeRequest::Send(engine::World& world,
 
 void ServerTimeRequest::Read(const engine::HttpResponse& response) {
   httpStatus_ = response.status;
-  if (!response.Answered()) {
+  if (response.failure == engine::HttpFailure::TooLarge) {
+    outcome_ = Outcome::BadReply;
+    error_ = response.error;
+    return;
+  }
+  if (!response.IsAnswered()) {
     outcome_ = Outcome::ConnectionError;
     error_ = response.error;
     return;

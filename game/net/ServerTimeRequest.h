@@ -30,7 +30,7 @@ class ServerTimeRequest {
     OK,               // server_time holds the server's clock
     ConnectionError,  // no server address, unreachable, or the time-out ran out
     ProtocolError,    // the server answered with a status other than 2xx
-    BadReply,         // 2xx, but not a JSON object with a number "server_time"
+    BadReply,         // 2xx but no JSON object with a number "server_time", or too large
   };
   using Callback = std::function<void(const ServerTimeRequest&)>;
 

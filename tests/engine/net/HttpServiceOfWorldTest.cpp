@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/World.h"
 #include "engine/net/HttpService.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ struct AnsweringTransport : engine::HttpTransport {
 };
 
 TEST(HttpServiceOfWorld, DeliversAtTheEndOfFrameThroughTheGuard) {
-  engine::World world;
+  testing_support::TestWorld world;
   auto& http = world.GetService<engine::HttpService>();
   http.SetTransport(std::make_unique<AnsweringTransport>());
 
@@ -34,11 +34,12 @@ TEST(HttpServiceOfWorld, DeliversAtTheEndOfFrameThroughTheGuard) {
   http.Send(b, [&](const engine::HttpResponse& r) { got.push_back(r.body); });
   EXPECT_TRUE(got.empty());
 
-  world.Step(0.02f);
+  world.Frames(1);
   EXPECT_EQ(got, (std::vector<std::string>{"http://127.0.0.1/b"}));
-  ASSERT_EQ(world.caughtExceptionCount(), 1u);
-  EXPECT_NE(world.caughtExceptions()[0].find("listener failed"), std::string::npos);
-  EXPECT_EQ(http.Pending(), 0u);
+  const auto caught = world.TakeCaughtExceptions();
+  ASSERT_EQ(caught.size(), 1u);
+  EXPECT_NE(caught[0].find("listener failed"), std::string::npos);
+  EXPECT_EQ(http.pendingCount(), 0u);
   EXPECT_EQ(&world.GetService<engine::HttpService>(), &http);
 }
 

@@ -64,11 +64,11 @@ TEST_F(HttpServiceTest, DeliversOnlyInDeliverInTheOrderRepliesCame) {
   held[1].done(Reply(200, "B"));
   held[0].done(Reply(404, "A"));
   EXPECT_TRUE(calls.empty());
-  EXPECT_EQ(service.Pending(), 2u);
+  EXPECT_EQ(service.pendingCount(), 2u);
 
   service.Deliver();
   EXPECT_EQ(calls, (std::vector<std::string>{"b:200:B:", "a:404:A:"}));
-  EXPECT_EQ(service.Pending(), 0u);
+  EXPECT_EQ(service.pendingCount(), 0u);
   service.Deliver();
   EXPECT_EQ(calls.size(), 2u);
 }

@@ -45,7 +45,7 @@ TEST(UrlParse, RejectsWhatIsNotAnAbsoluteWebAddress) {
 }
 
 TEST(UrlParse, OriginNamesSchemeHostAndPort) {
-  EXPECT_EQ(engine::Url::Parse("https://h/x")->Origin(), "https://h:443");
+  EXPECT_EQ(engine::Url::Parse("https://h/x")->origin(), "https://h:443");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <optional>
@@ -9,10 +10,10 @@
 #include <thread>
 #include <vector>
 
-#include "engine/core/World.h"
 #include "engine/json/Json.h"
 #include "engine/net/HttpService.h"
 #include "support/NetLoopbackServer.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -82,6 +83,10 @@ class HTTPClientTest : public ::testing::Test {
       res.set_content(engine::WriteJson(engine::JsonValue{{"result", 1}, {"data", req.target}}),
                       "application/json");
     });
+    both("/Zavek/big.php", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(R"({"result":1,"data":")" + std::string(100000, 'y') + R"("})",
+                      "application/json");
+    });
     server.Hang("/Zavek/hang.php");
     server.Start();
   }
@@ -117,16 +122,12 @@ class HTTPClientTest : public ::testing::Test {
     }
   }
 
-  // Steps frames until `count` replies are in, bounded by a step count; the
-  // wait between frames returns as soon as a reply arrives.
+  // Steps frames until `count` replies are in, bounded by a frame count; the
+  // wait between frames returns as soon as a reply arrives. Then a few frames
+  // more, so that a second call of a listener would show.
   void StepUntil(std::size_t count) {
-    auto& http = world.GetService<engine::HttpService>();
-    for (int i = 0; i < 400 && responses.size() < count; ++i) {
-      http.WaitForReply(25ms);
-      world.Step(0.02f);
-    }
-    // A few frames more, so that a second call of a listener would show.
-    world.Run(3, 0.02f);
+    testnet::RunUntilReplied(world, 400, [&] { return responses.size() >= count; });
+    world.Frames(3);
   }
 
   ResponseData SendAndWait(Path path, const std::string& method, const RequestData& data = {}) {
@@ -138,11 +139,9 @@ class HTTPClientTest : public ::testing::Test {
     return responses.empty() ? ResponseData{} : responses.front();
   }
 
-  void TearDown() override { EXPECT_EQ(world.caughtExceptionCount(), 0u); }
-
   testnet::LoopbackServer server;
   std::atomic<int> hits{0};
-  engine::World world;
+  testing_support::TestWorld world;
   std::vector<ResponseData> responses;
   std::vector<std::thread::id> listenerThreads;
 };
@@ -258,12 +257,9 @@ TEST_F(HTTPClientTest, DestroyedClientDropsItsFormRequestsButNotAsyncOnes) {
   Send(*async, Path::Async, "json", {});
   world.DestroyImmediate(post->gameObject());
   world.DestroyImmediate(async->gameObject());
-  StepUntil(1);
   auto& http = world.GetService<engine::HttpService>();
-  for (int i = 0; i < 400 && http.Pending() > 0; ++i) {
-    http.WaitForReply(25ms);
-    world.Step(0.02f);
-  }
+  testnet::RunUntilReplied(world, 400, [&] { return http.pendingCount() == 0; });
+  world.Frames(3);
   ASSERT_EQ(responses.size(), 1u);
   EXPECT_EQ(responses[0].status, RequestStatus::OK);
 }
@@ -272,7 +268,8 @@ TEST_F(HTTPClientTest, LogShowsRequestAndReplyOnlyWhenEnabled) {
   SendAndWait(Path::Post, "json", RequestData{{"k", "v w"}});
   const std::string url = Host() + "json.php";
   EXPECT_TRUE(world.log().Contains("REQUEST: " + url + ", k=v+w, ")) << url;
-  EXPECT_TRUE(world.log().Contains("REQUEST RESPONSE: 200, , {\"result\":1,\"data\":\"x\"}"));
+  EXPECT_TRUE(
+      world.log().Contains("REQUEST RESPONSE: 200, , {\"result\":1,\"data\":\"x\"} (23 bytes)"));
 
   responses.clear();
   SendAndWait(Path::Get, "json");
@@ -281,7 +278,8 @@ TEST_F(HTTPClientTest, LogShowsRequestAndReplyOnlyWhenEnabled) {
   responses.clear();
   SendAndWait(Path::Async, "json");
   EXPECT_TRUE(world.log().Contains("REQUEST SENT: " + Host() + "json, , "));
-  EXPECT_TRUE(world.log().Contains("REQUEST RESPONSE: OK, {\"result\":1,\"data\":\"x\"}, "));
+  EXPECT_TRUE(
+      world.log().Contains("REQUEST RESPONSE: OK, {\"result\":1,\"data\":\"x\"} (23 bytes), "));
 
   world.log().Clear();
   for (Path path : {Path::Post, Path::Async}) {
@@ -295,6 +293,99 @@ TEST_F(HTTPClientTest, LogShowsRequestAndReplyOnlyWhenEnabled) {
     Send(*quietNoHost, path, "json", {});
   }
   EXPECT_FALSE(world.log().Contains("REQUEST"));
+}
+
+TEST_F(HTTPClientTest, HostileServersGetEveryListenerCalledOnce) {
+  struct Case {
+    const char* name;
+    testnet::RawLoopbackServer::Script script;
+    RequestStatus status;
+  };
+  const std::string json = R"({"result":1,"data":"x"})";
+  const std::vector<Case> cases = {
+      {"30 KB status line",
+       testnet::scripts::Answer("HTTP/1.1 200 " + std::string(30 * 1024, 's') +
+                                "\r\nContent-Length: " + std::to_string(json.size()) +
+                                "\r\nConnection: close\r\n\r\n" + json),
+       RequestStatus::OK},
+      {"30 KB of no status line",
+       testnet::scripts::Answer(std::string(30 * 1024, 's') + "\r\n\r\n"),
+       RequestStatus::NoConnection},
+      {"endless chunked body", testnet::scripts::EndlessChunked(),
+       RequestStatus::ServerNotResponding},
+      {"reset mid-body",
+       testnet::scripts::AnswerThenReset("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n" +
+                                         json),
+       RequestStatus::NoConnection},
+  };
+  for (const Case& c : cases) {
+    testnet::RawLoopbackServer hostile(c.script);
+    for (Path path : {Path::Post, Path::Get, Path::Async}) {
+      SCOPED_TRACE(std::string(c.name) + " on " + PathName(path));
+      responses.clear();
+      Send(*MakeClient(path, hostile.Base() + "Zavek/"), path, "test", {});
+      StepUntil(1);
+      ASSERT_EQ(responses.size(), 1u);
+      EXPECT_EQ(responses[0].status, c.status);
+      if (c.status == RequestStatus::OK) {
+        EXPECT_EQ(responses[0].data, "x");
+      }
+    }
+  }
+}
+
+TEST_F(HTTPClientTest, FourSlowDripsLeaveAHealthyRequestItsAnswer) {
+  testnet::RawLoopbackServer drip(&testnet::scripts::SlowDrip);
+  HTTPClient* slow = MakeClient(Path::Post, drip.Base() + "Zavek/");
+  for (int i = 0; i < 4; ++i) Send(*slow, Path::Post, "stats", {});
+  HTTPClient* healthy = MakeClient(Path::Post, Host());
+  healthy->timeoutSeconds = 10;
+  Send(*healthy, Path::Post, "json", {});
+  StepUntil(5);
+  ASSERT_EQ(responses.size(), 5u);
+  const auto answered = std::count_if(responses.begin(), responses.end(), [](const auto& r) {
+    return r.status == RequestStatus::OK && r.result == 1;
+  });
+  const auto timedOut = std::count_if(responses.begin(), responses.end(), [](const auto& r) {
+    return r.status == RequestStatus::NoConnection;
+  });
+  EXPECT_EQ(answered, 1);
+  EXPECT_EQ(timedOut, 4);
+  // The time-outs closed the connections too.
+  EXPECT_TRUE(drip.WaitForPeerClosed(4, 10s)) << drip.peerClosedCount() << " of 4 closed";
+}
+
+TEST_F(HTTPClientTest, LogShowsALongReplysSizeAndPrefixOnly) {
+  for (Path path : {Path::Post, Path::Async}) {
+    SCOPED_TRACE(PathName(path));
+    world.log().Clear();
+    responses.clear();
+    EXPECT_EQ(SendAndWait(path, "big").data->size(), 100000u);
+    EXPECT_TRUE(world.log().Contains("yyy... (100022 bytes)"));
+    for (const auto& line : world.log().lines()) {
+      EXPECT_LT(line.text.size(), 2 * HTTPClient::kLoggedBodyBytes + Host().size());
+    }
+  }
+}
+
+TEST(HTTPClientLog, LoggedBodyIsABoundedPrefixWithTheSize) {
+  const std::string limit(HTTPClient::kLoggedBodyBytes, 'a');
+  struct Case {
+    std::string body;
+    std::string logged;
+  };
+  const std::vector<Case> cases = {
+      {"", ""},
+      {"{}", "{} (2 bytes)"},
+      {limit, limit + " (256 bytes)"},
+      {limit + "b", limit + "... (257 bytes)"},
+      // A two-byte character across the cut is left out whole.
+      {limit.substr(1) + "\xD0\x96", limit.substr(1) + "... (257 bytes)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body.size());
+    EXPECT_EQ(HTTPClient::LoggedBody(c.body), c.logged);
+  }
 }
 
 TEST(HTTPClientParse, ReadsResultAndDataOfAnyKind) {

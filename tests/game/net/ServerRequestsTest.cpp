@@ -11,6 +11,8 @@ TEST(ServerRequests, StatsCarriesTheDeviceAndProgressInOrder) {
   device.platform = "Android";
   EXPECT_EQ(ServerRequests::Stats(device, 12.5f, 100.0f).queryString(),
             "UID=abc+1&money=12.5&scenario=100&game_version=1.2.3&game_platform=Android");
+  // A balance past a float's exact whole numbers is sent as the variable holds it.
+  EXPECT_EQ(*ServerRequests::Stats(device, 16777217.0, 3.0).Find("money"), "16777217");
 }
 
 TEST(ServerRequests, FeedbackSendsTheAnswersAsAJsonArray) {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/World.h"
 #include "engine/net/HttpService.h"
 #include "support/NetLoopbackServer.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -29,8 +29,8 @@ TEST(ServerTimeRequest, AddressIsTheTestScriptWithItsQuery) {
 }
 
 TEST(ServerTimeRequest, ReadsEachKindOfReply) {
-  engine::HttpResponse refused;
-  refused.failure = engine::HttpFailure::Connection;
+  const engine::HttpResponse refused = engine::FailedResponse(engine::HttpFailure::Connection);
+  const engine::HttpResponse tooLarge = engine::FailedResponse(engine::HttpFailure::TooLarge);
   struct Case {
     engine::HttpResponse response;
     Outcome outcome;
@@ -46,6 +46,7 @@ TEST(ServerTimeRequest, ReadsEachKindOfReply) {
       {Answer(500, R"({"server_time":1767052800})"), Outcome::ProtocolError, 0},
       {Answer(302, ""), Outcome::ProtocolError, 0},
       {refused, Outcome::ConnectionError, 0},
+      {tooLarge, Outcome::BadReply, 0},
   };
   for (const Case& c : cases) {
     ServerTimeRequest request;
@@ -70,18 +71,15 @@ class ServerTimeLoopbackTest : public ::testing::Test {
     server.Start();
   }
 
-  // Steps frames until the request is done, bounded by a step count.
+  // Steps frames until the request is done, bounded by a frame count, and a
+  // few frames more.
   void StepUntilDone(const std::shared_ptr<ServerTimeRequest>& request) {
-    auto& http = world.GetService<engine::HttpService>();
-    for (int i = 0; i < 400 && !request->isDone(); ++i) {
-      http.WaitForReply(25ms);
-      world.Step(0.02f);
-    }
-    world.Run(3, 0.02f);
+    testnet::RunUntilReplied(world, 400, [&] { return request->isDone(); });
+    world.Frames(3);
   }
 
   testnet::LoopbackServer server;
-  engine::World world;
+  testing_support::TestWorld world;
   int calls = 0;
   ServerTimeRequest::Callback Count() {
     return [this](const ServerTimeRequest&) { ++calls; };

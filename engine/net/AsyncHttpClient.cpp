@@ -1,10 +1,10 @@
-#include "engine/net/HttpClient.h"
+#include "engine/net/AsyncHttpClient.h"
 
 #include <utility>
 
 namespace engine {
 
-HttpService::RequestId HttpClient::Get(std::string url, HttpService::Callback callback) {
+HttpService::RequestId AsyncHttpClient::Get(std::string url, HttpService::Callback callback) {
   HttpRequest request;
   request.method = HttpMethod::Get;
   request.url = std::move(url);
@@ -12,8 +12,9 @@ HttpService::RequestId HttpClient::Get(std::string url, HttpService::Callback ca
   return service_->Send(std::move(request), std::move(callback));
 }
 
-HttpService::RequestId HttpClient::Post(std::string url, std::string body, std::string contentType,
-                                        HttpService::Callback callback) {
+HttpService::RequestId AsyncHttpClient::Post(std::string url, std::string body,
+                                             std::string contentType,
+                                             HttpService::Callback callback) {
   HttpRequest request;
   request.method = HttpMethod::Post;
   request.url = std::move(url);

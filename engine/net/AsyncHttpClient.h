@@ -13,9 +13,9 @@
 
 namespace engine {
 
-class HttpClient {
+class AsyncHttpClient {
  public:
-  HttpClient(HttpService& service, std::chrono::milliseconds timeout)
+  AsyncHttpClient(HttpService& service, std::chrono::milliseconds timeout)
       : service_(&service), timeout_(timeout) {}
 
   std::chrono::milliseconds timeout() const { return timeout_; }

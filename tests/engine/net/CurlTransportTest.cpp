@@ -1,11 +1,12 @@
-#include "engine/net/HttplibTransport.h"
+#include "engine/net/CurlTransport.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
+#include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "engine/net/HttpService.h"
@@ -15,7 +16,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class HttplibTransportTest : public ::testing::Test {
+class CurlTransportTest : public ::testing::Test {
  protected:
   void SetUp() override {
     auto& s = server.server();
@@ -26,6 +27,10 @@ class HttplibTransportTest : public ::testing::Test {
     s.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
       res.set_content(req.get_header_value("Content-Type") + " " + req.body + " " +
                           req.get_param_value("a") + "|" + req.get_param_value("b"),
+                      "text/plain");
+    });
+    s.Post("/size", [](const httplib::Request& req, httplib::Response& res) {
+      res.set_content(std::to_string(req.body.size()) + " expect:" + req.get_header_value("Expect"),
                       "text/plain");
     });
     s.Get("/status/(\\d+)", [](const httplib::Request& req, httplib::Response& res) {
@@ -42,16 +47,8 @@ class HttplibTransportTest : public ::testing::Test {
     server.Start();
   }
 
-  // Sends one request and waits for its reply, bounded by a number of waits.
   engine::HttpResponse Exchange(engine::HttpRequest request) {
-    std::optional<engine::HttpResponse> got;
-    service.Send(std::move(request), [&](const engine::HttpResponse& r) { got = r; });
-    for (int i = 0; i < 200 && !got; ++i) {
-      service.WaitForReply(50ms);
-      service.Deliver();
-    }
-    EXPECT_TRUE(got.has_value()) << "no reply";
-    return got.value_or(engine::HttpResponse{});
+    return testnet::Exchange(service, std::move(request));
   }
 
   engine::HttpRequest Get(const std::string& path, std::chrono::milliseconds timeout = 5s) {
@@ -63,17 +60,17 @@ class HttplibTransportTest : public ::testing::Test {
 
   testnet::LoopbackServer server;
   std::atomic<int> targetHits{0};
-  engine::HttpService service{std::make_unique<engine::HttplibTransport>()};
+  engine::HttpService service{std::make_unique<engine::CurlTransport>()};
 };
 
-TEST_F(HttplibTransportTest, GetSendsTheEscapedQuery) {
+TEST_F(CurlTransportTest, GetSendsTheEscapedQuery) {
   const auto r = Exchange(Get("echo?a=x%26y%3Dz&b=p+q%23"));
   EXPECT_EQ(r.failure, engine::HttpFailure::None);
   EXPECT_EQ(r.status, 200);
   EXPECT_EQ(r.body, "GET x&y=z|p q#");
 }
 
-TEST_F(HttplibTransportTest, PostSendsTheBodyWithItsContentType) {
+TEST_F(CurlTransportTest, PostSendsTheBodyWithItsContentType) {
   auto request = Get("echo");
   request.method = engine::HttpMethod::Post;
   request.body = "a=1%262&b=c+d";
@@ -83,7 +80,17 @@ TEST_F(HttplibTransportTest, PostSendsTheBodyWithItsContentType) {
   EXPECT_EQ(r.body, "application/x-www-form-urlencoded a=1%262&b=c+d 1&2|c d");
 }
 
-TEST_F(HttplibTransportTest, ErrorCodesAndRedirectsComeBackAsAnswers) {
+TEST_F(CurlTransportTest, LargePostGoesOutWithoutTheContinueHandshake) {
+  auto request = Get("size");
+  request.method = engine::HttpMethod::Post;
+  request.body.assign(2 * 1024 * 1024, 'x');
+  request.contentType = "application/octet-stream";
+  const auto r = Exchange(request);
+  EXPECT_EQ(r.status, 200);
+  EXPECT_EQ(r.body, "2097152 expect:");
+}
+
+TEST_F(CurlTransportTest, ErrorCodesAndRedirectsComeBackAsAnswers) {
   for (int code : {400, 404, 500}) {
     const auto r = Exchange(Get("status/" + std::to_string(code)));
     EXPECT_EQ(r.failure, engine::HttpFailure::None);
@@ -94,13 +101,13 @@ TEST_F(HttplibTransportTest, ErrorCodesAndRedirectsComeBackAsAnswers) {
   EXPECT_EQ(targetHits.load(), 0);
 }
 
-TEST_F(HttplibTransportTest, ServerThatNeverAnswersTimesOut) {
+TEST_F(CurlTransportTest, ServerThatNeverAnswersTimesOut) {
   const auto r = Exchange(Get("hang", 200ms));
   EXPECT_EQ(r.failure, engine::HttpFailure::TimedOut);
   EXPECT_EQ(r.status, 0);
 }
 
-TEST_F(HttplibTransportTest, RefusedConnectionAndBadAddressFail) {
+TEST_F(CurlTransportTest, RefusedConnectionAndBadAddressFail) {
   engine::HttpRequest refused;
   refused.url = "http://127.0.0.1:" + std::to_string(testnet::ClosedLoopbackPort()) + "/x";
   EXPECT_EQ(Exchange(refused).failure, engine::HttpFailure::Connection);
@@ -112,7 +119,7 @@ TEST_F(HttplibTransportTest, RefusedConnectionAndBadAddressFail) {
   EXPECT_EQ(r.error, "Invalid address");
 }
 
-TEST_F(HttplibTransportTest, HttpsAddressSpeaksTls) {
+TEST_F(CurlTransportTest, HttpsAddressSpeaksTls) {
   // The loopback server speaks plain HTTP, so the secure handshake must fail:
   // an https address is never sent in the clear.
   engine::HttpRequest secure;
@@ -123,17 +130,37 @@ TEST_F(HttplibTransportTest, HttpsAddressSpeaksTls) {
   EXPECT_EQ(r.status, 0);
 }
 
-TEST_F(HttplibTransportTest, DestroyingTheTransportCancelsWhatIsInFlight) {
+TEST_F(CurlTransportTest, DestroyingTheTransportCancelsWhatIsInFlight) {
   std::atomic<int> cancelled{0};
   {
-    engine::HttplibTransport transport(1);
-    for (int i = 0; i < 2; ++i) {
+    engine::CurlTransport transport;
+    for (int i = 0; i < 3; ++i) {
       transport.Start(Get("hang", 60s), [&](engine::HttpResponse r) {
         if (r.failure == engine::HttpFailure::Cancelled) ++cancelled;
       });
     }
   }
-  EXPECT_EQ(cancelled.load(), 2);
+  EXPECT_EQ(cancelled.load(), 3);
+}
+
+// Threads of this process, as the kernel lists them.
+std::size_t ThreadCount() {
+  std::size_t count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task"))
+    ++count;
+  return count;
+}
+
+TEST(CurlTransport, NothingStartsBeforeTheFirstRequest) {
+  const std::size_t before = ThreadCount();
+  engine::HttpService service;
+  EXPECT_EQ(ThreadCount(), before);
+
+  engine::HttpRequest refused;
+  refused.url = "http://127.0.0.1:" + std::to_string(testnet::ClosedLoopbackPort()) + "/x";
+  EXPECT_EQ(testnet::Exchange(service, refused).failure, engine::HttpFailure::Connection);
+  // The network thread (a sanitizer may add one of its own).
+  EXPECT_GT(ThreadCount(), before);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ std::string SizeText(std::uintmax_t bytes) {
 std::string CheckInputFile(const std::string& path, std::uintmax_t cap) {
   std::error_code failed;
   const fs::file_status status = fs::status(path, failed);
-  if (!fs::exists(status)) return "no such file";
+  if (status.type() == fs::file_type::not_found) return "no such file";
   if (failed) return failed.message();
   if (!fs::is_regular_file(status)) return "not a regular file";
   const std::uintmax_t size = fs::file_size(path, failed);
@@ -86,8 +86,8 @@ bool Accessible(const fs::path& folder, int mode) {
 }
 
 // Makes the player's folder when it is missing and checks that the game can
-// read and write there: the saved progress must never fail half-way through a
-// start.
+// read and write there, before anything is started: otherwise the first sign
+// would be a save that fails in the middle of the game.
 bool PrepareDataFolder(const fs::path& folder, std::ostream& err) {
   const std::string name = "game run: the data folder " + folder.string();
   std::error_code failed;

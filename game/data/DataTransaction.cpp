@@ -20,7 +20,7 @@ DataManagerException WriteFailure(const SQLite::Exception& error) {
 engine::SqlConnection& Writable(DataManager& store) {
   if (!store.sqlite) throw DataManagerException("Database file cannot be opened");
   if (store.isReadOnly || store.sqlite->IsReadOnly())
-    throw DataManagerException("Database is read-only");
+    throw DataManagerException("Database is readable only");
   return *store.sqlite;
 }
 

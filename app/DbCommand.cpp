@@ -2,7 +2,6 @@
 
 #include <SQLiteCpp/Exception.h>
 #include <sqlite3.h>
-#include <CLI/CLI.hpp>
 
 #include <filesystem>
 #include <iostream>
@@ -96,25 +95,4 @@ int RunDbMigrate(const std::string& path, std::ostream& out, std::ostream& err) 
     err << "error: " << path << ": " << Describe(error) << '\n';
     return 1;
   }
-}
-
-void AddDbCommand(CLI::App& app) {
-  auto* db = app.add_subcommand("db", "Look into and upgrade the game's database files");
-  db->require_subcommand(1);
-  auto path = std::make_shared<std::string>();
-
-  auto* info = db->add_subcommand("info", "Print db_version and every table with its row count");
-  info->add_option("FILE", *path, "Database file")->required();
-  info->callback([path] {
-    if (const int code = RunDbInfo(*path, std::cout, std::cerr)) throw CLI::RuntimeError(code);
-    throw CLI::Success();
-  });
-
-  auto* migrate = db->add_subcommand(
-      "migrate", "Bring a metrics file to the current schema and variables, as a start would");
-  migrate->add_option("FILE", *path, "Metrics database file")->required();
-  migrate->callback([path] {
-    if (const int code = RunDbMigrate(*path, std::cout, std::cerr)) throw CLI::RuntimeError(code);
-    throw CLI::Success();
-  });
 }

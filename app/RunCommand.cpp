@@ -1,10 +1,15 @@
 #include "RunCommand.h"
 
-#include <CLI/CLI.hpp>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <thread>
@@ -21,6 +26,8 @@
 #include "game/data/MetricsTypes.h"
 #include "game/l10n/LocalizationManager.h"
 #include "game/scenes/SceneLoader.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -40,19 +47,92 @@ std::string OneLine(std::string text) {
   return text;
 }
 
+std::string SizeText(std::uintmax_t bytes) {
+  return bytes >= (1u << 20) ? std::to_string(bytes >> 20) + " MB"
+                             : std::to_string(bytes >> 10) + " KB";
+}
+
+// A file named on the command line is read whole, so it must be a plain file
+// of a bounded size: a device or a pipe could be endless, a folder reads as
+// nothing. Returns why it cannot be used, or "" when it can.
+std::string CheckInputFile(const std::string& path, std::uintmax_t cap) {
+  std::error_code failed;
+  const fs::file_status status = fs::status(path, failed);
+  if (status.type() == fs::file_type::not_found) return "no such file";
+  if (failed) return failed.message();
+  if (!fs::is_regular_file(status)) return "not a regular file";
+  const std::uintmax_t size = fs::file_size(path, failed);
+  if (failed) return failed.message();
+  if (size > cap) return "larger than " + SizeText(cap) + ", the most it may be";
+  return {};
+}
+
+// A folder named by the player or the device, made absolute once here: every
+// later join (a store's file name, the device's own folder) then leaves it as
+// it is, whatever the working folder is.
+std::optional<fs::path> Absolute(const std::string& folder, const char* what, std::ostream& err) {
+  std::error_code failed;
+  const fs::path absolute = fs::absolute(folder, failed);
+  if (failed) {
+    err << "game run: the " << what << " " << folder << " cannot be found: " << failed.message()
+        << "\n";
+    return std::nullopt;
+  }
+  return absolute.lexically_normal();
+}
+
+bool Accessible(const fs::path& folder, int mode) {
+  return ::faccessat(AT_FDCWD, folder.c_str(), mode, AT_EACCESS) == 0;
+}
+
+// Makes the player's folder when it is missing and checks that the game can
+// read and write there, before anything is started: otherwise the first sign
+// would be a save that fails in the middle of the game.
+bool PrepareDataFolder(const fs::path& folder, std::ostream& err) {
+  const std::string name = "game run: the data folder " + folder.string();
+  std::error_code failed;
+  const fs::file_status status = fs::status(folder, failed);
+  if (fs::exists(status) && !fs::is_directory(status)) {
+    err << name << " is not a folder\n";
+    return false;
+  }
+  if (!fs::exists(status)) fs::create_directories(folder, failed);
+  if (failed) {
+    err << name << " cannot be made: " << failed.message() << "\n";
+    return false;
+  }
+  if (!Accessible(folder, R_OK | X_OK)) {
+    err << name << " cannot be read: " << std::strerror(errno) << "\n";
+    return false;
+  }
+  if (!Accessible(folder, W_OK)) {
+    err << name << " is read-only (" << std::strerror(errno)
+        << "): the game keeps the player's progress there\n";
+    return false;
+  }
+  return true;
+}
+
 std::string StorePath(const DataManager* store) {
   if (!store) return std::string();
   if (auto* file = store->GetComponent<engine::SqliteDatabase>()) return file->Path();
   return std::string();
 }
 
-// The store opened its file and went through its whole opening sequence.
-bool StoreOpened(const engine::World& world, const DataManager* store) {
-  if (!store || !store->sqlite || !store->dbInfo) return false;
-  const std::string source = "DataManager on '" + store->gameObject()->name() + "'";
-  for (const std::string& caught : world.caughtExceptions())
-    if (caught.find(source) != std::string::npos) return false;
-  return true;
+// Why the store did not go through its opening sequence, or none when it did.
+// The guard caught its failure as "Exception in DataManager on 'Metrics'
+// during Awake: <the store's message>".
+std::optional<std::string> StoreFailure(const engine::World& world, const DataManager* store) {
+  if (!store) return std::string("it was not made");
+  const std::string source = "DataManager on '" + store->gameObject()->name() + "' during ";
+  for (const std::string& caught : world.caughtExceptions()) {
+    const std::size_t at = caught.find(source);
+    if (at == std::string::npos) continue;
+    const std::size_t message = caught.find(": ", at + source.size());
+    return message == std::string::npos ? caught : caught.substr(message + 2);
+  }
+  if (!store->sqlite || !store->dbInfo) return std::string("it did not open");
+  return std::nullopt;
 }
 
 bool Arrived(engine::World& world) {
@@ -64,23 +144,46 @@ bool Arrived(engine::World& world) {
          !world.scenes().GetSceneByName(SceneLoader::kLoadingSceneName);
 }
 
+int Openings(const std::string& scene) {
+  if (!G::O || !G::O->Metrics) return 0;
+  auto row = G::O->Metrics->Find<MetricsTypes::SceneOpeningNumber>(
+      [&](const MetricsTypes::SceneOpeningNumber& r) { return r.scene_name == scene; });
+  return row ? row->openings : 0;
+}
+
 }  // namespace
 
 int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
+  if (options.seconds && !(std::isfinite(*options.seconds) && *options.seconds > 0.0)) {
+    err << "game run: --seconds " << *options.seconds
+        << " is out of range: it must be a number of seconds above 0 and finite\n";
+    return kRunBadSetup;
+  }
+  if (options.dataDir && options.dataDir->empty()) {
+    err << "game run: --data-dir is empty: name a folder, or leave the option out for the "
+           "default one\n";
+    return kRunBadSetup;
+  }
+
   engine::WorldOptions worldOptions;
   worldOptions.seed = options.seed;
   engine::World world(worldOptions);
 
   if (!options.deviceSettings.empty()) {
+    const std::string problem = CheckInputFile(options.deviceSettings, kMaxDeviceBytes);
+    if (!problem.empty()) {
+      err << "game run: --device " << options.deviceSettings << ": " << problem << "\n";
+      return kRunBadSetup;
+    }
     const std::vector<std::string> problems =
         world.device().LoadSettingsFile(options.deviceSettings);
-    for (const std::string& problem : problems)
-      err << "game run: --device: " << problem << "\n";
+    for (const std::string& line : problems) err << "game run: --device: " << line << "\n";
     if (!problems.empty()) return kRunBadSetup;
   }
-  const std::string dataDir =
-      options.dataDir.empty() ? world.device().persistentDataPath : options.dataDir;
-  world.device().persistentDataPath = dataDir;
+  const auto dataDir =
+      Absolute(options.dataDir.value_or(world.device().persistentDataPath), "data folder", err);
+  if (!dataDir || !PrepareDataFolder(*dataDir, err)) return kRunBadSetup;
+  world.device().persistentDataPath = dataDir->string();
   if (!options.language.empty()) {
     std::string refused = world.device().Apply("language", options.language);
     if (!refused.empty()) {
@@ -89,19 +192,25 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
     }
   }
 
+  const auto bundledDir = Absolute(options.bundledDataDir, "packaged data folder", err);
+  if (!bundledDir) return kRunBadSetup;
   for (const char* file : {GameSetup::kDictionaryFile, GameSetup::kLocalizationFile}) {
-    const auto path = std::filesystem::path(options.bundledDataDir) / file;
-    if (!std::filesystem::is_regular_file(path)) {
-      err << "game run: the packaged database " << path.string() << " is missing\n";
+    const fs::path path = *bundledDir / file;
+    std::error_code failed;
+    if (!fs::is_regular_file(path, failed)) {
+      const bool unseen = failed && failed != std::errc::no_such_file_or_directory;
+      err << "game run: the packaged database " << path.string() << " is missing"
+          << (unseen ? ": " + failed.message() : std::string()) << "\n";
       return kRunBadSetup;
     }
   }
-  const auto metricsPath = std::filesystem::path(dataDir) / GameSetup::kMetricsFile;
-  const bool firstRun = !std::filesystem::exists(metricsPath);
+  const fs::path metricsPath = *dataDir / GameSetup::kMetricsFile;
+  std::error_code unseen;
+  const bool firstRun = !fs::exists(metricsPath, unseen);
 
   GameSetup& setup = world.GetService<GameSetup>();
-  setup.bundledDataFolder = options.bundledDataDir;
-  setup.dataFolder = dataDir;
+  setup.bundledDataFolder = bundledDir->string();
+  setup.dataFolder = dataDir->string();
   setup.serverUrl = options.server;
   if (!setup.serverUrl.empty() && setup.serverUrl.back() != '/') setup.serverUrl += '/';
   setup.traceEvents = true;
@@ -124,16 +233,20 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   });
 
   if (!options.script.empty()) {
-    auto read = engine::InputRecording::Load(options.script);
-    if (!read.recording) {
-      err << "game run: --script " << options.script << ": " << read.error << "\n";
+    std::string problem = CheckInputFile(options.script, kMaxScriptBytes);
+    auto read = problem.empty() ? engine::InputRecording::Load(options.script)
+                                : engine::InputRecording::ParseResult{};
+    if (problem.empty() && !read.recording) problem = read.error;
+    if (!problem.empty()) {
+      err << "game run: --script " << options.script << ": " << problem << "\n";
       return kRunBadSetup;
     }
     engine::Input::Of(world).SetSource(read.recording->Player());
     out << Stamp(world) << "input: playing " << options.script << "\n";
   }
 
-  out << Stamp(world) << "data folder: " << dataDir << (firstRun ? " (first run)" : "") << "\n";
+  out << Stamp(world) << "data folder: " << dataDir->string() << (firstRun ? " (first run)" : "")
+      << "\n";
   RegisterGameScenes(world);
   world.scenes().LoadScene("Globals");
 
@@ -150,10 +263,10 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
       {"metrics", G::O->Metrics.get()},
       {"localisation", G::O->L10n ? G::O->L10n->GetComponent<DataManager>() : nullptr}};
   for (const Named& entry : stores) {
-    if (!StoreOpened(world, entry.store)) {
-      err << "game run: the " << entry.name << " database "
-          << (entry.store ? StorePath(entry.store) : std::string())
-          << " cannot be opened (see the error above)\n";
+    if (const auto failure = StoreFailure(world, entry.store)) {
+      // The quit notices are not sent: they could write to a file its store refused.
+      err << "game run: the " << entry.name << " database " << StorePath(entry.store)
+          << " cannot be opened: " << *failure << "\n";
       return kRunBadSetup;
     }
     const bool created = entry.store == G::O->Metrics.get() && firstRun;
@@ -167,6 +280,7 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   bool languageShown = false;
   std::int64_t frames = 0;
   bool arrived = false;
+  std::vector<std::string> notSaved;
   while (world.time().timeAsDouble() < limit) {
     world.Step(options.frameTime);
     ++frames;
@@ -175,54 +289,31 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
           << G::O->L10n->systemLanguage << ")\n";
       languageShown = true;
     }
-    if (Arrived(world)) {
+    if (!arrived && Arrived(world)) {
       arrived = true;
-      break;
+      const std::string scene = G::O->SceneLoader->nextSceneName;
+      const int openings = Openings(scene);
+      out << Stamp(world) << "arrived: '" << scene << "' is active and the loading screen is gone ("
+          << frames << " frames); opened " << openings << (openings == 1 ? " time" : " times")
+          << " so far\n";
+      notSaved = G::O->SceneLoader->arrivalErrors;
+      for (const std::string& failure : notSaved)
+        err << "game run: the arrival in '" << scene << "' was not saved whole: " << failure
+            << "\n";
+      if (!options.seconds) break;
     }
     if (options.realtime)
       std::this_thread::sleep_until(
           started + std::chrono::duration<double>(static_cast<double>(frames) * options.frameTime));
   }
-
-  if (!arrived) {
+  if (!arrived)
     err << "game run: the first scene was not active after " << limit << " s of game time\n";
-    return options.seconds ? kRunArrived : kRunNotArrived;
-  }
-  const std::string scene = G::O->SceneLoader->nextSceneName;
-  int openings = 0;
-  if (G::O->Metrics)
-    if (auto row = G::O->Metrics->Find<MetricsTypes::SceneOpeningNumber>(
-            [&](const MetricsTypes::SceneOpeningNumber& r) { return r.scene_name == scene; }))
-      openings = row->openings;
-  out << Stamp(world) << "arrived: '" << scene << "' is active and the loading screen is gone ("
-      << frames << " frames); opened " << openings << (openings == 1 ? " time" : " times")
-      << " so far\n";
+  world.Quit();
+  out << Stamp(world) << "quit\n";
   if (world.caughtExceptionCount() > 0)
     out << Stamp(world) << "warning: " << world.caughtExceptionCount()
         << " errors were caught on the way (see above)\n";
-  return kRunArrived;
-}
 
-void AddRunCommand(CLI::App& app) {
-  auto options = std::make_shared<RunOptions>();
-  options->bundledDataDir = GAME_DEFAULT_DATA_DIR;
-  auto seconds = std::make_shared<double>(0.0);
-  CLI::App* run = app.add_subcommand("run", "Start the game headless and go to its first scene");
-  run->add_option("--data-dir", options->dataDir,
-                  "Folder of the player's files (default: under the user's data home)");
-  run->add_option("--seed", options->seed, "Seed of the random source")->capture_default_str();
-  run->add_option("--language", options->language, "Device language by name, e.g. Russian");
-  run->add_option("--server", options->server, "Base address of the game server");
-  run->add_option("--device", options->deviceSettings,
-                  "Device settings file (device_id, language, app_version, ...)");
-  auto* secondsOption = run->add_option("--seconds", *seconds, "Stop after this much game time")
-                            ->check(CLI::PositiveNumber);
-  run->add_flag("--realtime", options->realtime, "Pace the frames to the wall clock");
-  run->add_option("--script", options->script, "Play a recorded-input file")
-      ->check(CLI::ExistingFile);
-  run->callback([options, seconds, secondsOption] {
-    if (secondsOption->count() > 0) options->seconds = *seconds;
-    const int code = RunGame(*options, std::cout, std::cerr);
-    if (code != 0) throw CLI::RuntimeError(code);
-  });
+  if (!arrived) return options.seconds ? kRunArrived : kRunNotArrived;
+  return notSaved.empty() ? kRunArrived : kRunNotSaved;
 }

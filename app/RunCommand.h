@@ -8,20 +8,18 @@
 #include <optional>
 #include <string>
 
-namespace CLI {
-class App;
-}
-
 struct RunOptions {
-  // The player's files; empty: the device's folder for the game's files.
-  std::string dataDir;
+  // The player's files; none: the device's folder for the game's files. An
+  // empty name is refused rather than taken for the default.
+  std::optional<std::string> dataDir;
   // Holds the packaged dictionary and localisation files.
   std::string bundledDataDir;
   std::uint64_t seed = 1;
   // A device language by name ("Russian"); empty: the device's own.
   std::string language;
   std::string server;
-  // Game time after which the run stops even when the first scene has not come.
+  // Game time the run lasts: it stays in the first scene after the arrival
+  // until then. None: the run ends at the arrival, or fails after 120 s.
   std::optional<double> seconds;
   bool realtime = false;
   // A recorded-input file played from the first frame.
@@ -35,10 +33,16 @@ struct RunOptions {
 // Exit codes of the run.
 inline constexpr int kRunArrived = 0;
 inline constexpr int kRunNotArrived = 1;
+// Bad options, a data folder that cannot be used, a missing packaged file, a
+// database that cannot be opened or that its store refuses.
 inline constexpr int kRunBadSetup = 2;
+// The first scene came, but a step of the arrival failed: most often the
+// metrics file refused the write of the opening count.
+inline constexpr int kRunNotSaved = 3;
 
-// Adds the `run` subcommand to the command line.
-void AddRunCommand(CLI::App& app);
+// The largest files the run reads from its options.
+inline constexpr std::uintmax_t kMaxScriptBytes = 64u << 20;
+inline constexpr std::uintmax_t kMaxDeviceBytes = 64u << 10;
 
 // Runs the game; the timeline goes to `out`, failures to `err`. Returns the exit code.
 int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err);

@@ -44,8 +44,13 @@ DataManager* Store(engine::GameObject* go, const std::string& path, bool readOnl
   return store;
 }
 
+// Absolute, so that the database component does not join a relative folder
+// to the device's folder a second time.
 std::string InFolder(const std::string& folder, const char* file) {
-  return (std::filesystem::path(folder) / file).string();
+  const std::filesystem::path path = std::filesystem::path(folder) / file;
+  std::error_code failed;  // no working folder: the store reports the path it cannot open
+  const std::filesystem::path absolute = std::filesystem::absolute(path, failed);
+  return (failed ? path : absolute.lexically_normal()).string();
 }
 
 }  // namespace

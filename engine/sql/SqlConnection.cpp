@@ -40,7 +40,11 @@ std::string QuoteIdentifier(std::string_view name) {
 }
 
 SqlConnection::SqlConnection(const std::string& path, SqlOpenMode mode)
-    : path_(path), mode_(mode), db_(path, OpenFlags(mode)) {}
+    : path_(path), mode_(mode), db_(path, OpenFlags(mode)) {
+  // A second program on the same file (another game on the same folder) holds
+  // its locks for moments only: wait for them rather than fail at once.
+  db_.setBusyTimeout(5000);
+}
 
 SqlConnection::~SqlConnection() {
   statements_.clear();

@@ -1,5 +1,6 @@
 #include "game/scenes/LoadingSceneAgent.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -25,6 +26,15 @@ void ReplaceAll(std::string& text, const std::string& what, const std::string& w
   for (std::size_t at = text.find(what); at != std::string::npos;
        at = text.find(what, at + with.size()))
     text.replace(at, what.size(), with);
+}
+
+// The percentage as a float's general number form shows it: seven significant
+// digits, so that 0.3 of the load reads "30" and not the float's 30.000002.
+std::string PercentText(float progress) {
+  char text[32];
+  const auto written =
+      std::to_chars(text, text + sizeof text, progress * 100.0f, std::chars_format::general, 7);
+  return std::string(text, written.ptr);
 }
 
 bool ValidParts(int year, int month, int day, int hour, int minute, int second) {
@@ -218,7 +228,7 @@ void LoadingSceneAgent::OnLoadingProgress(const std::string& sceneName, float va
       fill->transform()->SetLocalPosition(engine::Vector3(-kBarWidth * (1.0f - value), 0.0f, 0.0f));
     if (auto* label = bar->GetComponentInChildren<engine::RichText>(true)) {
       std::string loadingText = G::O && G::O->L10n ? G::O->L10n->GetText("loading") : std::string();
-      label->SetText(loadingText + "..." + engine::ToText(value * 100.0f) + "%");
+      label->SetText(loadingText + "..." + PercentText(value) + "%");
     }
   }
   const int tips = static_cast<int>(loadingItemsNames.size());

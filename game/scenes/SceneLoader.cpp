@@ -9,6 +9,7 @@
 #include "game/core/JSONList.h"
 #include "game/core/Utils.h"
 #include "game/data/DataManager.h"
+#include "game/data/DataTransaction.h"
 #include "game/data/DictTypes.h"
 #include "game/data/MetricsTypes.h"
 #include "game/windows/DailyRewardWindowController.h"
@@ -17,6 +18,31 @@
 namespace {
 
 constexpr std::int64_t kOfferSeconds = 24 * 60 * 60;
+
+// The first row of the scene as the file holds it now, as a fresh record.
+std::shared_ptr<MetricsTypes::SceneOpeningNumber> StoredOpening(DataManager& metrics,
+                                                                const std::string& sceneName) {
+  const auto* type = engine::RecordRegistry::Global().Of<MetricsTypes::SceneOpeningNumber>();
+  if (!type) throw DataManagerException("Unknown data type 'SceneOpeningNumber'");
+  for (auto& record : metrics.sqlite->SelectAll(*type)) {
+    auto row = std::static_pointer_cast<MetricsTypes::SceneOpeningNumber>(record);
+    if (row->scene_name == sceneName) return row;
+  }
+  return nullptr;
+}
+
+// The log's date is kept in 32 bits. Written as the low 32 bits of the Unix
+// time, it is read back as the moment nearest to `now` with those bits, which
+// holds past 2038 and for any offer younger than 68 years.
+std::int32_t OfferDate(std::int64_t time) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(time));
+}
+
+std::int64_t OfferDate(std::int32_t stored, std::int64_t now) {
+  const auto behind = static_cast<std::int32_t>(static_cast<std::uint32_t>(now) -
+                                                static_cast<std::uint32_t>(stored));
+  return now - behind;
+}
 
 DataManager& Store(const engine::Ref<DataManager>& store, const char* which) {
   if (!G::O || !store) throw DataManagerException(std::string("No ") + which + " data store");
@@ -136,13 +162,14 @@ void SceneLoader::TellProgress(float progress) {
 
 void SceneLoader::OnSceneLoaded() {
   const std::string scene = nextSceneName;
-  // Each step stands alone: a failure in one (a damaged row, say) must not
-  // keep the player behind the loading screen.
-  world().Guard(this, "SceneLoadingCounter", [&] { SceneLoadingCounter(scene); });
+  // Each step stands alone: a failure in one (a damaged row, a file that
+  // refuses a write) must not keep the player behind the loading screen.
+  arrivalErrors.clear();
+  ArrivalStep("SceneLoadingCounter", [&] { SceneLoadingCounter(scene); });
   if (engine::Scene* arrived = world().scenes().GetSceneByName(scene))
     world().scenes().SetActiveScene(arrived);
-  world().Guard(this, "ShowSpecialOffer", [&] { ShowSpecialOffer(scene); });
-  world().Guard(this, "ShowDailyReward", [&] { ShowDailyReward(); });
+  ArrivalStep("ShowSpecialOffer", [&] { ShowSpecialOffer(scene); });
+  ArrivalStep("ShowDailyReward", [&] { ShowDailyReward(); });
   world().log().Info("Loading completed: '" + scene + "'");
   TellProgress(1.0f);
   if (!unloadLoadingScene) return;
@@ -150,6 +177,19 @@ void SceneLoader::OnSceneLoaded() {
   PerformWithDelay(delayBeforHideLoadingScene, [self] {
     if (SceneLoader* loader = self.get()) loader->HideLoadingScene();
   });
+}
+
+void SceneLoader::ArrivalStep(const char* step, const std::function<void()>& action) {
+  std::string failure = "unknown exception";
+  const bool done = world().Guard(this, step, [&] {
+    try {
+      action();
+    } catch (const std::exception& error) {
+      failure = error.what();
+      throw;
+    }
+  });
+  if (!done) arrivalErrors.push_back(std::string(step) + ": " + failure);
 }
 
 void SceneLoader::HideLoadingScene() {
@@ -167,14 +207,18 @@ void SceneLoader::BackToIdle() {
 void SceneLoader::SceneLoadingCounter(const std::string& sceneName) {
   DataManager& metrics = Metrics();
   const std::int64_t now = Now();
-  auto row = metrics.Find<MetricsTypes::SceneOpeningNumber>(
-      [&](const MetricsTypes::SceneOpeningNumber& r) { return r.scene_name == sceneName; });
-  if (row) {
-    auto updated = std::make_shared<MetricsTypes::SceneOpeningNumber>(*row);
-    updated->openings += 1;
-    updated->date = now;
-    metrics.UpdateRowData(updated);
-    world().log().Info("Scene '" + sceneName + "' opened " + std::to_string(updated->openings) +
+  // The count is read from the file, not from the cache, inside a transaction
+  // that holds the write lock from before that read: a second game on the same
+  // folder cannot count in between and lose an opening, and a cut leaves both
+  // rows of a first opening or neither.
+  DataTransaction transaction(metrics);
+  auto stored = StoredOpening(metrics, sceneName);
+  if (stored) {
+    stored->openings += 1;
+    stored->date = now;
+    metrics.UpdateRowData(stored);
+    transaction.Commit();
+    world().log().Info("Scene '" + sceneName + "' opened " + std::to_string(stored->openings) +
                        " times");
     return;
   }
@@ -188,6 +232,7 @@ void SceneLoader::SceneLoadingCounter(const std::string& sceneName) {
   first->openings = 1;
   first->date = now;
   metrics.AddRowData(first);
+  transaction.Commit();
   world().log().Info("Scene '" + sceneName + "' opened for the first time");
 }
 
@@ -215,14 +260,15 @@ void SceneLoader::ShowSpecialOffer(const std::string& sceneName) {
     if (!log) {
       log = std::make_shared<MetricsTypes::SpecialOfferLog>();
       log->window_id = offer->id;
-      log->date = static_cast<std::int32_t>(Now());
+      log->date = OfferDate(Now());
       log->is_finished = 0;
       const int id = metrics.AddRowData(log);
       if (log->id == 0) log->id = id;
     }
     if (log->is_finished) continue;
     const std::int64_t now = Now();
-    if (now - static_cast<std::int64_t>(log->date) >= kOfferSeconds) {
+    const std::int64_t shown = OfferDate(log->date, now);
+    if (now - shown >= kOfferSeconds) {
       auto finished = std::make_shared<MetricsTypes::SpecialOfferLog>(*log);
       finished->is_finished = 1;
       metrics.UpdateRowData(finished);
@@ -243,7 +289,7 @@ void SceneLoader::ShowSpecialOffer(const std::string& sceneName) {
                             " skipped: it needs three items and two prices");
       continue;
     }
-    const std::chrono::seconds timeLeft(static_cast<std::int64_t>(log->date) + kOfferSeconds - now);
+    const std::chrono::seconds timeLeft(shown + kOfferSeconds - now);
     world().log().Info("Special offer " + std::to_string(offer->id) + " for '" + sceneName +
                        "' at opening " + std::to_string(openings));
     if (WindowProcessor* router = ActiveWindowProcessor())

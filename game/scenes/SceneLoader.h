@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Signal.h"
@@ -46,6 +47,9 @@ class SceneLoader : public MegaBehavior {
   Loading loading;
   std::string prevSceneName;
   std::string nextSceneName;
+  // The steps of the last arrival that failed, as "step: message", e.g.
+  // "SceneLoadingCounter: Database file is locked"; empty when all went through.
+  std::vector<std::string> arrivalErrors;
 
   // Asks for a change to `sceneName`; ignored while busy.
   void Load(const std::string& sceneName);
@@ -70,6 +74,7 @@ class SceneLoader : public MegaBehavior {
 
  private:
   void OnLoadingSceneLoaded();
+  void ArrivalStep(const char* step, const std::function<void()>& action);
   engine::Routine LoadingRoutine();
   void OnAsyncOperationCompleted(engine::AsyncOperation& op);
   void TellProgress(float progress);

@@ -6,6 +6,7 @@
 #include "game/core/G.h"
 #include "game/core/Global.h"
 #include "game/data/DataManager.h"
+#include "game/data/DataTransaction.h"
 
 namespace {
 
@@ -45,10 +46,16 @@ void DailyRewardWindowController::ClearAll() {
   std::vector<int> ids;
   ids.reserve(rows.size());
   for (const auto& row : rows) ids.push_back(row->id);
+  DataTransaction transaction(Metrics());
   Metrics().DeleteTableData<MetricsTypes::DailyRewards>(ids);
+  transaction.Commit();
 }
 
 std::vector<int> DailyRewardWindowController::Fill3NextRows() {
+  // A day is issued whole or not at all: a start cut in the middle would
+  // otherwise leave one or two rewards, and a table that is not empty is
+  // never filled again.
+  DataTransaction transaction(Metrics());
   int maxId = 0;
   for (const auto& row : AllRewards()) maxId = std::max(maxId, row->id);
 
@@ -81,10 +88,13 @@ std::vector<int> DailyRewardWindowController::Fill3NextRows() {
     row->status = 0;
     metrics.AddRowData(row);
   }
+  transaction.Commit();
   return next;
 }
 
 void DailyRewardWindowController::ClearMetricsAndFill3NextRows() {
+  DataTransaction transaction(Metrics());
   ClearAll();
   Fill3NextRows();
+  transaction.Commit();
 }

@@ -27,5 +27,6 @@ class DailyRewardWindowController : public MegaBehavior {
   // from its beginning. A cycle shorter than three rewards issues what it has.
   static std::vector<int> Fill3NextRows();
   // Starts the cycle again: ClearAll, then Fill3NextRows.
+  // Each of the three writes its rows in one transaction: all or none.
   static void ClearMetricsAndFill3NextRows();
 };

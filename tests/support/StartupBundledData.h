@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/sql/SqlConnection.h"
-#include "support/DataTestFiles.h"
+#include "support/TempFolder.h"
 
 namespace startup_test {
 
@@ -20,7 +20,8 @@ inline std::string SourceDir() {
 }
 
 // Builds <folder>/<name>.db from content/data/<name>.sql.
-inline void BuildBundledDatabase(const testdata::TempFolder& folder, const std::string& name) {
+inline void BuildBundledDatabase(const testing_support::TempFolder& folder,
+                                 const std::string& name) {
   const std::string path = SourceDir() + "/content/data/" + name + ".sql";
   std::ifstream in(path);
   // Without its text the database would come out empty and every later check
@@ -32,7 +33,7 @@ inline void BuildBundledDatabase(const testdata::TempFolder& folder, const std::
   db.Execute(sql.str());
 }
 
-inline void BuildBundledData(const testdata::TempFolder& folder) {
+inline void BuildBundledData(const testing_support::TempFolder& folder) {
   BuildBundledDatabase(folder, "dictionary");
   BuildBundledDatabase(folder, "localization");
 }

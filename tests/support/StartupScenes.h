@@ -24,6 +24,8 @@
 #include "game/windows/DailyRewardWindowController.h"
 #include "game/windows/WindowProcessor.h"
 #include "support/StartupStores.h"
+#include "support/TempFolder.h"
+#include "support/TestWorld.h"
 
 namespace startup_test {
 
@@ -77,39 +79,57 @@ inline void BuildLoadingScreen(engine::World& world, int pictures) {
   agent->screens = screens;
 }
 
+// What the test scenes hold; read when a scene is built.
+struct StartupLayout {
+  bool withLoadingScreen = false;
+  int pictures = 2;
+};
+
+// Registers "Globals" (its stores' files in `folder`), "Home", "Empty",
+// "Street" and "LoadingScene" on `world`. `layout` must outlive the world.
+inline void RegisterStartupScenes(engine::World& world, const testing_support::TempFolder& folder,
+                                  const StartupLayout& layout) {
+  world.scenes().Register("Globals", [&folder](engine::World& w, engine::Scene&) {
+    Global* global = BuildStores(w, folder);
+    engine::GameObject* texts = w.CreateObject("L10n");
+    AddStore(texts, folder.File("localization.db"), "L10nTypes");
+    global->L10n = texts->AddComponent<LocalizationManager>();
+    auto* loader = w.CreateObject("SceneLoader")->AddComponent<SceneLoader>();
+    loader->delayBeforHideLoadingScene = 1.0f;
+    global->SceneLoader = loader;
+  });
+  world.scenes().Register("Home",
+                          [](engine::World& w, engine::Scene&) { w.CreateObject("HomeRoot"); });
+  world.scenes().Register("Empty", [](engine::World&, engine::Scene&) {});
+  world.scenes().Register("Street", [](engine::World& w, engine::Scene&) {
+    w.CreateObject("Windows")->AddComponent<RecordingWindowProcessor>();
+  });
+  world.scenes().Register("LoadingScene", [&layout](engine::World& w, engine::Scene&) {
+    if (layout.withLoadingScreen) BuildLoadingScreen(w, layout.pictures);
+  });
+}
+
+// Loads "Globals", keeps its managers alive as the game does, and goes "Home".
+inline void StartAtHome(engine::World& world) {
+  world.scenes().LoadScene("Globals");
+  ASSERT_TRUE(G::O);
+  for (const char* name :
+       {"Global", "Settings", "Variables", "Dictionary", "Metrics", "L10n", "SceneLoader"})
+    world.KeepAlive(world.Find(name));
+  world.scenes().LoadScene("Home");
+}
+
 class StartupTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    world.scenes().Register("Globals", [this](engine::World& w, engine::Scene&) {
-      Global* global = BuildStores(w, folder);
-      engine::GameObject* texts = w.CreateObject("L10n");
-      AddStore(texts, folder.File("localization.db"), "L10nTypes");
-      global->L10n = texts->AddComponent<LocalizationManager>();
-      auto* loader = w.CreateObject("SceneLoader")->AddComponent<SceneLoader>();
-      loader->delayBeforHideLoadingScene = 1.0f;
-      global->SceneLoader = loader;
-    });
-    world.scenes().Register("Home",
-                            [](engine::World& w, engine::Scene&) { w.CreateObject("HomeRoot"); });
-    world.scenes().Register("Empty", [](engine::World&, engine::Scene&) {});
-    world.scenes().Register("Street", [](engine::World& w, engine::Scene&) {
-      w.CreateObject("Windows")->AddComponent<RecordingWindowProcessor>();
-    });
-    world.scenes().Register("LoadingScene", [this](engine::World& w, engine::Scene&) {
-      if (withLoadingScreen) BuildLoadingScreen(w, pictures);
-    });
-    world.scenes().LoadScene("Globals");
-    ASSERT_TRUE(G::O);
-    // The managers stay for the whole test, as the game keeps them alive.
-    for (const char* name :
-         {"Global", "Settings", "Variables", "Dictionary", "Metrics", "L10n", "SceneLoader"})
-      world.KeepAlive(world.Find(name));
+    RegisterStartupScenes(world, folder, layout);
+    StartAtHome(world);
+    if (HasFatalFailure()) return;
     Text("loading", "Loading");
     Text("made_in", "Made in");
     Text(
         "months_2",
         R"(["January","February","March","April","May","June","July","August","September","October","November","December"])");
-    world.scenes().LoadScene("Home");
     world.Frames(1);
   }
 
@@ -144,10 +164,9 @@ class StartupTest : public ::testing::Test {
     for (int i = 0; i < maxFrames && loader().isBusy(); ++i) world.Frames(1);
   }
 
-  testdata::TempFolder folder;
+  testing_support::TempFolder folder;
+  StartupLayout layout;
   testing_support::TestWorld world;
-  bool withLoadingScreen = false;
-  int pictures = 2;
   int lastTextId = 0;
 };
 

@@ -14,8 +14,9 @@
 #include "game/scenes/LoadingSceneAgent.h"
 #include "game/scenes/SceneLoader.h"
 #include "support/DataStoreFixtures.h"
-#include "support/KernelTestWorld.h"
 #include "support/StartupBundledData.h"
+#include "support/TempFolder.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -59,8 +60,8 @@ class GameScenesTest : public ::testing::Test {
     return start;
   }
 
-  testdata::TempFolder bundle;
-  testdata::TempFolder data;
+  testing_support::TempFolder bundle;
+  testing_support::TempFolder data;
 };
 
 TEST_F(GameScenesTest, AFreshStartReachesTheFirstSceneAndASecondStartCountsAgain) {
@@ -88,7 +89,7 @@ TEST_F(GameScenesTest, EveryLevelSceneLoads) {
 
 TEST_F(GameScenesTest, AMissingPackagedDatabaseLeavesItsStoreClosed) {
   testing_support::TestWorld world;
-  testdata::TempFolder empty;
+  testing_support::TempFolder empty;
   GameSetup& setup = world.GetService<GameSetup>();
   setup.bundledDataFolder = empty.Path().string();
   setup.dataFolder = data.Path().string();

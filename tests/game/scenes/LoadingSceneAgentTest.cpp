@@ -2,8 +2,9 @@
 
 #include <functional>
 #include <set>
-#include <vector>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "support/StartupScenes.h"
 
@@ -15,7 +16,7 @@ class LoadingSceneAgentTest : public startup_test::StartupTest {
  protected:
   void SetUp() override {
     StartupTest::SetUp();
-    withLoadingScreen = true;
+    layout.withLoadingScreen = true;
     // The dictionary's screens name their text rows; the text rows that share
     // their ids hold other texts, so a picture keyed by its own id would show.
     Screen(1, 11);
@@ -80,7 +81,7 @@ TEST_F(LoadingSceneAgentTest, ALaterStartKeepsAnOldIncidentAndRedatesARecentOne)
     LoadingSceneAgent& agent = Open();
     EXPECT_EQ(StoredIncident(), c.expected);
     EXPECT_GE(agent.currScreenIndex, 0);
-    EXPECT_LT(agent.currScreenIndex, pictures);
+    EXPECT_LT(agent.currScreenIndex, layout.pictures);
     world.scenes().UnloadScene("LoadingScene");
   }
 }
@@ -164,6 +165,24 @@ TEST_F(LoadingSceneAgentTest, HalfTheTipsAreShownInStepsWithTheProgress) {
   agent.OnLoadingProgress("Street", 1.0f);
   EXPECT_EQ(LabelOf("LoadingItem/ItemText"), agent.loadingItemsNames[2]);
   EXPECT_EQ(LabelOf("LoadingBar/BarText"), "Loading...100%");
+}
+
+TEST_F(LoadingSceneAgentTest, ThePercentageReadsAsItsGeneralNumberForm) {
+  LoadingSceneAgent& agent = Open();
+  const std::pair<float, const char*> cases[] = {
+      {0.3f, "30"},
+      {0.6f, "60"},
+      {0.9f, "90"},
+      {1.0f, "100"},
+      {1.0f / 3.0f, "33.33334"},
+      {0.001f, "0.1"},
+      {0.0f, "0"},
+      {0.123456f, "12.3456"},
+  };
+  for (const auto& [progress, percent] : cases) {
+    agent.OnLoadingProgress("Street", progress);
+    EXPECT_EQ(LabelOf("LoadingBar/BarText"), std::string("Loading...") + percent + "%") << progress;
+  }
 }
 
 TEST_F(LoadingSceneAgentTest, TheSameProgressTwiceChangesNothing) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "support/DataStoreFixtures.h"
 #include "support/StartupScenes.h"
 
 namespace {
@@ -28,6 +30,15 @@ class SceneLoaderTest : public startup_test::StartupTest {
   }
   std::vector<std::shared_ptr<MetricsTypes::SceneOpeningNumber>> Openings() {
     return metrics().GetTableData<MetricsTypes::SceneOpeningNumber>();
+  }
+  template <class T>
+  void ClearRows() {
+    std::vector<int> ids;
+    for (const auto& row : metrics().GetTableData<T>()) ids.push_back(row->id);
+    metrics().DeleteTableData<T>(ids);
+  }
+  std::int64_t InFile(const std::string& sql) {
+    return testdata::Scalar(folder.File("metrics.db"), sql);
   }
   // Arrives in "Street" the way the loader does, without the frames between.
   void ArriveInStreet() {
@@ -169,9 +180,9 @@ TEST_F(SceneLoaderTest, ArrivalStepsRunInOrder) {
   loader().Load("Street");
   RunUntilIdle();
 
-  EXPECT_EQ(steps, (std::vector<std::string>{"active: counted=yes",
-                                             "offer: counted=yes active=Street",
-                                             "told 1: daily rows=3"}));
+  EXPECT_EQ(steps,
+            (std::vector<std::string>{"active: counted=yes", "offer: counted=yes active=Street",
+                                      "told 1: daily rows=3"}));
 }
 
 TEST_F(SceneLoaderTest, OpeningsAreCountedPerScene) {
@@ -193,6 +204,59 @@ TEST_F(SceneLoaderTest, OpeningsAreCountedPerScene) {
   EXPECT_EQ(testdata::Scalar(folder.File("metrics.db"),
                              "SELECT openings FROM SceneOpeningNumber WHERE scene_name='Street'"),
             2);
+}
+
+TEST_F(SceneLoaderTest, OpeningsBuildOnWhatTheFileHoldsNow) {
+  loader().SceneLoadingCounter("Street");
+  // Meanwhile a second game on the same folder counts "Street" twice and opens
+  // "Empty" for the first time; this game's cache knows nothing of it.
+  testdata::Exec(folder.File("metrics.db"),
+                 "UPDATE SceneOpeningNumber SET openings = openings + 2 WHERE scene_name = "
+                 "'Street'; INSERT INTO SceneOpeningNumber (id, scene_name, openings, date) "
+                 "VALUES (3, 'first_run', 1, 5), (4, 'Empty', 1, 5)");
+  loader().SceneLoadingCounter("Street");
+  loader().SceneLoadingCounter("Empty");
+
+  EXPECT_EQ(InFile("SELECT openings FROM SceneOpeningNumber WHERE scene_name = 'Street'"), 4);
+  EXPECT_EQ(InFile("SELECT openings FROM SceneOpeningNumber WHERE scene_name = 'Empty'"), 2);
+  EXPECT_EQ(InFile("SELECT COUNT(*) FROM SceneOpeningNumber WHERE scene_name = 'first_run'"), 2);
+  for (const char* scene : {"Street", "Empty"}) {
+    auto row = metrics().Find<MetricsTypes::SceneOpeningNumber>(
+        [&](const auto& r) { return r.scene_name == scene; });
+    ASSERT_TRUE(row) << scene;
+    EXPECT_EQ(row->openings, scene == std::string("Street") ? 4 : 2) << scene;
+  }
+}
+
+TEST_F(SceneLoaderTest, AStepThatFailsHalfWayWritesNothingAndIsNotedWhileThePlayerArrives) {
+  Rewards(3);
+  // The file refuses the second row of each step, as a full disk would.
+  testdata::Exec(folder.File("metrics.db"),
+                 "CREATE TRIGGER refuse_scene AFTER INSERT ON SceneOpeningNumber WHEN "
+                 "NEW.scene_name = 'Street' BEGIN SELECT RAISE(ABORT, 'disk is full'); END; "
+                 "CREATE TRIGGER refuse_reward AFTER INSERT ON DailyRewards WHEN NEW.id = 2 "
+                 "BEGIN SELECT RAISE(ABORT, 'disk is full'); END");
+  loader().Load("Street");
+  RunUntilIdle();
+
+  EXPECT_EQ(ActiveName(), "Street");
+  ASSERT_EQ(loader().arrivalErrors.size(), 2u);
+  EXPECT_EQ(loader().arrivalErrors[0].rfind("SceneLoadingCounter: ", 0), 0u)
+      << loader().arrivalErrors[0];
+  EXPECT_EQ(loader().arrivalErrors[1].rfind("ShowDailyReward: ", 0), 0u)
+      << loader().arrivalErrors[1];
+  EXPECT_EQ(world.TakeCaughtExceptions().size(), 2u);
+  EXPECT_EQ(InFile("SELECT COUNT(*) FROM SceneOpeningNumber"), 0);
+  EXPECT_EQ(InFile("SELECT COUNT(*) FROM DailyRewards"), 0);
+  EXPECT_TRUE(Openings().empty()) << "the cache holds no row the file lost";
+  EXPECT_TRUE(metrics().GetTableData<MetricsTypes::DailyRewards>().empty());
+
+  testdata::Exec(folder.File("metrics.db"),
+                 "DROP TRIGGER refuse_scene; DROP TRIGGER refuse_reward");
+  loader().Load("Empty");
+  RunUntilIdle();
+  EXPECT_TRUE(loader().arrivalErrors.empty());
+  EXPECT_EQ(InFile("SELECT COUNT(*) FROM DailyRewards"), 3);
 }
 
 TEST_F(SceneLoaderTest, OfferShowsOnItsTransferOpeningAndThenOnMultiplesOfThree) {
@@ -223,6 +287,36 @@ TEST_F(SceneLoaderTest, AnOfferRunsOutAfterADay) {
   auto log = metrics().GetTableData<MetricsTypes::SpecialOfferLog>();
   ASSERT_EQ(log.size(), 1u);
   EXPECT_EQ(log[0]->is_finished, 1);
+}
+
+TEST_F(SceneLoaderTest, AnOfferLastsADayOnEitherSideOfThe32BitEndOfTime) {
+  Offer(1, "[3,8,9]", "4.99", "1.99", 1);
+  const std::int64_t starts[] = {
+      1700000000,
+      2147483647 - 5 * 3600,  // shown five hours before 2038-01-19 03:14:07
+      2147483648LL + 60,
+      5000000000LL,  // past the end of 32 unsigned bits too
+  };
+  for (const std::int64_t start : starts) {
+    SCOPED_TRACE(start);
+    ClearRows<MetricsTypes::SpecialOfferLog>();
+    ClearRows<MetricsTypes::SceneOpeningNumber>();
+    if (Router()) Router()->offers.clear();
+    world.manualClock().Set(start);
+    ArriveInStreet();  // opening 1: shown, a whole day left
+    world.manualClock().Advance(10 * 3600);
+    ArriveInStreet();
+    ArriveInStreet();  // opening 3: shown, 14 hours left
+    world.manualClock().Advance(15 * 3600);
+    for (int opening = 4; opening <= 6; ++opening) ArriveInStreet();  // 6: the day is over
+
+    std::vector<std::int64_t> left;
+    for (const auto& offer : Router()->offers) left.push_back(offer.timeLeft.count());
+    EXPECT_EQ(left, (std::vector<std::int64_t>{24 * 3600, 14 * 3600}));
+    auto log = metrics().GetTableData<MetricsTypes::SpecialOfferLog>();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0]->is_finished, 1);
+  }
 }
 
 TEST_F(SceneLoaderTest, AMalformedOfferIsSkippedForTheNextOne) {

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "game/windows/DailyRewardWindowController.h"
+#include "support/DataStoreFixtures.h"
 #include "support/StartupStores.h"
+#include "support/TempFolder.h"
+#include "support/TestHelpers.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -34,7 +40,7 @@ class DailyRewardRowsTest : public ::testing::Test {
     return ids;
   }
 
-  testdata::TempFolder folder;
+  testing_support::TempFolder folder;
   testing_support::TestWorld world;
 };
 
@@ -93,6 +99,29 @@ TEST_F(DailyRewardRowsTest, ClearMetricsAndFill3NextRowsEndsWithAShortCycle) {
   EXPECT_EQ(IssuedIds(), std::vector<int>{1});
   DailyRewardWindowController::ClearMetricsAndFill3NextRows();
   EXPECT_EQ(IssuedIds(), std::vector<int>{1});
+}
+
+TEST_F(DailyRewardRowsTest, AFillThatFailsHalfWayLeavesTheRowsAsTheyWere) {
+  DictionaryOf(7);
+  DailyRewardWindowController::Fill3NextRows();
+  world.manualClock().Advance(86400);
+  // The file refuses the second reward of a day, as a full disk would.
+  testdata::Exec(folder.File("metrics.db"),
+                 "CREATE TRIGGER refuse AFTER INSERT ON DailyRewards WHEN NEW.number = 2 BEGIN "
+                 "SELECT RAISE(ABORT, 'disk is full'); END");
+  const std::string dated = "SELECT SUM(date) FROM DailyRewards";
+  const auto before = testdata::Scalar(folder.File("metrics.db"), dated);
+
+  const std::function<void()> steps[] = {
+      [] { DailyRewardWindowController::Fill3NextRows(); },
+      [] { DailyRewardWindowController::ClearMetricsAndFill3NextRows(); },
+  };
+  for (const auto& step : steps) {
+    EXPECT_NE(testing_support::MessageOf(step), "<no exception>");
+    EXPECT_EQ(IssuedIds(), (std::vector<int>{1, 2, 3})) << "the cache is the file's";
+    EXPECT_EQ(testdata::Scalar(folder.File("metrics.db"), "SELECT COUNT(*) FROM DailyRewards"), 3);
+    EXPECT_EQ(testdata::Scalar(folder.File("metrics.db"), dated), before);
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/core/Layers.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -28,7 +29,9 @@ class World;
 // of its late steps (after the agents have walked). A query made right after
 // moving an object in the same stretch sees the old place unless
 // SyncTransforms() is called first.
-// Making the service names the project's layers in the world's layer table.
+//
+// Queries filter by masks of layers (see Layers); without a mask they leave
+// out "Ignore Raycast". Build masks from names with World::layers().
 class Physics {
  public:
   explicit Physics(World& world);
@@ -39,30 +42,23 @@ class Physics {
   static Physics& Of(World& world);
 
   static constexpr float kInfinity = std::numeric_limits<float>::infinity();
-  // Every layer but "Ignore Raycast".
-  static constexpr std::uint32_t kDefaultMask = ~(1u << 2);
 
   // Nearest hit along a ray. Rays hit triggers too; a ray that starts inside
   // a collider does not report that collider.
   bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit = nullptr,
-               float maxDistance = kInfinity, std::uint32_t layerMask = kDefaultMask);
+               float maxDistance = kInfinity, std::uint32_t layerMask = Layers::kDefaultMask);
   // Every collider along a ray, one hit each, nearest first.
   std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
                                      float maxDistance = kInfinity,
-                                     std::uint32_t layerMask = kDefaultMask);
+                                     std::uint32_t layerMask = Layers::kDefaultMask);
   // True when something lies between the two points. What lies within a
   // centimetre of either point does not count, so a line between two feet on the
   // ground is not blocked by that ground.
   bool Linecast(const Vector3& start, const Vector3& end, RaycastHit* hit = nullptr,
-                std::uint32_t layerMask = kDefaultMask);
+                std::uint32_t layerMask = Layers::kDefaultMask);
   // Colliders touching or inside the sphere, in the order they joined physics.
   std::vector<Collider*> OverlapSphere(const Vector3& center, float radius,
-                                       std::uint32_t layerMask = kDefaultMask);
-
-  // Mask of the named layers of this world ("only X"), and of all others
-  // ("all except X, Y"). Unknown names add nothing.
-  std::uint32_t GetMask(std::initializer_list<std::string_view> layerNames) const;
-  std::uint32_t AllExcept(std::initializer_list<std::string_view> layerNames) const;
+                                       std::uint32_t layerMask = Layers::kDefaultMask);
 
   Vector3 gravity() const;
   void SetGravity(const Vector3& gravity);
@@ -77,7 +73,7 @@ class Physics {
   PhysicsWorld& backend() { return backend_; }
   const PhysicsWorld& backend() const { return backend_; }
   // The collider of a body, or nullptr.
-  Collider* ColliderOf(BodyHandle body) const;
+  Collider* colliderOf(BodyHandle body) const;
 
   // ---- called by the components
   void Enable(Collider& collider);

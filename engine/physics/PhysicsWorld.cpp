@@ -10,7 +10,7 @@
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
-#include "engine/physics/LayerMask.h"
+#include "engine/core/Layers.h"
 #include "engine/physics/PhysicsException.h"
 
 namespace engine {
@@ -497,7 +497,7 @@ struct PhysicsWorld::Impl {
     btTransform t = body.ColliderTransform();
     body.rb->setWorldTransform(t);
     body.rb->setInterpolationWorldTransform(t);
-    body.rb->setUserIndex(LayerMask::Sanitize(body.layer));
+    body.rb->setUserIndex(Layers::Sanitize(body.layer));
     if (wasIn || body.enabled) Insert(body);
   }
 
@@ -588,7 +588,7 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-    if (!LayerMask::Contains(mask, object->getUserIndex())) return false;
+    if (!Layers::Contains(mask, object->getUserIndex())) return false;
     auto* body = static_cast<const Body*>(object->getUserPointer());
     if (!body) return false;
     if (body->built.kind == ShapeKind::Mesh) return true;
@@ -646,7 +646,7 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-    return object != probe && LayerMask::Contains(mask, object->getUserIndex());
+    return object != probe && Layers::Contains(mask, object->getUserIndex());
   }
 
   btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* a, int, int,
@@ -673,7 +673,7 @@ BodyHandle PhysicsWorld::Add(const ShapeDesc& shape, glm::vec3 position, glm::qu
   body->handle = impl_->next++;
   body->user = user;
   body->desc = shape;
-  body->layer = LayerMask::Sanitize(layer);
+  body->layer = Layers::Sanitize(layer);
   body->trigger = trigger;
   body->position = Finite(position) ? position : glm::vec3(0.0f);
   body->rotation = Finite(rotation) ? glm::normalize(rotation) : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
@@ -703,7 +703,7 @@ bool PhysicsWorld::Contains(BodyHandle handle) const {
   return impl_->bodies.count(handle) != 0;
 }
 
-std::uint64_t PhysicsWorld::User(BodyHandle handle) const {
+std::uint64_t PhysicsWorld::user(BodyHandle handle) const {
   return impl_->Get(handle).user;
 }
 
@@ -729,17 +729,17 @@ void PhysicsWorld::SetShape(BodyHandle handle, const ShapeDesc& shape) {
   impl_->Rebuild(body, true);
 }
 
-const ShapeDesc& PhysicsWorld::Shape(BodyHandle handle) const {
+const ShapeDesc& PhysicsWorld::shape(BodyHandle handle) const {
   return impl_->Get(handle).desc;
 }
 
 void PhysicsWorld::SetLayer(BodyHandle handle, int layer) {
   Body& body = impl_->Get(handle);
-  body.layer = LayerMask::Sanitize(layer);
+  body.layer = Layers::Sanitize(layer);
   body.rb->setUserIndex(body.layer);
 }
 
-int PhysicsWorld::Layer(BodyHandle handle) const {
+int PhysicsWorld::layer(BodyHandle handle) const {
   return impl_->Get(handle).layer;
 }
 
@@ -768,15 +768,15 @@ void PhysicsWorld::SetPose(BodyHandle handle, glm::vec3 position, glm::quat rota
   if (body.inWorld) impl_->world.updateSingleAabb(body.rb.get());
 }
 
-glm::vec3 PhysicsWorld::Position(BodyHandle handle) const {
+glm::vec3 PhysicsWorld::position(BodyHandle handle) const {
   return impl_->Get(handle).position;
 }
 
-glm::quat PhysicsWorld::Rotation(BodyHandle handle) const {
+glm::quat PhysicsWorld::rotation(BodyHandle handle) const {
   return impl_->Get(handle).rotation;
 }
 
-PhysicsBounds PhysicsWorld::Bounds(BodyHandle handle) const {
+PhysicsBounds PhysicsWorld::bounds(BodyHandle handle) const {
   const Body& body = impl_->Get(handle);
   return BoundsOf(body.built.localMin, body.built.localMax,
                   body.position + body.rotation * body.built.center, body.rotation);
@@ -824,11 +824,11 @@ void PhysicsWorld::SetMotion(BodyHandle handle, BodyMotion motion, float mass) {
   impl_->Rebuild(body, meshChange);
 }
 
-BodyMotion PhysicsWorld::Motion(BodyHandle handle) const {
+BodyMotion PhysicsWorld::motion(BodyHandle handle) const {
   return impl_->Get(handle).motion;
 }
 
-float PhysicsWorld::Mass(BodyHandle handle) const {
+float PhysicsWorld::mass(BodyHandle handle) const {
   return impl_->Get(handle).mass;
 }
 
@@ -838,7 +838,7 @@ void PhysicsWorld::SetVelocity(BodyHandle handle, glm::vec3 velocity) {
   if (body.motion == BodyMotion::Dynamic) body.rb->setLinearVelocity(ToBt(velocity));
 }
 
-glm::vec3 PhysicsWorld::Velocity(BodyHandle handle) const {
+glm::vec3 PhysicsWorld::velocity(BodyHandle handle) const {
   const Body& body = impl_->Get(handle);
   if (body.motion != BodyMotion::Dynamic) return glm::vec3(0.0f);
   return ToGlm(body.rb->getLinearVelocity());
@@ -850,7 +850,7 @@ void PhysicsWorld::SetAngularVelocity(BodyHandle handle, glm::vec3 velocity) {
   if (body.motion == BodyMotion::Dynamic) body.rb->setAngularVelocity(ToBt(velocity));
 }
 
-glm::vec3 PhysicsWorld::AngularVelocity(BodyHandle handle) const {
+glm::vec3 PhysicsWorld::angularVelocity(BodyHandle handle) const {
   const Body& body = impl_->Get(handle);
   if (body.motion != BodyMotion::Dynamic) return glm::vec3(0.0f);
   return ToGlm(body.rb->getAngularVelocity());
@@ -879,7 +879,7 @@ void PhysicsWorld::AddImpulse(BodyHandle handle, glm::vec3 impulse) {
   if (body.motion == BodyMotion::Dynamic) body.rb->applyCentralImpulse(ToBt(impulse));
 }
 
-glm::vec3 PhysicsWorld::Gravity() const {
+glm::vec3 PhysicsWorld::gravity() const {
   return ToGlm(impl_->world.getGravity());
 }
 
@@ -906,7 +906,7 @@ void PhysicsWorld::Step(float dt) {
   impl_->CollectPairs();
 }
 
-const std::vector<PairEvent>& PhysicsWorld::Events() const {
+const std::vector<PairEvent>& PhysicsWorld::events() const {
   return impl_->events;
 }
 
@@ -962,7 +962,7 @@ std::vector<BodyHandle> PhysicsWorld::OverlapSphere(glm::vec3 center, float radi
   return {collector.found.begin(), collector.found.end()};
 }
 
-std::size_t PhysicsWorld::BodyCount() const {
+std::size_t PhysicsWorld::bodyCount() const {
   return impl_->bodies.size();
 }
 

@@ -49,8 +49,8 @@ struct PhysicsHit {
 struct PhysicsBounds {
   glm::vec3 min{0.0f, 0.0f, 0.0f};
   glm::vec3 max{0.0f, 0.0f, 0.0f};
-  glm::vec3 Center() const { return (min + max) * 0.5f; }
-  glm::vec3 Size() const { return max - min; }
+  glm::vec3 center() const { return (min + max) * 0.5f; }
+  glm::vec3 size() const { return max - min; }
 };
 
 // World bounds of a shape placed at an object's pose, without a world.
@@ -89,35 +89,35 @@ class PhysicsWorld {
                  bool trigger, std::uint64_t user = 0);
   void Remove(BodyHandle body);
   bool Contains(BodyHandle body) const;
-  std::uint64_t User(BodyHandle body) const;
+  std::uint64_t user(BodyHandle body) const;
 
   // A disabled body stays known but takes part in nothing; enabling it again
   // starts its pairs afresh.
   void SetEnabled(BodyHandle body, bool enabled);
   bool IsEnabled(BodyHandle body) const;
   void SetShape(BodyHandle body, const ShapeDesc& shape);
-  const ShapeDesc& Shape(BodyHandle body) const;
+  const ShapeDesc& shape(BodyHandle body) const;
   void SetLayer(BodyHandle body, int layer);
-  int Layer(BodyHandle body) const;
+  int layer(BodyHandle body) const;
   void SetTrigger(BodyHandle body, bool trigger);
   bool IsTrigger(BodyHandle body) const;
 
   // The object's pose; the collider's centre is applied inside.
   void SetPose(BodyHandle body, glm::vec3 position, glm::quat rotation);
-  glm::vec3 Position(BodyHandle body) const;
-  glm::quat Rotation(BodyHandle body) const;
-  PhysicsBounds Bounds(BodyHandle body) const;
+  glm::vec3 position(BodyHandle body) const;
+  glm::quat rotation(BodyHandle body) const;
+  PhysicsBounds bounds(BodyHandle body) const;
 
   // Bodies with the same non-zero owner (the parts of one rigid body) never
   // touch each other.
   void SetOwner(BodyHandle body, BodyHandle owner);
   void SetMotion(BodyHandle body, BodyMotion motion, float mass = 1.0f);
-  BodyMotion Motion(BodyHandle body) const;
-  float Mass(BodyHandle body) const;
+  BodyMotion motion(BodyHandle body) const;
+  float mass(BodyHandle body) const;
   void SetVelocity(BodyHandle body, glm::vec3 velocity);
-  glm::vec3 Velocity(BodyHandle body) const;
+  glm::vec3 velocity(BodyHandle body) const;
   void SetAngularVelocity(BodyHandle body, glm::vec3 velocity);
-  glm::vec3 AngularVelocity(BodyHandle body) const;
+  glm::vec3 angularVelocity(BodyHandle body) const;
   void SetUseGravity(BodyHandle body, bool useGravity);
   bool UsesGravity(BodyHandle body) const;
   // A force acting through the next step (mass times acceleration).
@@ -125,13 +125,13 @@ class PhysicsWorld {
   // A change of momentum applied at once.
   void AddImpulse(BodyHandle body, glm::vec3 impulse);
 
-  glm::vec3 Gravity() const;
+  glm::vec3 gravity() const;
   void SetGravity(glm::vec3 gravity);
 
-  // Advances the simulation by one fixed step and refreshes Events().
+  // Advances the simulation by one fixed step and refreshes events().
   void Step(float dt);
   // Enters and exits found by the last Step, exits first, each in handle order.
-  const std::vector<PairEvent>& Events() const;
+  const std::vector<PairEvent>& events() const;
 
   // Rays hit triggers too; a ray that starts inside a collider does not
   // report that collider. Directions need not be unit length.
@@ -147,7 +147,7 @@ class PhysicsWorld {
   std::vector<BodyHandle> OverlapSphere(glm::vec3 center, float radius,
                                         std::uint32_t layerMask) const;
 
-  std::size_t BodyCount() const;
+  std::size_t bodyCount() const;
 
   struct Impl;
 

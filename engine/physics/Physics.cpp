@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include <functional>
+#include <typeinfo>
 
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -33,6 +34,8 @@ void Physics::Enable(Collider& collider) {
   Transform* t = collider.transform();
   Entry entry;
   entry.collider = &collider;
+  entry.transform = t;
+  entry.plainTransform = typeid(*t) == typeid(Transform);
   entry.position = t->position();
   entry.rotation = t->rotation();
   entry.scale = t->lossyScale();
@@ -42,7 +45,10 @@ void Physics::Enable(Collider& collider) {
   BodyHandle handle =
       backend_.Add(shape, entry.position, entry.rotation, entry.layer, collider.isTrigger());
   collider.handle_ = handle;
-  entries_.emplace(handle, std::move(entry));
+  entry.handle = handle;
+  std::uint32_t index = BodyIndex(handle);
+  if (index >= entries_.size()) entries_.resize(index + 1);
+  entries_[index] = std::move(entry);
   RefreshMotion(*collider.gameObject());
 }
 
@@ -50,7 +56,7 @@ void Physics::Disable(Collider& collider) {
   BodyHandle handle = collider.handle_;
   if (handle == kNoBody) return;
   backend_.Remove(handle);
-  entries_.erase(handle);
+  if (Entry* entry = EntryOf(handle)) *entry = Entry();
   collider.handle_ = kNoBody;
   GameObject* object = collider.gameObject();
   if (Rigidbody* body = object->GetComponent<Rigidbody>(); body && body->body_ == handle) {
@@ -142,9 +148,28 @@ void Physics::RefreshMotion(GameObject& object, const Rigidbody* leaving) {
 
 // ---- stepping
 
-void Physics::SyncEntry(Entry& entry, BodyHandle handle) {
+std::size_t Physics::EntryIndex(BodyHandle body) const {
+  std::size_t index = BodyIndex(body);
+  bool known = body != kNoBody && index < entries_.size() && entries_[index].handle == body;
+  return known ? index : entries_.size();
+}
+
+Physics::Entry* Physics::EntryOf(BodyHandle body) {
+  std::size_t index = EntryIndex(body);
+  return index < entries_.size() ? &entries_[index] : nullptr;
+}
+
+void Physics::SyncEntry(Entry& entry) {
+  BodyHandle handle = entry.handle;
   Collider* collider = entry.collider.get();
-  Transform* t = collider->transform();
+  Transform* t = entry.transform;
+  // Most objects stand still: for a plain transform at the root, equal local
+  // values and layer mean nothing to hand over, without any matrix.
+  if (entry.plainTransform && !t->parent() && t->localPosition() == entry.position &&
+      t->localRotation() == entry.rotation && t->localScale() == entry.scale &&
+      collider->gameObject()->layer() == entry.layer) {
+    return;
+  }
   Vector3 scale = t->lossyScale();
   if (scale != entry.scale) {
     entry.scale = scale;
@@ -167,14 +192,14 @@ void Physics::SyncEntry(Entry& entry, BodyHandle handle) {
 }
 
 void Physics::SyncTransforms() {
-  for (auto it = entries_.begin(); it != entries_.end();) {
-    if (!it->second.collider) {
-      backend_.Remove(it->first);
-      it = entries_.erase(it);
+  for (Entry& entry : entries_) {
+    if (entry.handle == kNoBody) continue;
+    if (!entry.collider) {
+      backend_.Remove(entry.handle);
+      entry = Entry();
       continue;
     }
-    SyncEntry(it->second, it->first);
-    ++it;
+    SyncEntry(entry);
   }
   const Time& time = world_.time();
   syncedAt_ = {time.frameCount(), time.fixedTime(), time.inFixedStep()};
@@ -191,12 +216,14 @@ void Physics::SyncIfStale() {
 void Physics::Simulate(float dt) {
   SyncTransforms();
   backend_.Step(dt);
-  for (auto& [handle, entry] : entries_) {
-    if (backend_.motion(handle) != BodyMotion::Dynamic || !entry.collider) continue;
-    Transform* t = entry.collider->transform();
+  // Only the bodies awake in the step moved.
+  for (BodyHandle handle : backend_.moved()) {
+    Entry* entry = EntryOf(handle);
+    if (!entry || !entry->collider) continue;
+    Transform* t = entry->transform;
     t->SetPositionAndRotation(backend_.position(handle), backend_.rotation(handle));
-    entry.position = t->position();
-    entry.rotation = t->rotation();
+    entry->position = t->position();
+    entry->rotation = t->rotation();
   }
   // Callbacks may add, remove or change colliders: work from a copy.
   std::vector<PairEvent> events = backend_.events();
@@ -204,8 +231,8 @@ void Physics::Simulate(float dt) {
 }
 
 Collider* Physics::colliderOf(BodyHandle body) const {
-  auto it = entries_.find(body);
-  return it == entries_.end() ? nullptr : it->second.collider.get();
+  std::size_t index = EntryIndex(body);
+  return index < entries_.size() ? entries_[index].collider.get() : nullptr;
 }
 
 void Physics::Report(const PairEvent& event) {

@@ -1,10 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <limits>
-#include <map>
-#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -19,6 +16,7 @@ namespace engine {
 class Collider;
 class GameObject;
 class Rigidbody;
+class Transform;
 class World;
 
 // The physics of one World: its colliders and bodies in a Bullet world, the
@@ -84,8 +82,13 @@ class Physics {
   void BodyRemoved(Rigidbody& body);
 
  private:
+  // What physics last saw of a collider's object, by BodyIndex of its body.
   struct Entry {
+    BodyHandle handle = kNoBody;  // kNoBody: a free entry
     Ref<Collider> collider;
+    Transform* transform = nullptr;  // the collider's, read only while it lives
+    // A Transform of the plain kind, whose world pose at the root is its local one.
+    bool plainTransform = false;
     Vector3 position{0.0f, 0.0f, 0.0f};
     Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 scale{1.0f, 1.0f, 1.0f};
@@ -93,7 +96,10 @@ class Physics {
   };
 
   void SyncIfStale();
-  void SyncEntry(Entry& entry, BodyHandle handle);
+  void SyncEntry(Entry& entry);
+  // The entry of a body, or entries_.size() / nullptr when it has none.
+  std::size_t EntryIndex(BodyHandle body) const;
+  Entry* EntryOf(BodyHandle body);
   // Brings the motion of every collider on `object` and below in line with
   // the Rigidbody that owns them.
   void RefreshMotion(GameObject& object, const Rigidbody* leaving = nullptr);
@@ -102,7 +108,7 @@ class Physics {
 
   World& world_;
   PhysicsWorld backend_;
-  std::map<BodyHandle, Entry> entries_;
+  std::vector<Entry> entries_;
   std::tuple<std::int64_t, double, bool> syncedAt_{-1, -1.0, false};
 };
 

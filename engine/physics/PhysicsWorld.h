@@ -36,8 +36,19 @@ struct ShapeDesc {
 // Kinematic = a body moved only by its object, Dynamic = moved by the simulation.
 enum class BodyMotion { None, Kinematic, Dynamic };
 
-using BodyHandle = std::uint32_t;  // 0 is no body
+// A body's handle: its dense index among the live bodies in the low
+// kBodyIndexBits (reused once the body is gone), and above them a count of
+// the bodies added so far, so handles order bodies by creation and a stale
+// handle never names a later body. 0 is no body.
+using BodyHandle = std::uint64_t;
 inline constexpr BodyHandle kNoBody = 0;
+inline constexpr int kBodyIndexBits = 20;
+// At most this many bodies live in one world at once.
+inline constexpr std::uint32_t kMaxBodies = 1u << kBodyIndexBits;
+// Below kMaxBodies, for arrays kept per body by a layer above.
+inline constexpr std::uint32_t BodyIndex(BodyHandle body) {
+  return static_cast<std::uint32_t>(body & (kMaxBodies - 1));
+}
 
 struct PhysicsHit {
   BodyHandle body = kNoBody;
@@ -78,6 +89,15 @@ struct PairEvent {
 // trigger pair; two solid colliders of which at least one is dynamic are a
 // collision pair. Removing or disabling a body forgets its pairs without any
 // exit event.
+//
+// Bodies at rest sleep and then cost next to nothing: a dynamic body after
+// about two seconds below Bullet's speed thresholds, any other after two steps
+// unmoved. A body wakes on every change made through this class (pose,
+// velocity, force, impulse, motion, mass, gravity, shape, trigger flag, owner,
+// enabling), when a body it touches is placed elsewhere, removed, disabled or
+// rebuilt, when the world's gravity changes, when a trigger starts touching
+// it, and when an awake solid body pushes it. A pair of two sleeping bodies
+// keeps its state, so sleep changes no report.
 class PhysicsWorld {
  public:
   explicit PhysicsWorld(glm::vec3 gravity = {0.0f, -9.81f, 0.0f});
@@ -128,10 +148,14 @@ class PhysicsWorld {
   glm::vec3 gravity() const;
   void SetGravity(glm::vec3 gravity);
 
-  // Advances the simulation by one fixed step and refreshes events().
+  // Advances the simulation by one fixed step and refreshes events() and moved().
   void Step(float dt);
   // Enters and exits found by the last Step, exits first, each in handle order.
   const std::vector<PairEvent>& events() const;
+  // The dynamic bodies the last Step moved (the awake ones), in handle order.
+  const std::vector<BodyHandle>& moved() const;
+  // Whether a body is awake; a body that takes part in nothing is not.
+  bool IsAwake(BodyHandle body) const;
 
   // Rays hit triggers too; a ray that starts inside a collider does not
   // report that collider. Directions need not be unit length.

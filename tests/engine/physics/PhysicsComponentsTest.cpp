@@ -341,6 +341,29 @@ TEST_F(PhysicsComponentsTest, OverlapSphereAndCopies) {
   EXPECT_TRUE(physics.OverlapSphere({0, 0, 0}, 1.0f, world.layers().Mask({"Player"})).empty());
 }
 
+// A body asleep on the ground still follows what the game does to its object.
+TEST_F(PhysicsComponentsTest, SleepingBodyFollowsItsObject) {
+  auto* ground = Make<BoxCollider>("Ground", {0, -0.5f, 0});
+  ground->SetSize({20, 1, 20});
+  auto* crate = Make<BoxCollider>("Crate", {0, 0.5f, 0});
+  auto* body = crate->gameObject()->AddComponent<Rigidbody>();
+  PhysicsWorld& backend = physics.backend();
+  ASSERT_TRUE(world.RunUntil(
+      300, [&] { return !backend.IsAwake(body->bodyHandle()); }, kFrame));
+
+  crate->gameObject()->SetLayer("Enemy");
+  RaycastHit hit;
+  EXPECT_TRUE(physics.Raycast({-5, 0.5f, 0}, {1, 0, 0}, &hit, 10, world.layers().Mask({"Enemy"})));
+  EXPECT_EQ(hit.collider.get(), crate);
+
+  crate->transform()->SetPosition({0, 3, 0});
+  Frames(1);
+  EXPECT_TRUE(backend.IsAwake(body->bodyHandle()));
+  Frames(10);
+  EXPECT_LT(crate->transform()->position().y, 2.9f);
+  EXPECT_GT(crate->transform()->position().y, 0.5f);
+}
+
 TEST(PhysicsDeterminismTest, SameSceneGivesSameRun) {
   auto run = [] {
     testing_support::TestWorld world;

@@ -8,48 +8,21 @@
 
 #include "engine/core/Layers.h"
 #include "engine/physics/PhysicsException.h"
+#include "support/PhysicsShapes.h"
 #include "support/TestLayers.h"
 
 namespace engine {
 namespace {
 
+using testing_support::Box;
+using testing_support::Capsule;
 using testing_support::kEnemyLayer;
+using testing_support::kIdentity;
 using testing_support::kWaypointsLayer;
+using testing_support::Quad;
+using testing_support::Sphere;
 
 constexpr float kStep = 0.02f;
-const glm::quat kIdentity{1.0f, 0.0f, 0.0f, 0.0f};
-
-ShapeDesc Box(glm::vec3 size) {
-  ShapeDesc s;
-  s.kind = ShapeKind::Box;
-  s.size = size;
-  return s;
-}
-
-ShapeDesc Sphere(float radius) {
-  ShapeDesc s;
-  s.kind = ShapeKind::Sphere;
-  s.radius = radius;
-  return s;
-}
-
-ShapeDesc Capsule(float radius, float height) {
-  ShapeDesc s;
-  s.kind = ShapeKind::Capsule;
-  s.radius = radius;
-  s.height = height;
-  return s;
-}
-
-ShapeDesc Quad(float half) {
-  auto mesh = std::make_shared<MeshData>();
-  mesh->vertices = {{-half, 0, -half}, {half, 0, -half}, {half, 0, half}, {-half, 0, half}};
-  mesh->indices = {0, 2, 1, 0, 3, 2};
-  ShapeDesc s;
-  s.kind = ShapeKind::Mesh;
-  s.mesh = mesh;
-  return s;
-}
 
 TEST(PhysicsWorldTest, LineBlockedByWallButNotByExcludedLayer) {
   PhysicsWorld world;

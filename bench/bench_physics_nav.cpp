@@ -3,6 +3,14 @@
 // whole World frame), once with the same Bullet ray tests and Detour corridor
 // moves called directly. Reports our frame against the direct one and the
 // frame's share of a 60-frames-per-second budget.
+//
+// Then bodies at rest: crates resting on the ground (asleep once settled) and
+// bodies pushed along at a set velocity every step, once as a World frame and
+// once as the same Bullet world stepped directly with its bodies free to
+// sleep. `vs_bullet` on BM_OurBodies is our frame against Bullet's, measured
+// in turns within one run (goal: at most 1.5); 110 and 1,100 bodies show how
+// the cost grows.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -13,14 +21,21 @@
 #include <DetourPathCorridor.h>
 #include <benchmark/benchmark.h>
 #include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
 
+#include "BenchRatios.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshArea.h"
+#include "engine/navigation/NavMeshDetour.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "game/core/GameLayers.h"
 
 namespace {
 
@@ -116,16 +131,17 @@ struct OurScene {
     auto* ground = world.CreateObject("Ground")->AddComponent<engine::BoxCollider>();
     ground->transform()->SetPosition({0, -0.5f, 0});
     ground->SetSize({2 * kHalfLevel, 1, 2 * kHalfLevel});
-    ground->navMeshRole = engine::NavMeshRole::Walkable;
+    ground->gameObject()->AddComponent<engine::NavMeshArea>()->role = engine::NavMeshRole::Walkable;
     for (const Wall& wall : level.walls) {
       engine::GameObject* go = world.CreateObject("Wall");
       go->transform()->SetPositionAndRotation(wall.position, Yaw(wall.yaw));
       auto* box = go->AddComponent<engine::BoxCollider>();
       box->SetSize(kWallSize);
-      box->navMeshRole = engine::NavMeshRole::Obstacle;
+      go->AddComponent<engine::NavMeshArea>()->role = engine::NavMeshRole::Obstacle;
     }
+    GameLayers::Define(world.layers());
     engine::Physics& physics = engine::Physics::Of(world);
-    std::uint32_t sight = physics.AllExcept({"Enemy", "Player", "Waypoints", "Character"});
+    std::uint32_t sight = world.layers().AllExcept({"Enemy", "Player", "Waypoints", "Character"});
     for (int i = 0; i < kAgents; ++i) {
       engine::GameObject* go = world.CreateObject("Zombie");
       go->SetLayer("Enemy");
@@ -178,7 +194,7 @@ struct DirectScene {
     const Level& level = TheLevel();
     Add(&ground, {0, -0.5f, 0}, engine::IdentityRotation(), 1);
     for (const Wall& wall : level.walls) Add(&wallShape, wall.position, Yaw(wall.yaw), 1);
-    dtNavMeshQuery* query = level.mesh->query();
+    const engine::NavMeshDetour& detour = level.mesh->detour();
     for (int i = 0; i < kAgents; ++i) {
       Walker walker;
       walker.corridor = std::make_unique<dtPathCorridor>();
@@ -186,7 +202,7 @@ struct DirectScene {
       dtPolyRef ref = 0;
       float nearest[3];
       Vector3 ext = level.mesh->placementExtents();
-      query->findNearestPoly(&level.starts[i].x, &ext.x, &level.mesh->filter(), &ref, nearest);
+      detour.query->findNearestPoly(&level.starts[i].x, &ext.x, &detour.filter, &ref, nearest);
       walker.corridor->reset(ref, nearest);
       walker.body =
           Add(&capsule, level.starts[i] + Vector3(0, 1, 0), engine::IdentityRotation(), 2);
@@ -196,8 +212,8 @@ struct DirectScene {
 
   void Frame() {
     const Level& level = TheLevel();
-    dtNavMeshQuery* query = level.mesh->query();
-    const dtQueryFilter* filter = &level.mesh->filter();
+    dtNavMeshQuery* query = level.mesh->detour().query;
+    const dtQueryFilter* filter = &level.mesh->detour().filter;
     Vector3 ext = level.mesh->placementExtents();
     for (std::size_t i = 0; i < walkers.size(); ++i) {
       Walker& w = walkers[i];
@@ -296,9 +312,177 @@ void BM_OurLayerFrame(benchmark::State& state) {
   state.counters["caught"] = static_cast<double>(scene.world.caughtExceptionCount());
 }
 
+// ---- bodies at rest and on the move
+
+constexpr float kBodyStep = 1.0f / 60.0f;
+constexpr int kSettleFrames = 180;  // Bullet lets a body sleep after 2 s at rest
+constexpr float kCrateSpacing = 2.0f;
+constexpr float kMoverSpeed = 2.0f;
+
+// Where crate `i` of a square grid rests on the ground (top at y = 0).
+Vector3 CrateSpot(int i, int count) {
+  int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
+  return {kCrateSpacing * static_cast<float>(i % side), 0.5f,
+          kCrateSpacing * static_cast<float>(i / side)};
+}
+
+// Movers start in a row beyond the crates, well clear of them.
+Vector3 MoverSpot(int i) {
+  return {-20.0f - 2.0f * static_cast<float>(i % 10), 0.5f, 2.0f * static_cast<float>(i / 10)};
+}
+
+// Each mover circles at its own phase.
+Vector3 MoverVelocity(int i, std::int64_t frame) {
+  float phase = 0.5f * kBodyStep * static_cast<float>(frame) + static_cast<float>(i);
+  return {kMoverSpeed * std::cos(phase), 0.0f, kMoverSpeed * std::sin(phase)};
+}
+
+class MoverDriver : public engine::Behaviour {
+ public:
+  std::vector<engine::Rigidbody*> movers;
+  std::int64_t frame = 0;
+  void FixedUpdate() override {
+    for (std::size_t i = 0; i < movers.size(); ++i) {
+      movers[i]->SetVelocity(MoverVelocity(static_cast<int>(i), frame));
+    }
+    ++frame;
+  }
+};
+
+struct OurBodies {
+  engine::World world{Options()};
+  static engine::WorldOptions Options() {
+    engine::WorldOptions options;
+    options.fixedDeltaTime = kBodyStep;
+    return options;
+  }
+  OurBodies(int resting, int moving) {
+    engine::GameObject* ground = world.CreateObject("Ground");
+    ground->transform()->SetPosition({0, -0.5f, 0});
+    ground->AddComponent<engine::BoxCollider>()->SetSize({300, 1, 300});
+    for (int i = 0; i < resting; ++i) {
+      engine::GameObject* crate = world.CreateObject("Crate");
+      crate->transform()->SetPosition(CrateSpot(i, resting));
+      crate->AddComponent<engine::BoxCollider>();
+      crate->AddComponent<engine::Rigidbody>();
+    }
+    auto* driver = world.CreateObject("Driver")->AddComponent<MoverDriver>();
+    for (int i = 0; i < moving; ++i) {
+      engine::GameObject* mover = world.CreateObject("Mover");
+      mover->transform()->SetPosition(MoverSpot(i));
+      mover->AddComponent<engine::SphereCollider>();
+      driver->movers.push_back(mover->AddComponent<engine::Rigidbody>());
+    }
+    world.Run(kSettleFrames, kBodyStep);
+  }
+};
+
+struct BulletBodies {
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  btBoxShape groundShape{btVector3(150, 0.5f, 150)};
+  btBoxShape crateShape{btVector3(0.5f, 0.5f, 0.5f)};
+  btSphereShape moverShape{0.5f};
+  std::vector<std::unique_ptr<btRigidBody>> bodies;
+  std::vector<btRigidBody*> movers;
+  std::int64_t frame = 0;
+  Vector3 sum{0.0f};
+
+  btRigidBody* Add(btCollisionShape* shape, float mass, Vector3 p) {
+    btVector3 inertia(0, 0, 0);
+    if (mass > 0) shape->calculateLocalInertia(mass, inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
+    auto body = std::make_unique<btRigidBody>(info);
+    body->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
+    world.addRigidBody(body.get());
+    bodies.push_back(std::move(body));
+    return bodies.back().get();
+  }
+
+  BulletBodies(int resting, int moving) {
+    world.setGravity(btVector3(0, -9.81f, 0));
+    Add(&groundShape, 0, {0, -0.5f, 0});
+    for (int i = 0; i < resting; ++i) Add(&crateShape, 1, CrateSpot(i, resting));
+    for (int i = 0; i < moving; ++i) movers.push_back(Add(&moverShape, 1, MoverSpot(i)));
+    for (int i = 0; i < kSettleFrames; ++i) Frame();
+  }
+
+  // What a game needs of a step: velocities in, the moved bodies' poses out.
+  void Frame() {
+    for (std::size_t i = 0; i < movers.size(); ++i) {
+      Vector3 v = MoverVelocity(static_cast<int>(i), frame);
+      movers[i]->setLinearVelocity(btVector3(v.x, v.y, v.z));
+      movers[i]->activate();
+    }
+    ++frame;
+    world.stepSimulation(kBodyStep, 0, kBodyStep);
+    for (const auto& body : bodies) {
+      if (!body->isActive() || body->isStaticObject()) continue;
+      const btVector3& p = body->getWorldTransform().getOrigin();
+      sum += Vector3(p.x(), p.y(), p.z());
+    }
+  }
+};
+
+void PerBody(benchmark::State& state) {
+  state.counters["us_per_body"] = benchmark::Counter(
+      static_cast<double>(state.range(0) + state.range(1)),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_BulletBodies(benchmark::State& state) {
+  BulletBodies scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  for (auto _ : state) scene.Frame();
+  benchmark::DoNotOptimize(scene.sum);
+  double awake = 0;
+  for (const auto& body : scene.bodies)
+    awake += body->isActive() && !body->isStaticObject() ? 1 : 0;
+  state.counters["awake"] = awake;
+  PerBody(state);
+}
+
+// Our frame, timed alone; the same Bullet world steps right after each of our
+// frames, so that both meet the same load on a shared machine. `vs_bullet` is
+// the median over the frames of our frame against Bullet's (goal: at most 1.5).
+void BM_OurBodies(benchmark::State& state) {
+  OurBodies ours(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  BulletBodies bullet(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    double frame = Timed([&] { ours.world.Step(kBodyStep); });
+    double direct = Timed([&] { bullet.Frame(); });
+    if (direct > 0.0) ratios.push_back(frame / direct);
+    state.SetIterationTime(frame);
+  }
+  benchmark::DoNotOptimize(bullet.sum);
+  std::sort(ratios.begin(), ratios.end());
+  state.counters["awake"] =
+      static_cast<double>(engine::Physics::Of(ours.world).backend().moved().size());
+  state.counters["vs_bullet"] = ratios.empty() ? 0.0 : ratios[ratios.size() / 2];
+  state.counters["caught"] = static_cast<double>(ours.world.caughtExceptionCount());
+  PerBody(state);
+}
+
 BENCHMARK(BM_DirectBulletAndDetour)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OurLayerFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BulletBodies)->Args({100, 10})->Args({1000, 100})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OurBodies)
+    ->Args({100, 10})
+    ->Args({1000, 100})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  // Growth from 110 to 1,100 bodies; linear reads 10x.
+  return bench::RunWithRatios(
+      argc, argv,
+      {{"our layer, 1,100 bodies against 110", "BM_OurBodies/1000/100/manual_time",
+        "BM_OurBodies/100/10/manual_time", 0},
+       {"Bullet, 1,100 bodies against 110", "BM_BulletBodies/1000/100", "BM_BulletBodies/100/10",
+        0}});
+}

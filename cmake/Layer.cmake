@@ -28,16 +28,22 @@ function(game_layer layer)
   target_link_libraries(${layer}_lib INTERFACE ${layer}_root ${modules})
 endfunction()
 
-# game_module(<layer> <module> [DEPS <targets>...])
+# game_module(<layer> <module> [DEPS <targets>...] [PRIVATE <targets>...])
 # Builds every .cpp under the module folder, and every .cpp under
 # tests/<layer>/<module>/ into the test executable <layer>_<module>_tests.
+# DEPS are the modules it builds on, handed on to whoever uses it; PRIVATE
+# are the third-party libraries it wraps, whose headers only the module and
+# its own tests can include.
 function(game_module layer module)
-  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(M "" "" "DEPS;PRIVATE" ${ARGN})
   set(target ${layer}_${module})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(sources)
     add_library(${target} STATIC ${sources})
     target_link_libraries(${target} PUBLIC ${layer}_root ${M_DEPS})
+    target_link_libraries(${target} PRIVATE ${M_PRIVATE})
+  elseif(M_PRIVATE)
+    message(FATAL_ERROR "${target}: a module without sources cannot wrap a library")
   else()
     add_library(${target} INTERFACE)
     target_link_libraries(${target} INTERFACE ${layer}_root ${M_DEPS})
@@ -48,7 +54,7 @@ function(game_module layer module)
   file(GLOB_RECURSE tsources CONFIGURE_DEPENDS "${tdir}/*.cpp")
   if(GAME_BUILD_TESTS AND tsources)
     add_executable(${target}_tests ${tsources})
-    target_link_libraries(${target}_tests PRIVATE ${target} test_support
+    target_link_libraries(${target}_tests PRIVATE ${target} ${M_PRIVATE} test_support
       GTest::gtest GTest::gmock GTest::gtest_main)
     gtest_discover_tests(${target}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "GAME_SOURCE_DIR=${CMAKE_SOURCE_DIR};GAME_BUILD_DIR=${CMAKE_BINARY_DIR}")

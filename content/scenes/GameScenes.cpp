@@ -1,7 +1,7 @@
 #include "content/scenes/GameScenes.h"
 
 #include "engine/core/World.h"
-#include "engine/physics/LayerMask.h"
+#include "game/core/GameLayers.h"
 
 const std::vector<std::string>& LevelSceneNames() {
   static const std::vector<std::string> names = {"SampleScene", "Street", "ContinueGame"};
@@ -10,7 +10,7 @@ const std::vector<std::string>& LevelSceneNames() {
 
 void RegisterGameScenes(engine::World& world) {
   // Builders name layers ("Enemy", "Waypoints") before any collider exists.
-  engine::LayerMask::DefineProjectLayers(world.layers());
+  GameLayers::Define(world.layers());
   world.scenes().Register("Globals", BuildGlobalsScene);
   world.scenes().Register("LoadingScene", BuildLoadingScene);
   for (const std::string& name : LevelSceneNames())

@@ -40,10 +40,7 @@ int Layers::Ensure(std::string_view name) {
 
 std::uint32_t Layers::Mask(std::initializer_list<std::string_view> names) const {
   std::uint32_t mask = 0;
-  for (std::string_view name : names) {
-    int layer = NameToLayer(name);
-    if (layer >= 0) mask |= 1u << layer;
-  }
+  for (std::string_view name : names) mask |= Bit(NameToLayer(name));
   return mask;
 }
 

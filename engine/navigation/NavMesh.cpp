@@ -4,10 +4,10 @@
 #include <cmath>
 #include <limits>
 
-#include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
-#include <DetourNavMeshQuery.h>
 #include <Recast.h>
+
+#include "engine/navigation/NavMeshDetour.h"
 
 namespace engine {
 
@@ -110,11 +110,9 @@ std::shared_ptr<NavMesh> NavMesh::Build(const NavMeshSource& source,
                                         const NavMeshSettings& settings) {
   std::shared_ptr<NavMesh> mesh(new NavMesh());
   mesh->settings_ = settings;
-  mesh->filter_ = std::make_unique<dtQueryFilter>();
-  mesh->filter_->setIncludeFlags(kWalkFlag);
   bool anyWalkable =
       std::find(source.walkable.begin(), source.walkable.end(), true) != source.walkable.end();
-  if (source.Empty() || !anyWalkable) return mesh;
+  if (source.empty() || !anyWalkable) return mesh;
 
   rcConfig cfg{};
   cfg.cs = std::max(settings.cellSize, 0.01f);
@@ -238,20 +236,17 @@ std::shared_ptr<NavMesh> NavMesh::Build(const NavMeshSource& source,
     dtFreeNavMesh(nav);
     return mesh;
   }
-  mesh->mesh_ = nav;
-  mesh->query_ = query;
+  mesh->detour_->mesh = nav;
+  mesh->detour_->query = query;
   mesh->polygonCount_ = pm.npolys;
   return mesh;
 }
 
-NavMesh::~NavMesh() {
-  dtFreeNavMeshQuery(query_);
-  dtFreeNavMesh(mesh_);
+NavMesh::NavMesh() : detour_(std::make_unique<NavMeshDetour>()) {
+  detour_->filter.setIncludeFlags(kWalkFlag);
 }
 
-const dtQueryFilter& NavMesh::filter() const {
-  return *filter_;
-}
+NavMesh::~NavMesh() = default;
 
 glm::vec3 NavMesh::placementExtents() const {
   float side = settings_.agentRadius * 2.0f + settings_.cellSize;
@@ -260,7 +255,8 @@ glm::vec3 NavMesh::placementExtents() const {
 
 NavPolyRef NavMesh::FindNearestPolygon(glm::vec3 point, glm::vec3 halfExtents,
                                        glm::vec3* nearest) const {
-  if (!query_) return 0;
+  dtNavMeshQuery* query = detour_->query;
+  if (!query) return 0;
   // Detour turns coordinates into grid numbers: only finite ones are safe.
   if (!std::isfinite(point.x + point.y + point.z) ||
       !std::isfinite(halfExtents.x + halfExtents.y + halfExtents.z))
@@ -268,7 +264,7 @@ NavPolyRef NavMesh::FindNearestPolygon(glm::vec3 point, glm::vec3 halfExtents,
   dtPolyRef ref = 0;
   glm::vec3 found = point;
   dtStatus status =
-      query_->findNearestPoly(&point.x, &halfExtents.x, filter_.get(), &ref, &found.x);
+      query->findNearestPoly(&point.x, &halfExtents.x, &detour_->filter, &ref, &found.x);
   // The query can succeed without finding anything.
   if (dtStatusFailed(status) || ref == 0) return 0;
   if (nearest) *nearest = found;
@@ -286,13 +282,14 @@ std::optional<glm::vec3> NavMesh::SamplePosition(glm::vec3 point, float maxDista
 
 float NavMesh::HeightAt(NavPolyRef polygon, glm::vec3 point) const {
   float height = point.y;
-  if (query_ && polygon) query_->getPolyHeight(polygon, &point.x, &height);
+  if (detour_->query && polygon) detour_->query->getPolyHeight(polygon, &point.x, &height);
   return height;
 }
 
 NavPath NavMesh::CalculatePath(glm::vec3 from, glm::vec3 to) const {
   NavPath path;
-  if (!query_) return path;
+  dtNavMeshQuery* query = detour_->query;
+  if (!query) return path;
   glm::vec3 start, end;
   NavPolyRef startRef = FindNearestPolygon(from, placementExtents(), &start);
   NavPolyRef endRef = FindNearestPolygon(to, placementExtents(), &end);
@@ -305,20 +302,21 @@ NavPath NavMesh::CalculatePath(glm::vec3 from, glm::vec3 to) const {
     endRef = FindNearestPolygon(to, glm::vec3(50.0f, 50.0f, 50.0f), &end);
     if (!endRef) return path;
   }
-  dtStatus status = query_->findPath(startRef, endRef, &start.x, &end.x, filter_.get(),
-                                     polys.data(), &count, kMaxPathPolygons);
+  const dtQueryFilter* filter = &detour_->filter;
+  dtStatus status = query->findPath(startRef, endRef, &start.x, &end.x, filter, polys.data(),
+                                    &count, kMaxPathPolygons);
   if (dtStatusFailed(status) || count == 0) return path;
   bool partial = offMesh || polys[count - 1] != endRef;
   glm::vec3 target = end;
   if (polys[count - 1] != endRef) {
-    query_->closestPointOnPoly(polys[count - 1], &end.x, &target.x, nullptr);
+    query->closestPointOnPoly(polys[count - 1], &end.x, &target.x, nullptr);
   }
   std::vector<float> straight(3 * kMaxPathPolygons);
   std::vector<unsigned char> flags(kMaxPathPolygons);
   std::vector<dtPolyRef> refs(kMaxPathPolygons);
   int cornerCount = 0;
-  status = query_->findStraightPath(&start.x, &target.x, polys.data(), count, straight.data(),
-                                    flags.data(), refs.data(), &cornerCount, kMaxPathPolygons);
+  status = query->findStraightPath(&start.x, &target.x, polys.data(), count, straight.data(),
+                                   flags.data(), refs.data(), &cornerCount, kMaxPathPolygons);
   if (dtStatusFailed(status) || cornerCount == 0) return path;
   for (int i = 0; i < cornerCount; ++i) {
     path.corners.emplace_back(straight[3 * i], straight[3 * i + 1], straight[3 * i + 2]);

@@ -7,11 +7,9 @@
 
 #include <glm/glm.hpp>
 
-class dtNavMesh;
-class dtNavMeshQuery;
-class dtQueryFilter;
-
 namespace engine {
+
+struct NavMeshDetour;
 
 // Recast's polygon references are 32-bit in the library we build against.
 using NavPolyRef = std::uint32_t;
@@ -55,7 +53,7 @@ struct NavMeshSource {
   void AddBox(glm::vec3 center, const glm::mat3& rotation, glm::vec3 size, bool isWalkable);
   // The convex outline (from above) of a set of points, kept out of.
   void AddObstacle(const std::vector<glm::vec3>& points);
-  bool Empty() const { return indices.empty(); }
+  bool empty() const { return indices.empty(); }
 };
 
 enum class NavPathStatus { Complete, Partial, Invalid };
@@ -70,7 +68,8 @@ struct NavPath {
 
 // A navigation mesh built with Recast into one Detour tile, with the queries
 // the agents and the game use. Polygons get the walk flag, so every built
-// polygon can be reached by the default filter.
+// polygon can be reached by the mesh's filter. Detour's own objects stay
+// inside navigation (see NavMeshDetour.h).
 class NavMesh {
  public:
   // Builds from the source; a source with no walkable ground gives an empty mesh.
@@ -97,18 +96,15 @@ class NavMesh {
   // height when it cannot be found.
   float HeightAt(NavPolyRef polygon, glm::vec3 point) const;
 
-  // For agents that steer along a corridor.
-  dtNavMeshQuery* query() const { return query_; }
-  const dtQueryFilter& filter() const;
   // How far from the mesh an agent may stand and still be placed on it.
   glm::vec3 placementExtents() const;
+  // For the agents that steer along a corridor; opened by NavMeshDetour.h.
+  const NavMeshDetour& detour() const { return *detour_; }
 
  private:
-  NavMesh() = default;
+  NavMesh();
   NavMeshSettings settings_;
-  dtNavMesh* mesh_ = nullptr;
-  dtNavMeshQuery* query_ = nullptr;
-  std::unique_ptr<dtQueryFilter> filter_;
+  std::unique_ptr<NavMeshDetour> detour_;
   int polygonCount_ = 0;
 };
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include <DetourNavMeshQuery.h>
 #include <DetourPathCorridor.h>
 
 #include "engine/core/World.h"
+#include "engine/navigation/NavMeshDetour.h"
 #include "engine/navigation/Navigation.h"
 
 namespace engine {
@@ -20,19 +20,18 @@ constexpr float kArrival = 1e-3f;
 // something else: the agent takes the new place.
 constexpr float kMovedAside = 1e-3f;
 
-std::unique_ptr<dtPathCorridor> NewCorridor() {
-  auto corridor = std::make_unique<dtPathCorridor>();
-  corridor->init(kMaxCorridor);
-  return corridor;
-}
-
 glm::vec3 FromDetour(const float* p) {
   return {p[0], p[1], p[2]};
 }
 
 }  // namespace
 
-NavMeshAgent::NavMeshAgent() : corridor_(NewCorridor()) {}
+// The polygons the agent walks through, toward the end of its path.
+struct NavMeshAgent::Corridor : dtPathCorridor {
+  Corridor() { init(kMaxCorridor); }
+};
+
+NavMeshAgent::NavMeshAgent() : corridor_(std::make_unique<Corridor>()) {}
 
 NavMeshAgent::NavMeshAgent(const NavMeshAgent& other)
     : Behaviour(other),
@@ -40,7 +39,7 @@ NavMeshAgent::NavMeshAgent(const NavMeshAgent& other)
       stoppingDistance_(other.stoppingDistance_),
       stopped_(other.stopped_),
       updateRotation_(other.updateRotation_),
-      corridor_(NewCorridor()) {}
+      corridor_(std::make_unique<Corridor>()) {}
 
 NavMeshAgent::~NavMeshAgent() = default;
 
@@ -171,12 +170,12 @@ void NavMeshAgent::Walk(Navigation& navigation, float dt) {
     return;
   }
 
-  const dtNavMeshQuery* query = mesh_->query();
+  const NavMeshDetour& detour = mesh_->detour();
   float corners[3 * kMaxCorners];
   unsigned char flags[kMaxCorners];
   dtPolyRef refs[kMaxCorners];
-  int count = corridor_->findCorners(corners, flags, refs, kMaxCorners,
-                                     const_cast<dtNavMeshQuery*>(query), &mesh_->filter());
+  int count =
+      corridor_->findCorners(corners, flags, refs, kMaxCorners, detour.query, &detour.filter);
   glm::vec3 from = FromDetour(corridor_->getPos());
   float remaining = 0.0f;
   glm::vec3 previous = from;
@@ -207,7 +206,7 @@ void NavMeshAgent::Walk(Navigation& navigation, float dt) {
     }
   }
   moved -= budget;  // what the corners in view left unused
-  corridor_->movePosition(&target.x, const_cast<dtNavMeshQuery*>(query), &mesh_->filter());
+  corridor_->movePosition(&target.x, detour.query, &detour.filter);
   glm::vec3 now = FromDetour(corridor_->getPos());
   velocity_ = (now - from) / dt;
   transform()->SetPosition(now);

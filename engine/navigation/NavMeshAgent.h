@@ -7,8 +7,6 @@
 #include "engine/core/Math.h"
 #include "engine/navigation/NavMesh.h"
 
-class dtPathCorridor;
-
 namespace engine {
 
 class Navigation;
@@ -65,6 +63,7 @@ class NavMeshAgent : public Behaviour {
   NavMeshAgent(const NavMeshAgent& other);
 
  private:
+  struct Corridor;
   bool Place(Navigation& navigation, const Vector3& position);
   void Plan();
   void Arrive();
@@ -83,7 +82,7 @@ class NavMeshAgent : public Behaviour {
   Vector3 placedAt_{0.0f, 0.0f, 0.0f};
   std::shared_ptr<NavMesh> mesh_;
   std::uint64_t meshGeneration_ = 0;
-  std::unique_ptr<dtPathCorridor> corridor_;
+  std::unique_ptr<Corridor> corridor_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshArea.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/MeshCollider.h"
@@ -12,8 +13,8 @@ namespace engine {
 
 namespace {
 
-void AddCollider(NavMeshSource& source, const Collider& collider) {
-  bool walkable = collider.navMeshRole == NavMeshRole::Walkable;
+void AddCollider(NavMeshSource& source, const Collider& collider, NavMeshRole role) {
+  bool walkable = role == NavMeshRole::Walkable;
   const Transform& t = *collider.transform();
   ShapeDesc shape = collider.Describe();
   Vector3 position = t.position();
@@ -36,7 +37,7 @@ void AddCollider(NavMeshSource& source, const Collider& collider) {
   }
   // Round shapes count as their box.
   PhysicsBounds box = collider.bounds();
-  source.AddBox(box.Center(), glm::mat3(1.0f), box.Size(), walkable);
+  source.AddBox(box.center(), glm::mat3(1.0f), box.size(), walkable);
 }
 
 }  // namespace
@@ -63,10 +64,10 @@ std::shared_ptr<NavMesh> Navigation::Build(Scene& scene) {
     root->ForEachDescendant(
         [&](GameObject& object) {
           if (!object.activeInHierarchy()) return;
+          const NavMeshArea* area = object.GetComponent<NavMeshArea>();
+          if (!area || area->role == NavMeshRole::None) return;
           for (Collider* collider : object.GetComponents<Collider>()) {
-            if (collider->navMeshRole != NavMeshRole::None && collider->enabled()) {
-              AddCollider(source, *collider);
-            }
+            if (collider->enabled()) AddCollider(source, *collider, area->role);
           }
         },
         true);

@@ -15,7 +15,8 @@ class Scene;
 class World;
 
 // The navigation of one World: a mesh per loaded scene, built from the
-// scene's active colliders marked as walkable ground or obstacles, the
+// scene's active colliders marked (by a NavMeshArea on their object) as
+// walkable ground or obstacles, the
 // queries over those meshes, and the per-frame walk of the agents (after
 // the routines of the frame, before the late steps).
 //

@@ -12,7 +12,7 @@ void BoxCollider::SetSize(const Vector3& size) {
   ShapeChanged();
 }
 
-ShapeDesc BoxCollider::LocalShape() const {
+ShapeDesc BoxCollider::localShape() const {
   ShapeDesc shape;
   shape.kind = ShapeKind::Box;
   shape.center = center_;

@@ -18,7 +18,7 @@ class BoxCollider : public Collider {
 
  protected:
   BoxCollider(const BoxCollider&) = default;
-  ShapeDesc LocalShape() const override;
+  ShapeDesc localShape() const override;
 
  private:
   Vector3 center_{0.0f, 0.0f, 0.0f};

@@ -24,7 +24,7 @@ void CapsuleCollider::SetDirection(int direction) {
   ShapeChanged();
 }
 
-ShapeDesc CapsuleCollider::LocalShape() const {
+ShapeDesc CapsuleCollider::localShape() const {
   ShapeDesc shape;
   shape.kind = ShapeKind::Capsule;
   shape.center = center_;

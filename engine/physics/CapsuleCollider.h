@@ -24,7 +24,7 @@ class CapsuleCollider : public Collider {
 
  protected:
   CapsuleCollider(const CapsuleCollider&) = default;
-  ShapeDesc LocalShape() const override;
+  ShapeDesc localShape() const override;
 
  private:
   Vector3 center_{0.0f, 0.0f, 0.0f};

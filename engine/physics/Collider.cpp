@@ -15,7 +15,7 @@ void Collider::SetIsTrigger(bool trigger) {
 }
 
 ShapeDesc Collider::Describe() const {
-  ShapeDesc shape = LocalShape();
+  ShapeDesc shape = localShape();
   shape.scale = transform()->lossyScale();
   return shape;
 }

@@ -9,10 +9,6 @@ namespace engine {
 class Physics;
 class Rigidbody;
 
-// What the navigation mesh of a scene makes of a collider: nothing, ground to
-// walk on, or a solid to keep out of.
-enum class NavMeshRole { None, Walkable, Obstacle };
-
 // The base of every collision shape on an object. A collider takes part in
 // physics while it is enabled and its object is active; it follows its
 // object's transform, or drives it when a non-kinematic Rigidbody on the same
@@ -33,9 +29,6 @@ class Collider : public Behaviour {
   // The Rigidbody on this object or the nearest ancestor, if any.
   Rigidbody* attachedRigidbody() const;
 
-  // Read when the navigation mesh of the collider's scene is built.
-  NavMeshRole navMeshRole = NavMeshRole::None;
-
   // The collider's shape in its object's space, with the object's scale.
   ShapeDesc Describe() const;
   // The body in the world's physics; kNoBody while not taking part.
@@ -49,10 +42,9 @@ class Collider : public Behaviour {
  protected:
   Collider() = default;
   // Copies take part on their own once created.
-  Collider(const Collider& other)
-      : Behaviour(other), navMeshRole(other.navMeshRole), isTrigger_(other.isTrigger_) {}
+  Collider(const Collider& other) : Behaviour(other), isTrigger_(other.isTrigger_) {}
   // Shape without the object's scale; the kinds fill it in.
-  virtual ShapeDesc LocalShape() const = 0;
+  virtual ShapeDesc localShape() const = 0;
   // The kinds call this after changing their dimensions.
   void ShapeChanged();
 

@@ -9,7 +9,7 @@ void MeshCollider::SetMesh(std::shared_ptr<const MeshData> mesh) {
   ShapeChanged();
 }
 
-ShapeDesc MeshCollider::LocalShape() const {
+ShapeDesc MeshCollider::localShape() const {
   ShapeDesc shape;
   shape.kind = ShapeKind::Mesh;
   shape.mesh = mesh_;

@@ -20,7 +20,7 @@ class MeshCollider : public Collider {
 
  protected:
   MeshCollider(const MeshCollider&) = default;
-  ShapeDesc LocalShape() const override;
+  ShapeDesc localShape() const override;
 
  private:
   std::shared_ptr<const MeshData> mesh_;

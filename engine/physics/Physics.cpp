@@ -1,17 +1,16 @@
 #include "engine/physics/Physics.h"
 
 #include <functional>
+#include <typeinfo>
 
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
 
 Physics::Physics(World& world) : world_(world) {
-  LayerMask::DefineProjectLayers(world_.layers());
   // Looked up on each step, so the hook never outlives the service.
   world_.AddSystem(FramePhase::Fixed, [](World& w) {
     if (Physics* physics = w.FindService<Physics>()) physics->Simulate(w.time().fixedDeltaTime());
@@ -35,16 +34,21 @@ void Physics::Enable(Collider& collider) {
   Transform* t = collider.transform();
   Entry entry;
   entry.collider = &collider;
+  entry.transform = t;
+  entry.plainTransform = typeid(*t) == typeid(Transform);
   entry.position = t->position();
   entry.rotation = t->rotation();
   entry.scale = t->lossyScale();
   entry.layer = collider.gameObject()->layer();
-  ShapeDesc shape = collider.LocalShape();
+  ShapeDesc shape = collider.localShape();
   shape.scale = entry.scale;
   BodyHandle handle =
       backend_.Add(shape, entry.position, entry.rotation, entry.layer, collider.isTrigger());
   collider.handle_ = handle;
-  entries_.emplace(handle, std::move(entry));
+  entry.handle = handle;
+  std::uint32_t index = BodyIndex(handle);
+  if (index >= entries_.size()) entries_.resize(index + 1);
+  entries_[index] = std::move(entry);
   RefreshMotion(*collider.gameObject());
 }
 
@@ -52,7 +56,7 @@ void Physics::Disable(Collider& collider) {
   BodyHandle handle = collider.handle_;
   if (handle == kNoBody) return;
   backend_.Remove(handle);
-  entries_.erase(handle);
+  if (Entry* entry = EntryOf(handle)) *entry = Entry();
   collider.handle_ = kNoBody;
   GameObject* object = collider.gameObject();
   if (Rigidbody* body = object->GetComponent<Rigidbody>(); body && body->body_ == handle) {
@@ -77,7 +81,7 @@ void Physics::BodyChanged(Rigidbody& body) {
 
 void Physics::BodyRemoved(Rigidbody& body) {
   if (body.body_ != kNoBody && backend_.Contains(body.body_)) {
-    body.pendingVelocity_ = backend_.Velocity(body.body_);
+    body.pendingVelocity_ = backend_.velocity(body.body_);
   }
   body.body_ = kNoBody;
   RefreshMotion(*body.gameObject(), &body);
@@ -88,8 +92,8 @@ void Physics::RefreshMotion(GameObject& object, const Rigidbody* leaving) {
     return body && body != leaving && body->isActiveAndEnabled();
   };
   auto apply = [this](BodyHandle handle, BodyMotion motion, float mass, bool gravity) {
-    bool massChanged = motion == BodyMotion::Dynamic && backend_.Mass(handle) != mass;
-    if (backend_.Motion(handle) != motion || massChanged) backend_.SetMotion(handle, motion, mass);
+    bool massChanged = motion == BodyMotion::Dynamic && backend_.mass(handle) != mass;
+    if (backend_.motion(handle) != motion || massChanged) backend_.SetMotion(handle, motion, mass);
     if (backend_.UsesGravity(handle) != gravity) backend_.SetUseGravity(handle, gravity);
   };
   Rigidbody* body = object.GetComponent<Rigidbody>();
@@ -144,13 +148,32 @@ void Physics::RefreshMotion(GameObject& object, const Rigidbody* leaving) {
 
 // ---- stepping
 
-void Physics::SyncEntry(Entry& entry, BodyHandle handle) {
+std::size_t Physics::EntryIndex(BodyHandle body) const {
+  std::size_t index = BodyIndex(body);
+  bool known = body != kNoBody && index < entries_.size() && entries_[index].handle == body;
+  return known ? index : entries_.size();
+}
+
+Physics::Entry* Physics::EntryOf(BodyHandle body) {
+  std::size_t index = EntryIndex(body);
+  return index < entries_.size() ? &entries_[index] : nullptr;
+}
+
+void Physics::SyncEntry(Entry& entry) {
+  BodyHandle handle = entry.handle;
   Collider* collider = entry.collider.get();
-  Transform* t = collider->transform();
+  Transform* t = entry.transform;
+  // Most objects stand still: for a plain transform at the root, equal local
+  // values and layer mean nothing to hand over, without any matrix.
+  if (entry.plainTransform && !t->parent() && t->localPosition() == entry.position &&
+      t->localRotation() == entry.rotation && t->localScale() == entry.scale &&
+      collider->gameObject()->layer() == entry.layer) {
+    return;
+  }
   Vector3 scale = t->lossyScale();
   if (scale != entry.scale) {
     entry.scale = scale;
-    ShapeDesc shape = collider->LocalShape();
+    ShapeDesc shape = collider->localShape();
     shape.scale = scale;
     backend_.SetShape(handle, shape);
   }
@@ -169,14 +192,14 @@ void Physics::SyncEntry(Entry& entry, BodyHandle handle) {
 }
 
 void Physics::SyncTransforms() {
-  for (auto it = entries_.begin(); it != entries_.end();) {
-    if (!it->second.collider) {
-      backend_.Remove(it->first);
-      it = entries_.erase(it);
+  for (Entry& entry : entries_) {
+    if (entry.handle == kNoBody) continue;
+    if (!entry.collider) {
+      backend_.Remove(entry.handle);
+      entry = Entry();
       continue;
     }
-    SyncEntry(it->second, it->first);
-    ++it;
+    SyncEntry(entry);
   }
   const Time& time = world_.time();
   syncedAt_ = {time.frameCount(), time.fixedTime(), time.inFixedStep()};
@@ -193,26 +216,28 @@ void Physics::SyncIfStale() {
 void Physics::Simulate(float dt) {
   SyncTransforms();
   backend_.Step(dt);
-  for (auto& [handle, entry] : entries_) {
-    if (backend_.Motion(handle) != BodyMotion::Dynamic || !entry.collider) continue;
-    Transform* t = entry.collider->transform();
-    t->SetPositionAndRotation(backend_.Position(handle), backend_.Rotation(handle));
-    entry.position = t->position();
-    entry.rotation = t->rotation();
+  // Only the bodies awake in the step moved.
+  for (BodyHandle handle : backend_.moved()) {
+    Entry* entry = EntryOf(handle);
+    if (!entry || !entry->collider) continue;
+    Transform* t = entry->transform;
+    t->SetPositionAndRotation(backend_.position(handle), backend_.rotation(handle));
+    entry->position = t->position();
+    entry->rotation = t->rotation();
   }
   // Callbacks may add, remove or change colliders: work from a copy.
-  std::vector<PairEvent> events = backend_.Events();
+  std::vector<PairEvent> events = backend_.events();
   for (const PairEvent& event : events) Report(event);
 }
 
-Collider* Physics::ColliderOf(BodyHandle body) const {
-  auto it = entries_.find(body);
-  return it == entries_.end() ? nullptr : it->second.collider.get();
+Collider* Physics::colliderOf(BodyHandle body) const {
+  std::size_t index = EntryIndex(body);
+  return index < entries_.size() ? entries_[index].collider.get() : nullptr;
 }
 
 void Physics::Report(const PairEvent& event) {
-  Ref<Collider> a = ColliderOf(event.a);
-  Ref<Collider> b = ColliderOf(event.b);
+  Ref<Collider> a = colliderOf(event.a);
+  Ref<Collider> b = colliderOf(event.b);
   if (!a || !b) return;
   auto deliver = [this](const Ref<Collider>& self, const Ref<Collider>& other,
                         std::string_view step, const std::function<void(Behaviour&)>& call) {
@@ -259,7 +284,7 @@ void Physics::Report(const PairEvent& event) {
 
 RaycastHit Physics::ToHit(const PhysicsHit& hit) const {
   RaycastHit out;
-  out.collider = ColliderOf(hit.body);
+  out.collider = colliderOf(hit.body);
   out.point = hit.point;
   out.normal = hit.normal;
   out.distance = hit.distance;
@@ -299,21 +324,13 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radiu
   SyncIfStale();
   std::vector<Collider*> out;
   for (BodyHandle body : backend_.OverlapSphere(center, radius, layerMask)) {
-    if (Collider* collider = ColliderOf(body)) out.push_back(collider);
+    if (Collider* collider = colliderOf(body)) out.push_back(collider);
   }
   return out;
 }
 
-std::uint32_t Physics::GetMask(std::initializer_list<std::string_view> layerNames) const {
-  return world_.layers().Mask(layerNames);
-}
-
-std::uint32_t Physics::AllExcept(std::initializer_list<std::string_view> layerNames) const {
-  return ~world_.layers().Mask(layerNames);
-}
-
 Vector3 Physics::gravity() const {
-  return backend_.Gravity();
+  return backend_.gravity();
 }
 
 void Physics::SetGravity(const Vector3& gravity) {

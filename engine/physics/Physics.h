@@ -1,13 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <limits>
-#include <map>
-#include <string_view>
 #include <tuple>
 #include <vector>
 
+#include "engine/core/Layers.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -18,6 +16,7 @@ namespace engine {
 class Collider;
 class GameObject;
 class Rigidbody;
+class Transform;
 class World;
 
 // The physics of one World: its colliders and bodies in a Bullet world, the
@@ -28,7 +27,9 @@ class World;
 // of its late steps (after the agents have walked). A query made right after
 // moving an object in the same stretch sees the old place unless
 // SyncTransforms() is called first.
-// Making the service names the project's layers in the world's layer table.
+//
+// Queries filter by masks of layers (see Layers); without a mask they leave
+// out "Ignore Raycast". Build masks from names with World::layers().
 class Physics {
  public:
   explicit Physics(World& world);
@@ -39,30 +40,23 @@ class Physics {
   static Physics& Of(World& world);
 
   static constexpr float kInfinity = std::numeric_limits<float>::infinity();
-  // Every layer but "Ignore Raycast".
-  static constexpr std::uint32_t kDefaultMask = ~(1u << 2);
 
   // Nearest hit along a ray. Rays hit triggers too; a ray that starts inside
   // a collider does not report that collider.
   bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit = nullptr,
-               float maxDistance = kInfinity, std::uint32_t layerMask = kDefaultMask);
+               float maxDistance = kInfinity, std::uint32_t layerMask = Layers::kDefaultMask);
   // Every collider along a ray, one hit each, nearest first.
   std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
                                      float maxDistance = kInfinity,
-                                     std::uint32_t layerMask = kDefaultMask);
+                                     std::uint32_t layerMask = Layers::kDefaultMask);
   // True when something lies between the two points. What lies within a
   // centimetre of either point does not count, so a line between two feet on the
   // ground is not blocked by that ground.
   bool Linecast(const Vector3& start, const Vector3& end, RaycastHit* hit = nullptr,
-                std::uint32_t layerMask = kDefaultMask);
+                std::uint32_t layerMask = Layers::kDefaultMask);
   // Colliders touching or inside the sphere, in the order they joined physics.
   std::vector<Collider*> OverlapSphere(const Vector3& center, float radius,
-                                       std::uint32_t layerMask = kDefaultMask);
-
-  // Mask of the named layers of this world ("only X"), and of all others
-  // ("all except X, Y"). Unknown names add nothing.
-  std::uint32_t GetMask(std::initializer_list<std::string_view> layerNames) const;
-  std::uint32_t AllExcept(std::initializer_list<std::string_view> layerNames) const;
+                                       std::uint32_t layerMask = Layers::kDefaultMask);
 
   Vector3 gravity() const;
   void SetGravity(const Vector3& gravity);
@@ -77,7 +71,7 @@ class Physics {
   PhysicsWorld& backend() { return backend_; }
   const PhysicsWorld& backend() const { return backend_; }
   // The collider of a body, or nullptr.
-  Collider* ColliderOf(BodyHandle body) const;
+  Collider* colliderOf(BodyHandle body) const;
 
   // ---- called by the components
   void Enable(Collider& collider);
@@ -88,8 +82,13 @@ class Physics {
   void BodyRemoved(Rigidbody& body);
 
  private:
+  // What physics last saw of a collider's object, by BodyIndex of its body.
   struct Entry {
+    BodyHandle handle = kNoBody;  // kNoBody: a free entry
     Ref<Collider> collider;
+    Transform* transform = nullptr;  // the collider's, read only while it lives
+    // A Transform of the plain kind, whose world pose at the root is its local one.
+    bool plainTransform = false;
     Vector3 position{0.0f, 0.0f, 0.0f};
     Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 scale{1.0f, 1.0f, 1.0f};
@@ -97,7 +96,10 @@ class Physics {
   };
 
   void SyncIfStale();
-  void SyncEntry(Entry& entry, BodyHandle handle);
+  void SyncEntry(Entry& entry);
+  // The entry of a body, or entries_.size() / nullptr when it has none.
+  std::size_t EntryIndex(BodyHandle body) const;
+  Entry* EntryOf(BodyHandle body);
   // Brings the motion of every collider on `object` and below in line with
   // the Rigidbody that owns them.
   void RefreshMotion(GameObject& object, const Rigidbody* leaving = nullptr);
@@ -106,7 +108,7 @@ class Physics {
 
   World& world_;
   PhysicsWorld backend_;
-  std::map<BodyHandle, Entry> entries_;
+  std::vector<Entry> entries_;
   std::tuple<std::int64_t, double, bool> syncedAt_{-1, -1.0, false};
 };
 

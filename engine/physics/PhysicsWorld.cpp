@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
 #include <set>
-#include <tuple>
+#include <utility>
 
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
-#include "engine/physics/LayerMask.h"
+#include "engine/core/Layers.h"
 #include "engine/physics/PhysicsException.h"
 
 namespace engine {
@@ -121,6 +120,10 @@ struct Body {
   BodyMotion motion = BodyMotion::None;
   float mass = 1.0f;
   bool gravity = true;
+  // Woken by a change of ours since the last step (see Step).
+  bool stirred = false;
+  // Placed since the last step (see Impl::WakePlacedTouching).
+  bool placed = false;
   glm::vec3 position{0.0f};
   glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
 
@@ -388,12 +391,33 @@ PhysicsBounds BoundsOf(glm::vec3 lo, glm::vec3 hi, glm::vec3 center, glm::quat r
   return out;
 }
 
-using PairKey = std::tuple<BodyHandle, BodyHandle, PairKind>;
-
-struct PairInfo {
+// Two touching bodies, `a` < `b`, with where they touch. A pair is forgotten
+// before either body goes, so the pointers stay good.
+struct Pair {
+  BodyHandle a = kNoBody;
+  BodyHandle b = kNoBody;
+  const Body* bodyA = nullptr;
+  const Body* bodyB = nullptr;
+  PairKind kind = PairKind::Trigger;
   glm::vec3 point{0.0f};
   glm::vec3 normal{0.0f};
+
+  bool SameAs(const Pair& other) const {
+    return a == other.a && b == other.b && kind == other.kind;
+  }
 };
+
+bool Before(const Pair& x, const Pair& y) {
+  if (x.a != y.a) return x.a < y.a;
+  if (x.b != y.b) return x.b < y.b;
+  return x.kind < y.kind;
+}
+
+// The owner group of the parts of one rigid body, from the owner's count of
+// creation (never 0 for a body).
+int OwnerGroup(BodyHandle owner) {
+  return static_cast<int>((owner >> kBodyIndexBits) & 0x7FFFFFFFu);
+}
 
 }  // namespace
 
@@ -416,46 +440,112 @@ struct PhysicsWorld::Impl {
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
-  std::map<BodyHandle, std::unique_ptr<Body>> bodies;
-  BodyHandle next = 1;
-  std::map<PairKey, PairInfo> pairs;
+  // Bodies by BodyIndex; empty slots wait in `freeSlots` for reuse.
+  std::vector<std::unique_ptr<Body>> slots;
+  std::vector<std::uint32_t> freeSlots;
+  std::size_t bodyCount = 0;
+  std::uint64_t added = 0;
+  // Touching after the last step, sorted by Before. The rest is the next
+  // step's work, kept to reuse its memory: which of `pairs` still touch, the
+  // pairs that start touching, and the merged list.
+  std::vector<Pair> pairs;
+  std::vector<std::uint8_t> still;
+  std::vector<Pair> entering;
+  std::vector<Pair> merged;
   std::vector<PairEvent> events;
+  std::vector<BodyHandle> moved;
+  std::vector<Body*> placed;
 
   ~Impl() {
-    for (auto& [handle, body] : bodies) Extract(*body);
+    for (auto& body : slots) {
+      if (body && body->inWorld) world.removeRigidBody(body->rb.get());
+    }
   }
 
-  Body& Get(BodyHandle handle) {
-    auto it = bodies.find(handle);
-    if (it == bodies.end()) throw PhysicsException("Unknown physics body");
-    return *it->second;
+  Body* Find(BodyHandle handle) const {
+    std::uint32_t index = BodyIndex(handle);
+    if (handle == kNoBody || index >= slots.size()) return nullptr;
+    Body* body = slots[index].get();
+    return body && body->handle == handle ? body : nullptr;
   }
-  const Body& Get(BodyHandle handle) const {
-    auto it = bodies.find(handle);
-    if (it == bodies.end()) throw PhysicsException("Unknown physics body");
-    return *it->second;
+  Body& Get(BodyHandle handle) const {
+    Body* body = Find(handle);
+    if (!body) throw PhysicsException("Unknown physics body");
+    return *body;
+  }
+
+  BodyHandle NewHandle() {
+    std::uint32_t index;
+    if (!freeSlots.empty()) {
+      index = freeSlots.back();
+      freeSlots.pop_back();
+    } else {
+      if (slots.size() >= kMaxBodies) throw PhysicsException("Too many physics bodies");
+      index = static_cast<std::uint32_t>(slots.size());
+      slots.emplace_back();
+    }
+    return (++added << kBodyIndexBits) | index;
+  }
+
+  // Static and kinematic bodies only wake when forced.
+  static void Wake(Body& body) {
+    body.rb->activate(true);
+    body.stirred = true;
+  }
+
+  // Wakes the dynamic bodies touching `body`: what rested on it may fall.
+  void WakeTouching(const Body& body) {
+    int count = dispatcher.getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+      btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+      if (manifold->getBody0() == body.rb.get()) manifold->getBody1()->activate();
+      if (manifold->getBody1() == body.rb.get()) manifold->getBody0()->activate();
+    }
+  }
+
+  void Placed(Body& body) {
+    if (!body.placed) placed.push_back(&body);
+    body.placed = true;
+  }
+
+  // A body placed somewhere else may leave what rested on it, and Bullet
+  // forgets a contact as soon as the two no longer overlap, before anything
+  // wakes: so the bodies that touched a placed one wake before the step.
+  void WakePlacedTouching() {
+    if (placed.empty()) return;
+    int count = dispatcher.getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+      btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+      auto* b0 = static_cast<const Body*>(manifold->getBody0()->getUserPointer());
+      auto* b1 = static_cast<const Body*>(manifold->getBody1()->getUserPointer());
+      if (b0 && b0->placed) manifold->getBody1()->activate();
+      if (b1 && b1->placed) manifold->getBody0()->activate();
+    }
+    for (Body* body : placed) body->placed = false;
+    placed.clear();
   }
 
   void Insert(Body& body) {
     if (!body.enabled || body.inWorld) return;
     world.addRigidBody(body.rb.get(), body.Group(), body.Mask());
     body.inWorld = true;
+    Wake(body);
   }
 
   void Extract(Body& body) {
     if (!body.inWorld) return;
+    WakeTouching(body);
+    if (body.placed) {
+      body.placed = false;
+      std::erase(placed, &body);
+    }
     world.removeRigidBody(body.rb.get());
     body.inWorld = false;
   }
 
   void ForgetPairs(BodyHandle handle) {
-    for (auto it = pairs.begin(); it != pairs.end();) {
-      if (std::get<0>(it->first) == handle || std::get<1>(it->first) == handle) {
-        it = pairs.erase(it);
-      } else {
-        ++it;
-      }
-    }
+    std::erase_if(pairs,
+                  [handle](const Pair& pair) { return pair.a == handle || pair.b == handle; });
   }
 
   // Brings the Bullet body in line with the record: shape, flags, mass.
@@ -497,30 +587,59 @@ struct PhysicsWorld::Impl {
     btTransform t = body.ColliderTransform();
     body.rb->setWorldTransform(t);
     body.rb->setInterpolationWorldTransform(t);
-    body.rb->setUserIndex(LayerMask::Sanitize(body.layer));
+    body.rb->setUserIndex(Layers::Sanitize(body.layer));
+    Wake(body);
     if (wasIn || body.enabled) Insert(body);
   }
 
+  // Where `pair` is or would be in `pairs`.
+  std::size_t Place(const Pair& pair) const {
+    return static_cast<std::size_t>(std::lower_bound(pairs.begin(), pairs.end(), pair, Before) -
+                                    pairs.begin());
+  }
+
   void CollectPairs() {
-    std::map<PairKey, PairInfo> current;
+    // Nothing moved between two sleeping bodies: their pair stays as it was.
+    still.resize(pairs.size());
+    for (std::size_t k = 0; k < pairs.size(); ++k) {
+      still[k] = !pairs[k].bodyA->rb->isActive() && !pairs[k].bodyB->rb->isActive();
+    }
+    entering.clear();
     int count = dispatcher.getNumManifolds();
     for (int i = 0; i < count; ++i) {
       btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
-      int contacts = manifold->getNumContacts();
-      if (contacts == 0) continue;
-      auto* b0 = static_cast<Body*>(manifold->getBody0()->getUserPointer());
-      auto* b1 = static_cast<Body*>(manifold->getBody1()->getUserPointer());
+      const btCollisionObject* o0 = manifold->getBody0();
+      const btCollisionObject* o1 = manifold->getBody1();
+      if (!o0->isActive() && !o1->isActive()) {
+        // Trigger contacts start afresh once either body wakes (see below).
+        if (!o0->hasContactResponse() || !o1->hasContactResponse()) manifold->clearManifold();
+        continue;
+      }
+      auto* b0 = static_cast<Body*>(o0->getUserPointer());
+      auto* b1 = static_cast<Body*>(o1->getUserPointer());
       if (!b0 || !b1 || b0 == b1) continue;
-      PairKind kind;
+      Pair pair;
       if (b0->trigger || b1->trigger) {
         if (b0->trigger && b1->trigger && b0->motion == BodyMotion::None &&
             b1->motion == BodyMotion::None)
           continue;
-        kind = PairKind::Trigger;
+        pair.kind = PairKind::Trigger;
       } else {
         if (b0->motion != BodyMotion::Dynamic && b1->motion != BodyMotion::Dynamic) continue;
-        kind = PairKind::Collision;
+        pair.kind = PairKind::Collision;
       }
+      bool swapped = b0->handle > b1->handle;
+      pair.bodyA = swapped ? b1 : b0;
+      pair.bodyB = swapped ? b0 : b1;
+      pair.a = pair.bodyA->handle;
+      pair.b = pair.bodyB->handle;
+      std::size_t at = Place(pair);
+      bool known = at < pairs.size() && pairs[at].SameAs(pair);
+      // Bullet keeps old points of deep overlaps long after the overlap has
+      // moved on; nothing solves trigger contacts, so they start afresh each step.
+      bool restart = pair.kind == PairKind::Trigger;
+      int contacts = manifold->getNumContacts();
+      if (contacts == 0) continue;
       int deepest = 0;
       float minDistance = manifold->getContactPoint(0).getDistance();
       for (int c = 1; c < contacts; ++c) {
@@ -530,37 +649,56 @@ struct PhysicsWorld::Impl {
           deepest = c;
         }
       }
-      bool swapped = b0->handle > b1->handle;
-      PairKey key{swapped ? b1->handle : b0->handle, swapped ? b0->handle : b1->handle, kind};
-      // Bullet keeps old points of deep overlaps long after the overlap has
-      // moved on; nothing solves trigger contacts, so they start afresh each step.
-      bool fresh = kind == PairKind::Trigger;
-      if (!pairs.count(key) && minDistance > kTouchDistance) {
-        if (fresh) manifold->clearManifold();
+      if (minDistance > kTouchDistance && !known) {
+        if (restart) manifold->clearManifold();
         continue;
       }
       const btManifoldPoint& cp = manifold->getContactPoint(deepest);
-      PairInfo info;
-      info.point = (ToGlm(cp.getPositionWorldOnA()) + ToGlm(cp.getPositionWorldOnB())) * 0.5f;
+      pair.point = (ToGlm(cp.getPositionWorldOnA()) + ToGlm(cp.getPositionWorldOnB())) * 0.5f;
       // Bullet's normal points from body 1 toward body 0; ours from b toward a.
       glm::vec3 n = SafeNormalize(ToGlm(cp.m_normalWorldOnB));
-      info.normal = swapped ? -n : n;
-      current.emplace(key, info);
-      if (fresh) manifold->clearManifold();
+      pair.normal = swapped ? -n : n;
+      if (restart) manifold->clearManifold();
+      // One pair per two bodies and kind: the first manifold found gives its contact.
+      if (!known) {
+        entering.push_back(pair);
+      } else if (!still[at]) {
+        still[at] = 1;
+        pairs[at].point = pair.point;
+        pairs[at].normal = pair.normal;
+      }
     }
+    std::stable_sort(entering.begin(), entering.end(), Before);
+    entering.erase(std::unique(entering.begin(), entering.end(),
+                               [](const Pair& x, const Pair& y) { return x.SameAs(y); }),
+                   entering.end());
 
     events.clear();
-    for (const auto& [key, info] : pairs) {
-      if (current.count(key)) continue;
-      events.push_back(PairEvent{std::get<2>(key), false, std::get<0>(key), std::get<1>(key),
-                                 info.point, info.normal});
+    merged.clear();
+    std::size_t next = 0;
+    for (std::size_t k = 0; k < pairs.size(); ++k) {
+      const Pair& pair = pairs[k];
+      if (!still[k]) {
+        events.push_back(PairEvent{pair.kind, false, pair.a, pair.b, pair.point, pair.normal});
+        continue;
+      }
+      while (next < entering.size() && Before(entering[next], pair)) {
+        merged.push_back(entering[next++]);
+      }
+      merged.push_back(pair);
     }
-    for (const auto& [key, info] : current) {
-      if (pairs.count(key)) continue;
-      events.push_back(PairEvent{std::get<2>(key), true, std::get<0>(key), std::get<1>(key),
-                                 info.point, info.normal});
+    merged.insert(merged.end(), entering.begin() + static_cast<std::ptrdiff_t>(next),
+                  entering.end());
+    for (const Pair& pair : entering) {
+      events.push_back(PairEvent{pair.kind, true, pair.a, pair.b, pair.point, pair.normal});
+      if (pair.kind == PairKind::Trigger) {
+        // What a trigger starts touching is awake for whatever its receivers
+        // do next.
+        pair.bodyA->rb->activate();
+        pair.bodyB->rb->activate();
+      }
     }
-    pairs = std::move(current);
+    std::swap(pairs, merged);
   }
 };
 
@@ -588,7 +726,7 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-    if (!LayerMask::Contains(mask, object->getUserIndex())) return false;
+    if (!Layers::Contains(mask, object->getUserIndex())) return false;
     auto* body = static_cast<const Body*>(object->getUserPointer());
     if (!body) return false;
     if (body->built.kind == ShapeKind::Mesh) return true;
@@ -646,7 +784,7 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-    return object != probe && LayerMask::Contains(mask, object->getUserIndex());
+    return object != probe && Layers::Contains(mask, object->getUserIndex());
   }
 
   btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* a, int, int,
@@ -670,10 +808,10 @@ PhysicsWorld::~PhysicsWorld() = default;
 BodyHandle PhysicsWorld::Add(const ShapeDesc& shape, glm::vec3 position, glm::quat rotation,
                              int layer, bool trigger, std::uint64_t user) {
   auto body = std::make_unique<Body>();
-  body->handle = impl_->next++;
+  body->handle = impl_->NewHandle();
   body->user = user;
   body->desc = shape;
-  body->layer = LayerMask::Sanitize(layer);
+  body->layer = Layers::Sanitize(layer);
   body->trigger = trigger;
   body->position = Finite(position) ? position : glm::vec3(0.0f);
   body->rotation = Finite(rotation) ? glm::normalize(rotation) : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
@@ -683,27 +821,29 @@ BodyHandle PhysicsWorld::Add(const ShapeDesc& shape, glm::vec3 position, glm::qu
   body->rb = std::make_unique<btRigidBody>(info);
   body->rb->setUserPointer(body.get());
   body->rb->setUserIndex2(0);
-  body->rb->forceActivationState(DISABLE_DEACTIVATION);
   BodyHandle handle = body->handle;
   Body& ref = *body;
-  impl_->bodies.emplace(handle, std::move(body));
+  impl_->slots[BodyIndex(handle)] = std::move(body);
+  ++impl_->bodyCount;
   impl_->Rebuild(ref, false);
   return handle;
 }
 
 void PhysicsWorld::Remove(BodyHandle handle) {
-  auto it = impl_->bodies.find(handle);
-  if (it == impl_->bodies.end()) return;
-  impl_->Extract(*it->second);
+  Body* body = impl_->Find(handle);
+  if (!body) return;
+  impl_->Extract(*body);
   impl_->ForgetPairs(handle);
-  impl_->bodies.erase(it);
+  impl_->slots[BodyIndex(handle)].reset();
+  impl_->freeSlots.push_back(BodyIndex(handle));
+  --impl_->bodyCount;
 }
 
 bool PhysicsWorld::Contains(BodyHandle handle) const {
-  return impl_->bodies.count(handle) != 0;
+  return impl_->Find(handle) != nullptr;
 }
 
-std::uint64_t PhysicsWorld::User(BodyHandle handle) const {
+std::uint64_t PhysicsWorld::user(BodyHandle handle) const {
   return impl_->Get(handle).user;
 }
 
@@ -729,17 +869,17 @@ void PhysicsWorld::SetShape(BodyHandle handle, const ShapeDesc& shape) {
   impl_->Rebuild(body, true);
 }
 
-const ShapeDesc& PhysicsWorld::Shape(BodyHandle handle) const {
+const ShapeDesc& PhysicsWorld::shape(BodyHandle handle) const {
   return impl_->Get(handle).desc;
 }
 
 void PhysicsWorld::SetLayer(BodyHandle handle, int layer) {
   Body& body = impl_->Get(handle);
-  body.layer = LayerMask::Sanitize(layer);
+  body.layer = Layers::Sanitize(layer);
   body.rb->setUserIndex(body.layer);
 }
 
-int PhysicsWorld::Layer(BodyHandle handle) const {
+int PhysicsWorld::layer(BodyHandle handle) const {
   return impl_->Get(handle).layer;
 }
 
@@ -765,18 +905,22 @@ void PhysicsWorld::SetPose(BodyHandle handle, glm::vec3 position, glm::quat rota
   // Kinematic bodies keep their previous pose so that Bullet derives their
   // velocity from the move; dynamic bodies are placed outright.
   if (body.motion == BodyMotion::Dynamic) body.rb->setInterpolationWorldTransform(t);
-  if (body.inWorld) impl_->world.updateSingleAabb(body.rb.get());
+  Impl::Wake(body);
+  if (body.inWorld) {
+    impl_->world.updateSingleAabb(body.rb.get());
+    impl_->Placed(body);
+  }
 }
 
-glm::vec3 PhysicsWorld::Position(BodyHandle handle) const {
+glm::vec3 PhysicsWorld::position(BodyHandle handle) const {
   return impl_->Get(handle).position;
 }
 
-glm::quat PhysicsWorld::Rotation(BodyHandle handle) const {
+glm::quat PhysicsWorld::rotation(BodyHandle handle) const {
   return impl_->Get(handle).rotation;
 }
 
-PhysicsBounds PhysicsWorld::Bounds(BodyHandle handle) const {
+PhysicsBounds PhysicsWorld::bounds(BodyHandle handle) const {
   const Body& body = impl_->Get(handle);
   return BoundsOf(body.built.localMin, body.built.localMax,
                   body.position + body.rotation * body.built.center, body.rotation);
@@ -806,9 +950,10 @@ PhysicsBounds ShapeBounds(const ShapeDesc& shape, glm::vec3 position, glm::quat 
 
 void PhysicsWorld::SetOwner(BodyHandle handle, BodyHandle owner) {
   Body& body = impl_->Get(handle);
-  int group = static_cast<int>(owner & 0x7FFFFFFFu);
+  int group = owner == kNoBody ? 0 : OwnerGroup(owner);
   if (body.rb->getUserIndex2() == group) return;
   body.rb->setUserIndex2(group);
+  Impl::Wake(body);
   if (body.inWorld) {
     impl_->world.getPairCache()->cleanProxyFromPairs(body.rb->getBroadphaseHandle(),
                                                      &impl_->dispatcher);
@@ -824,21 +969,22 @@ void PhysicsWorld::SetMotion(BodyHandle handle, BodyMotion motion, float mass) {
   impl_->Rebuild(body, meshChange);
 }
 
-BodyMotion PhysicsWorld::Motion(BodyHandle handle) const {
+BodyMotion PhysicsWorld::motion(BodyHandle handle) const {
   return impl_->Get(handle).motion;
 }
 
-float PhysicsWorld::Mass(BodyHandle handle) const {
+float PhysicsWorld::mass(BodyHandle handle) const {
   return impl_->Get(handle).mass;
 }
 
 void PhysicsWorld::SetVelocity(BodyHandle handle, glm::vec3 velocity) {
   Body& body = impl_->Get(handle);
-  if (!Finite(velocity)) return;
-  if (body.motion == BodyMotion::Dynamic) body.rb->setLinearVelocity(ToBt(velocity));
+  if (!Finite(velocity) || body.motion != BodyMotion::Dynamic) return;
+  body.rb->setLinearVelocity(ToBt(velocity));
+  Impl::Wake(body);
 }
 
-glm::vec3 PhysicsWorld::Velocity(BodyHandle handle) const {
+glm::vec3 PhysicsWorld::velocity(BodyHandle handle) const {
   const Body& body = impl_->Get(handle);
   if (body.motion != BodyMotion::Dynamic) return glm::vec3(0.0f);
   return ToGlm(body.rb->getLinearVelocity());
@@ -846,11 +992,12 @@ glm::vec3 PhysicsWorld::Velocity(BodyHandle handle) const {
 
 void PhysicsWorld::SetAngularVelocity(BodyHandle handle, glm::vec3 velocity) {
   Body& body = impl_->Get(handle);
-  if (!Finite(velocity)) return;
-  if (body.motion == BodyMotion::Dynamic) body.rb->setAngularVelocity(ToBt(velocity));
+  if (!Finite(velocity) || body.motion != BodyMotion::Dynamic) return;
+  body.rb->setAngularVelocity(ToBt(velocity));
+  Impl::Wake(body);
 }
 
-glm::vec3 PhysicsWorld::AngularVelocity(BodyHandle handle) const {
+glm::vec3 PhysicsWorld::angularVelocity(BodyHandle handle) const {
   const Body& body = impl_->Get(handle);
   if (body.motion != BodyMotion::Dynamic) return glm::vec3(0.0f);
   return ToGlm(body.rb->getAngularVelocity());
@@ -869,45 +1016,73 @@ bool PhysicsWorld::UsesGravity(BodyHandle handle) const {
 
 void PhysicsWorld::AddForce(BodyHandle handle, glm::vec3 force) {
   Body& body = impl_->Get(handle);
-  if (!Finite(force)) return;
-  if (body.motion == BodyMotion::Dynamic) body.rb->applyCentralForce(ToBt(force));
+  if (!Finite(force) || body.motion != BodyMotion::Dynamic) return;
+  body.rb->applyCentralForce(ToBt(force));
+  Impl::Wake(body);
 }
 
 void PhysicsWorld::AddImpulse(BodyHandle handle, glm::vec3 impulse) {
   Body& body = impl_->Get(handle);
-  if (!Finite(impulse)) return;
-  if (body.motion == BodyMotion::Dynamic) body.rb->applyCentralImpulse(ToBt(impulse));
+  if (!Finite(impulse) || body.motion != BodyMotion::Dynamic) return;
+  body.rb->applyCentralImpulse(ToBt(impulse));
+  Impl::Wake(body);
 }
 
-glm::vec3 PhysicsWorld::Gravity() const {
+glm::vec3 PhysicsWorld::gravity() const {
   return ToGlm(impl_->world.getGravity());
 }
 
 void PhysicsWorld::SetGravity(glm::vec3 gravity) {
   if (!Finite(gravity)) return;
   impl_->world.setGravity(ToBt(gravity));
-  for (auto& [handle, body] : impl_->bodies) {
-    if (body->gravity && body->motion == BodyMotion::Dynamic) body->rb->setGravity(ToBt(gravity));
+  for (const auto& body : impl_->slots) {
+    if (!body || !body->gravity || body->motion != BodyMotion::Dynamic) continue;
+    body->rb->setGravity(ToBt(gravity));
+    Impl::Wake(*body);
   }
 }
 
 void PhysicsWorld::Step(float dt) {
+  impl_->moved.clear();
   if (!(dt > 0.0f)) {
     impl_->events.clear();
     return;
   }
+  impl_->WakePlacedTouching();
   impl_->world.stepSimulation(dt, 0, dt);
-  for (auto& [handle, body] : impl_->bodies) {
-    if (body->motion != BodyMotion::Dynamic || !body->inWorld) continue;
+  for (const auto& body : impl_->slots) {
+    if (!body || !body->inWorld) continue;
+    if (body->motion != BodyMotion::Dynamic) {
+      // A collider that the last two steps found unmoved sleeps: awake, it
+      // would keep everything it touches awake too (Bullet's rule for moving
+      // kinematic bodies), and an unmoved one finds no new contact.
+      if (body->rb->isActive() && !std::exchange(body->stirred, false)) {
+        body->rb->setActivationState(ISLAND_SLEEPING);
+      }
+      continue;
+    }
+    // A body asleep after the step did not move in it.
+    if (!body->rb->isActive()) continue;
     const btTransform& t = body->rb->getWorldTransform();
     body->rotation = glm::normalize(ToGlm(t.getRotation()));
     body->position = ToGlm(t.getOrigin()) - body->rotation * body->built.center;
+    impl_->moved.push_back(body->handle);
   }
+  std::sort(impl_->moved.begin(), impl_->moved.end());
   impl_->CollectPairs();
 }
 
-const std::vector<PairEvent>& PhysicsWorld::Events() const {
+const std::vector<PairEvent>& PhysicsWorld::events() const {
   return impl_->events;
+}
+
+const std::vector<BodyHandle>& PhysicsWorld::moved() const {
+  return impl_->moved;
+}
+
+bool PhysicsWorld::IsAwake(BodyHandle handle) const {
+  const Body& body = impl_->Get(handle);
+  return body.inWorld && body.rb->isActive();
 }
 
 std::optional<PhysicsHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction,
@@ -962,8 +1137,8 @@ std::vector<BodyHandle> PhysicsWorld::OverlapSphere(glm::vec3 center, float radi
   return {collector.found.begin(), collector.found.end()};
 }
 
-std::size_t PhysicsWorld::BodyCount() const {
-  return impl_->bodies.size();
+std::size_t PhysicsWorld::bodyCount() const {
+  return impl_->bodyCount;
 }
 
 }  // namespace engine

@@ -36,8 +36,19 @@ struct ShapeDesc {
 // Kinematic = a body moved only by its object, Dynamic = moved by the simulation.
 enum class BodyMotion { None, Kinematic, Dynamic };
 
-using BodyHandle = std::uint32_t;  // 0 is no body
+// A body's handle: its dense index among the live bodies in the low
+// kBodyIndexBits (reused once the body is gone), and above them a count of
+// the bodies added so far, so handles order bodies by creation and a stale
+// handle never names a later body. 0 is no body.
+using BodyHandle = std::uint64_t;
 inline constexpr BodyHandle kNoBody = 0;
+inline constexpr int kBodyIndexBits = 20;
+// At most this many bodies live in one world at once.
+inline constexpr std::uint32_t kMaxBodies = 1u << kBodyIndexBits;
+// Below kMaxBodies, for arrays kept per body by a layer above.
+inline constexpr std::uint32_t BodyIndex(BodyHandle body) {
+  return static_cast<std::uint32_t>(body & (kMaxBodies - 1));
+}
 
 struct PhysicsHit {
   BodyHandle body = kNoBody;
@@ -49,8 +60,8 @@ struct PhysicsHit {
 struct PhysicsBounds {
   glm::vec3 min{0.0f, 0.0f, 0.0f};
   glm::vec3 max{0.0f, 0.0f, 0.0f};
-  glm::vec3 Center() const { return (min + max) * 0.5f; }
-  glm::vec3 Size() const { return max - min; }
+  glm::vec3 center() const { return (min + max) * 0.5f; }
+  glm::vec3 size() const { return max - min; }
 };
 
 // World bounds of a shape placed at an object's pose, without a world.
@@ -78,6 +89,15 @@ struct PairEvent {
 // trigger pair; two solid colliders of which at least one is dynamic are a
 // collision pair. Removing or disabling a body forgets its pairs without any
 // exit event.
+//
+// Bodies at rest sleep and then cost next to nothing: a dynamic body after
+// about two seconds below Bullet's speed thresholds, any other after two steps
+// unmoved. A body wakes on every change made through this class (pose,
+// velocity, force, impulse, motion, mass, gravity, shape, trigger flag, owner,
+// enabling), when a body it touches is placed elsewhere, removed, disabled or
+// rebuilt, when the world's gravity changes, when a trigger starts touching
+// it, and when an awake solid body pushes it. A pair of two sleeping bodies
+// keeps its state, so sleep changes no report.
 class PhysicsWorld {
  public:
   explicit PhysicsWorld(glm::vec3 gravity = {0.0f, -9.81f, 0.0f});
@@ -89,35 +109,35 @@ class PhysicsWorld {
                  bool trigger, std::uint64_t user = 0);
   void Remove(BodyHandle body);
   bool Contains(BodyHandle body) const;
-  std::uint64_t User(BodyHandle body) const;
+  std::uint64_t user(BodyHandle body) const;
 
   // A disabled body stays known but takes part in nothing; enabling it again
   // starts its pairs afresh.
   void SetEnabled(BodyHandle body, bool enabled);
   bool IsEnabled(BodyHandle body) const;
   void SetShape(BodyHandle body, const ShapeDesc& shape);
-  const ShapeDesc& Shape(BodyHandle body) const;
+  const ShapeDesc& shape(BodyHandle body) const;
   void SetLayer(BodyHandle body, int layer);
-  int Layer(BodyHandle body) const;
+  int layer(BodyHandle body) const;
   void SetTrigger(BodyHandle body, bool trigger);
   bool IsTrigger(BodyHandle body) const;
 
   // The object's pose; the collider's centre is applied inside.
   void SetPose(BodyHandle body, glm::vec3 position, glm::quat rotation);
-  glm::vec3 Position(BodyHandle body) const;
-  glm::quat Rotation(BodyHandle body) const;
-  PhysicsBounds Bounds(BodyHandle body) const;
+  glm::vec3 position(BodyHandle body) const;
+  glm::quat rotation(BodyHandle body) const;
+  PhysicsBounds bounds(BodyHandle body) const;
 
   // Bodies with the same non-zero owner (the parts of one rigid body) never
   // touch each other.
   void SetOwner(BodyHandle body, BodyHandle owner);
   void SetMotion(BodyHandle body, BodyMotion motion, float mass = 1.0f);
-  BodyMotion Motion(BodyHandle body) const;
-  float Mass(BodyHandle body) const;
+  BodyMotion motion(BodyHandle body) const;
+  float mass(BodyHandle body) const;
   void SetVelocity(BodyHandle body, glm::vec3 velocity);
-  glm::vec3 Velocity(BodyHandle body) const;
+  glm::vec3 velocity(BodyHandle body) const;
   void SetAngularVelocity(BodyHandle body, glm::vec3 velocity);
-  glm::vec3 AngularVelocity(BodyHandle body) const;
+  glm::vec3 angularVelocity(BodyHandle body) const;
   void SetUseGravity(BodyHandle body, bool useGravity);
   bool UsesGravity(BodyHandle body) const;
   // A force acting through the next step (mass times acceleration).
@@ -125,13 +145,17 @@ class PhysicsWorld {
   // A change of momentum applied at once.
   void AddImpulse(BodyHandle body, glm::vec3 impulse);
 
-  glm::vec3 Gravity() const;
+  glm::vec3 gravity() const;
   void SetGravity(glm::vec3 gravity);
 
-  // Advances the simulation by one fixed step and refreshes Events().
+  // Advances the simulation by one fixed step and refreshes events() and moved().
   void Step(float dt);
   // Enters and exits found by the last Step, exits first, each in handle order.
-  const std::vector<PairEvent>& Events() const;
+  const std::vector<PairEvent>& events() const;
+  // The dynamic bodies the last Step moved (the awake ones), in handle order.
+  const std::vector<BodyHandle>& moved() const;
+  // Whether a body is awake; a body that takes part in nothing is not.
+  bool IsAwake(BodyHandle body) const;
 
   // Rays hit triggers too; a ray that starts inside a collider does not
   // report that collider. Directions need not be unit length.
@@ -147,7 +171,7 @@ class PhysicsWorld {
   std::vector<BodyHandle> OverlapSphere(glm::vec3 center, float radius,
                                         std::uint32_t layerMask) const;
 
-  std::size_t BodyCount() const;
+  std::size_t bodyCount() const;
 
   struct Impl;
 

@@ -33,7 +33,7 @@ void Rigidbody::SetMass(float mass) {
 
 Vector3 Rigidbody::velocity() const {
   if (!Drives()) return kinematic_ ? Vector3(0.0f) : pendingVelocity_;
-  return Physics::Of(world()).backend().Velocity(body_);
+  return Physics::Of(world()).backend().velocity(body_);
 }
 
 void Rigidbody::SetVelocity(const Vector3& velocity) {
@@ -46,7 +46,7 @@ void Rigidbody::SetVelocity(const Vector3& velocity) {
 
 Vector3 Rigidbody::angularVelocity() const {
   if (!Drives()) return Vector3(0.0f);
-  return Physics::Of(world()).backend().AngularVelocity(body_);
+  return Physics::Of(world()).backend().angularVelocity(body_);
 }
 
 void Rigidbody::SetAngularVelocity(const Vector3& velocity) {
@@ -87,8 +87,8 @@ void Rigidbody::AddExplosionForce(float force, const Vector3& position, float ra
   Vector3 centre = transform()->position();
   Vector3 nearest = centre;
   if (Drives()) {
-    PhysicsBounds box = Physics::Of(world()).backend().Bounds(body_);
-    centre = box.Center();
+    PhysicsBounds box = Physics::Of(world()).backend().bounds(body_);
+    centre = box.center();
     nearest = glm::clamp(position, box.min, box.max);
   }
   float reach = glm::distance(position, nearest);

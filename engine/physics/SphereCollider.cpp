@@ -12,7 +12,7 @@ void SphereCollider::SetRadius(float radius) {
   ShapeChanged();
 }
 
-ShapeDesc SphereCollider::LocalShape() const {
+ShapeDesc SphereCollider::localShape() const {
   ShapeDesc shape;
   shape.kind = ShapeKind::Sphere;
   shape.center = center_;

@@ -17,7 +17,7 @@ class SphereCollider : public Collider {
 
  protected:
   SphereCollider(const SphereCollider&) = default;
-  ShapeDesc LocalShape() const override;
+  ShapeDesc localShape() const override;
 
  private:
   Vector3 center_{0.0f, 0.0f, 0.0f};

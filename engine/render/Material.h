@@ -70,7 +70,7 @@ class Material {
     return textures_.find(property) != textures_.end();
   }
   // Property names in sorted order (deterministic for tests and logs).
-  std::vector<std::string> TexturePropertyNames() const {
+  std::vector<std::string> texturePropertyNames() const {
     std::vector<std::string> names;
     names.reserve(textures_.size());
     for (const auto& [name, texture] : textures_) names.push_back(name);

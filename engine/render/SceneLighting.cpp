@@ -11,7 +11,7 @@ SceneLighting& SceneLighting::Of(World& world) {
   return world.GetService<SceneLighting>();
 }
 
-int SceneLighting::ActiveHandle() const {
+int SceneLighting::activeHandle() const {
   // Scene handles start at 1, so 0 stands for "no scene".
   const Scene* active = world_.scenes().GetActiveScene();
   return active ? active->handle() : 0;
@@ -25,13 +25,13 @@ const SceneLighting::SceneValues* SceneLighting::Find(int handle) const {
 }
 
 float SceneLighting::reflectionIntensity() const {
-  const SceneValues* values = Find(ActiveHandle());
+  const SceneValues* values = Find(activeHandle());
   return values ? values->reflectionIntensity : kDefaultReflectionIntensity;
 }
 
 void SceneLighting::SetReflectionIntensity(float intensity) {
   if (std::isnan(intensity)) return;
-  const int handle = ActiveHandle();
+  const int handle = activeHandle();
   // Drop the values of scenes that are gone; handles are never reused, so they would never be
   // read again.
   std::erase_if(scenes_, [&](const SceneValues& values) {

@@ -29,7 +29,7 @@ class SceneLighting {
     int sceneHandle = 0;
     float reflectionIntensity = kDefaultReflectionIntensity;
   };
-  int ActiveHandle() const;
+  int activeHandle() const;
   const SceneValues* Find(int handle) const;
 
   World& world_;

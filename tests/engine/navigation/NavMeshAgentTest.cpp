@@ -4,41 +4,35 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshArea.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "support/ContactLog.h"
+#include "support/TestLayers.h"
+#include "support/TestWorld.h"
 
 namespace engine {
 namespace {
 
 constexpr float kFrame = 0.02f;
 
-class TriggerLog : public Behaviour {
- public:
-  std::vector<std::string> lines;
-  void OnTriggerEnter(Collider& other) override {
-    lines.push_back("enter " + other.gameObject()->name());
-  }
-  void OnTriggerExit(Collider& other) override {
-    lines.push_back("exit " + other.gameObject()->name());
-  }
-};
+WorldOptions Options(std::uint64_t seed = 1) {
+  WorldOptions options = testing_support::TestWorldOptions(seed);
+  options.fixedDeltaTime = kFrame;
+  return options;
+}
+
+void Mark(Collider& collider, NavMeshRole role) {
+  collider.gameObject()->AddComponent<NavMeshArea>()->role = role;
+}
 
 class NavMeshAgentTest : public ::testing::Test {
  protected:
-  static WorldOptions Options() {
-    WorldOptions options;
-    options.seed = 3;
-    options.fixedDeltaTime = kFrame;
-    return options;
-  }
-
   NavMeshAgentTest() {
     Box("Ground", {0, -0.5f, 0}, {20, 1, 20}, NavMeshRole::Walkable);
     // A wall across the middle with a gap at +z.
@@ -50,7 +44,7 @@ class NavMeshAgentTest : public ::testing::Test {
     go->transform()->SetPosition(position);
     auto* box = go->AddComponent<BoxCollider>();
     box->SetSize(size);
-    box->navMeshRole = role;
+    Mark(*box, role);
     return box;
   }
 
@@ -61,21 +55,25 @@ class NavMeshAgentTest : public ::testing::Test {
     return go->AddComponent<NavMeshAgent>();
   }
 
-  // Steps until the agent has no path (or the limit), returning the frames used.
+  // Steps until the agent has no path, returning the frames used; a walk
+  // longer than `limit` fails the test.
   int WalkUntilArrived(NavMeshAgent* agent, int limit = 1000) {
-    for (int i = 1; i <= limit; ++i) {
-      world.Step(kFrame);
-      Vector3 p = agent->transform()->position();
-      // Never through the wall's footprint (its half width plus the agent's radius).
-      if (std::abs(p.x) < 0.9f) {
-        EXPECT_GT(p.z, 6.0f) << "at frame " << i;
-      }
-      if (!agent->hasPath() && !agent->pathPending()) return i;
-    }
-    return limit;
+    int frames = 0;
+    world.RunUntil(
+        limit,
+        [&] {
+          Vector3 p = agent->transform()->position();
+          // Never through the wall's footprint (its half width plus the agent's radius).
+          if (std::abs(p.x) < 0.9f) {
+            EXPECT_GT(p.z, 6.0f) << "at frame " << frames;
+          }
+          return frames++ > 0 && !agent->hasPath() && !agent->pathPending();
+        },
+        kFrame);
+    return frames - 1;
   }
 
-  World world{Options()};
+  testing_support::TestWorld world{Options(3)};
 };
 
 TEST_F(NavMeshAgentTest, WalksAroundWallAndClearsPath) {
@@ -102,7 +100,6 @@ TEST_F(NavMeshAgentTest, WalksAroundWallAndClearsPath) {
   EXPECT_NEAR(end.y, 0.0f, 0.15f);
   EXPECT_EQ(agent->velocity(), Vector3(0.0f));
   EXPECT_EQ(agent->remainingDistance(), 0.0f);
-  EXPECT_EQ(world.caughtExceptionCount(), 0u);
 }
 
 TEST_F(NavMeshAgentTest, LongWindingPathIsWalkedToItsEnd) {
@@ -125,14 +122,9 @@ TEST_F(NavMeshAgentTest, LongWindingPathIsWalkedToItsEnd) {
   world.Step(kFrame);
   // What is left is the whole path, not only its first few turns.
   EXPECT_NEAR(agent->remainingDistance(), length - 5 * kFrame, 0.2f);
-  int frames = 0;
-  while (agent->hasPath() && frames < 2000) {
-    world.Step(kFrame);
-    ++frames;
-  }
-  EXPECT_LT(frames, 2000);
+  EXPECT_TRUE(world.RunUntil(
+      2000, [&] { return !agent->hasPath(); }, kFrame));
   EXPECT_NEAR(glm::distance(agent->transform()->position(), goal), 1.0f, 0.1f);
-  EXPECT_EQ(world.caughtExceptionCount(), 0u);
 }
 
 TEST_F(NavMeshAgentTest, StoppedAgentKeepsDestination) {
@@ -156,7 +148,7 @@ TEST_F(NavMeshAgentTest, StoppedAgentKeepsDestination) {
 TEST_F(NavMeshAgentTest, AgentWalksThroughTriggerVolume) {
   BoxCollider* waypoint = Box("Waypoint3", {0, 1.2f, 8}, {2, 2, 2}, NavMeshRole::None);
   waypoint->SetIsTrigger(true);
-  auto* log = waypoint->gameObject()->AddComponent<TriggerLog>();
+  auto* log = waypoint->gameObject()->AddComponent<testing_support::ContactLog>();
   NavMeshAgent* agent = Agent("Walker", {-6, 0, 8});
   // A box rather than the usual capsule.
   agent->GetComponent<CapsuleCollider>()->SetEnabled(false);
@@ -170,7 +162,7 @@ TEST_F(NavMeshAgentTest, AgentOffTheMeshRefusesDestinationUntilWarped) {
   NavMeshAgent* agent = Agent("Lost", {50, 0, 50});
   EXPECT_FALSE(agent->isOnNavMesh());
   EXPECT_FALSE(agent->SetDestination({0, 0, 0}));
-  EXPECT_TRUE(world.log().Contains("SetDestination"));
+  EXPECT_EQ(world.TakeErrorLines("SetDestination").size(), 1u);
   EXPECT_FALSE(agent->Warp({60, 0, 60}));
   ASSERT_TRUE(agent->Warp({3, 0.5f, 3}));
   EXPECT_TRUE(agent->isOnNavMesh());
@@ -179,6 +171,7 @@ TEST_F(NavMeshAgentTest, AgentOffTheMeshRefusesDestinationUntilWarped) {
   agent->SetEnabled(false);
   EXPECT_FALSE(agent->isOnNavMesh());
   EXPECT_FALSE(agent->SetDestination({4, 0, 3}));
+  EXPECT_EQ(world.TakeErrorLines("SetDestination").size(), 1u);
 }
 
 TEST_F(NavMeshAgentTest, RebuiltMeshIsWalkedAnew) {
@@ -246,7 +239,7 @@ TEST_F(NavMeshAgentTest, MeshColliderGroundIsWalkableAndHit) {
   go->transform()->SetPosition({100, 2, 0});
   auto* mesh = go->AddComponent<MeshCollider>();
   mesh->SetMesh(quad);
-  mesh->navMeshRole = NavMeshRole::Walkable;
+  Mark(*mesh, NavMeshRole::Walkable);
   Navigation& navigation = Navigation::Of(world);
   navigation.Build(*go->scene());
   Vector3 hit;
@@ -259,13 +252,13 @@ TEST_F(NavMeshAgentTest, MeshColliderGroundIsWalkableAndHit) {
 }
 
 TEST(NavigationSceneTest, LoadedSceneBuildsItsMeshForItsAgents) {
-  World world;
+  testing_support::TestWorld world{Options()};
   world.scenes().Register("Street", [](World& w, Scene&) {
     GameObject* ground = w.CreateObject("Ground");
     ground->transform()->SetPosition({0, -0.5f, 0});
     auto* box = ground->AddComponent<BoxCollider>();
     box->SetSize({30, 1, 30});
-    box->navMeshRole = NavMeshRole::Walkable;
+    Mark(*box, NavMeshRole::Walkable);
     GameObject* dog = w.CreateObject("Dog");
     dog->transform()->SetPosition({2, 1, 2});
     dog->AddComponent<NavMeshAgent>();
@@ -275,15 +268,14 @@ TEST(NavigationSceneTest, LoadedSceneBuildsItsMeshForItsAgents) {
   EXPECT_TRUE(dog->isOnNavMesh());
   EXPECT_NEAR(dog->transform()->position().y, 0.0f, 0.15f);
   EXPECT_TRUE(dog->SetDestination({8, 0, 8}));
-  world.Run(200, 0.02f);
-  EXPECT_FALSE(dog->hasPath());
+  EXPECT_TRUE(world.RunUntil(
+      200, [&] { return !dog->pathPending() && !dog->hasPath(); }, kFrame));
   EXPECT_NEAR(dog->transform()->position().x, 8.0f, 0.05f);
   // Loading another scene alone drops the street and its mesh.
   world.scenes().Register("Empty", [](World&, Scene&) {});
   world.scenes().LoadScene("Empty");
-  world.Step(0.02f);
+  world.Step(kFrame);
   EXPECT_FALSE(Navigation::Of(world).SamplePosition({8, 0, 8}, nullptr, 1.0f));
-  EXPECT_EQ(world.caughtExceptionCount(), 0u);
 }
 
 // A zombie looks along the line from its feet to the player's; both stand on
@@ -292,9 +284,8 @@ TEST(NavigationSceneTest, LoadedSceneBuildsItsMeshForItsAgents) {
 TEST(NavigationSightTest, AgentSeesPlayerOnTheSameGround) {
   for (bool meshGround : {false, true}) {
     SCOPED_TRACE(meshGround ? "mesh ground" : "box ground");
-    WorldOptions options;
-    options.fixedDeltaTime = kFrame;
-    World world(options);
+    testing_support::TestWorld world{Options()};
+    testing_support::NameTestLayers(world.layers());
     GameObject* ground = world.CreateObject("Ground");
     if (meshGround) {
       auto quad = std::make_shared<MeshData>();
@@ -302,12 +293,12 @@ TEST(NavigationSightTest, AgentSeesPlayerOnTheSameGround) {
       quad->indices = {0, 2, 1, 0, 3, 2};
       auto* mesh = ground->AddComponent<MeshCollider>();
       mesh->SetMesh(quad);
-      mesh->navMeshRole = NavMeshRole::Walkable;
+      Mark(*mesh, NavMeshRole::Walkable);
     } else {
       ground->transform()->SetPosition({0, -0.5f, 0});
       auto* box = ground->AddComponent<BoxCollider>();
       box->SetSize({30, 1, 30});
-      box->navMeshRole = NavMeshRole::Walkable;
+      Mark(*box, NavMeshRole::Walkable);
     }
     GameObject* zombie = world.CreateObject("Zombie");
     zombie->SetLayer("Enemy");
@@ -323,7 +314,8 @@ TEST(NavigationSightTest, AgentSeesPlayerOnTheSameGround) {
     world.Run(100, kFrame);
     ASSERT_TRUE(agent->isOnNavMesh());
     Physics& physics = Physics::Of(world);
-    const std::uint32_t sight = LayerMask::AllExcept({"Enemy", "Player", "Waypoints", "Character"});
+    const std::uint32_t sight =
+        world.layers().AllExcept({"Enemy", "Player", "Waypoints", "Character"});
     const Vector3 from = zombie->transform()->position();
     const Vector3 to = player->transform()->position();
     RaycastHit hit;

@@ -5,36 +5,24 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collision.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "support/ContactLog.h"
+#include "support/TestHelpers.h"
+#include "support/TestLayers.h"
+#include "support/TestWorld.h"
 
 namespace engine {
 namespace {
 
-constexpr float kFrame = 0.02f;
+using testing_support::ContactLog;
+using testing_support::ExpectNear;
 
-// Writes down every report its object receives.
-class ContactLog : public Behaviour {
- public:
-  std::vector<std::string> lines;
-  std::vector<Collision> collisions;
-  void OnTriggerEnter(Collider& other) override {
-    lines.push_back("enter " + other.gameObject()->name());
-  }
-  void OnTriggerExit(Collider& other) override {
-    lines.push_back("exit " + other.gameObject()->name());
-  }
-  void OnCollisionEnter(const Collision& collision) override {
-    lines.push_back("hit " + collision.gameObject()->name());
-    collisions.push_back(collision);
-  }
-};
+constexpr float kFrame = 0.02f;
 
 class Throwing : public Behaviour {
  public:
@@ -50,12 +38,13 @@ class Pickup : public Behaviour {
 class PhysicsComponentsTest : public ::testing::Test {
  protected:
   static WorldOptions Options() {
-    WorldOptions options;
-    options.seed = 7;
+    WorldOptions options = testing_support::TestWorldOptions(7);
     options.fixedDeltaTime = kFrame;
     return options;
   }
-  World world{Options()};
+  PhysicsComponentsTest() { testing_support::NameTestLayers(world.layers()); }
+
+  testing_support::TestWorld world{Options()};
   Physics& physics = Physics::Of(world);
 
   template <class T>
@@ -72,15 +61,14 @@ TEST_F(PhysicsComponentsTest, SightLineBlockedByWallNotByExcludedBody) {
   auto* wall = Make<BoxCollider>("Wall", {5, 1, 0});
   wall->SetSize({1, 3, 6});
   Make<CapsuleCollider>("Zombie", {2, 1, 0}, "Enemy");
-  std::uint32_t sight = physics.AllExcept({"Enemy", "Player", "Waypoints", "Character"});
+  std::uint32_t sight = world.layers().AllExcept({"Enemy", "Player", "Waypoints", "Character"});
   RaycastHit hit;
   ASSERT_TRUE(physics.Linecast({0, 1, 0}, {10, 1, 0}, &hit, sight));
   EXPECT_EQ(hit.gameObject()->name(), "Wall");
   EXPECT_NEAR(hit.point.x, 4.5f, 0.05f);
   EXPECT_FALSE(physics.Linecast({0, 1, 0}, {4, 1, 0}, nullptr, sight));
-  ASSERT_TRUE(physics.Linecast({0, 1, 0}, {4, 1, 0}, &hit, LayerMask::kEverything));
+  ASSERT_TRUE(physics.Linecast({0, 1, 0}, {4, 1, 0}, &hit, Layers::kEverything));
   EXPECT_EQ(hit.gameObject()->name(), "Zombie");
-  EXPECT_EQ(world.layers().NameToLayer("Waypoints"), 14);
 }
 
 TEST_F(PhysicsComponentsTest, ShooterRayIgnoresOwnCapsuleAndPassesLayer14) {
@@ -90,7 +78,7 @@ TEST_F(PhysicsComponentsTest, ShooterRayIgnoresOwnCapsuleAndPassesLayer14) {
   auto* ghost = Make<CapsuleCollider>("Ghost", {6, 1, 0}, "Enemy");
   ghost->SetIsTrigger(true);
   RaycastHit hit;
-  std::uint32_t bullets = ~LayerMask::Bit(14);
+  std::uint32_t bullets = ~Layers::Bit(testing_support::kWaypointsLayer);
   ASSERT_TRUE(physics.Raycast({0, 1, 0}, {1, 0, 0}, &hit, 20, bullets));
   EXPECT_EQ(hit.collider.get(), ghost);
   EXPECT_NEAR(hit.distance, 5.5f, 0.05f);
@@ -166,10 +154,7 @@ TEST_F(PhysicsComponentsTest, ExplosionForcePushesAwayAndFallsOff) {
     body->SetUseGravity(false);
     body->SetIsKinematic(c.kinematic);
     body->AddExplosionForce(10, c.blast, c.radius, ForceMode::VelocityChange);
-    Vector3 v = body->velocity();
-    EXPECT_NEAR(v.x, c.velocity.x, 1e-3f);
-    EXPECT_NEAR(v.y, c.velocity.y, 1e-3f);
-    EXPECT_NEAR(v.z, c.velocity.z, 1e-3f);
+    ExpectNear(body->velocity(), c.velocity, 1e-3f);
     world.DestroyImmediate(crate->gameObject());
   }
   // A plain force acts through the next step: 100 on a body of mass 2 for 0.02 s.
@@ -190,10 +175,10 @@ TEST_F(PhysicsComponentsTest, CapsuleChangesAtRunTime) {
   bat->SetRadius(0.3f);
   EXPECT_FALSE(physics.Raycast({0, 1.7f, 0}, {1, 0, 0}));
   EXPECT_TRUE(physics.Raycast({0, 1.2f, 0}, {1, 0, 0}));
-  EXPECT_NEAR(bat->bounds().Size().y, 0.6f, 1e-4f);
+  EXPECT_NEAR(bat->bounds().size().y, 0.6f, 1e-4f);
   bat->transform()->SetLocalScale({2, 2, 2});
-  EXPECT_NEAR(bat->bounds().Size().y, 1.2f, 1e-4f);
-  EXPECT_NEAR(bat->bounds().Center().y, 2.0f, 1e-4f);
+  EXPECT_NEAR(bat->bounds().size().y, 1.2f, 1e-4f);
+  EXPECT_NEAR(bat->bounds().center().y, 2.0f, 1e-4f);
 }
 
 TEST_F(PhysicsComponentsTest, TriggerEnterAndExitByTransform) {
@@ -327,8 +312,7 @@ TEST_F(PhysicsComponentsTest, GuardContainsFailingReceiver) {
   Make<SphereCollider>("Visitor", {0, 0, 0});
   Frames(1);
   EXPECT_EQ(log->lines, (std::vector<std::string>{"enter Visitor"}));
-  EXPECT_EQ(world.caughtExceptionCount(), 1u);
-  world.ClearCaughtExceptions();
+  EXPECT_EQ(world.TakeCaughtExceptions().size(), 1u);
 }
 
 TEST_F(PhysicsComponentsTest, ReceiverDestroyingTheOtherMidReportIsSafe) {
@@ -354,12 +338,35 @@ TEST_F(PhysicsComponentsTest, OverlapSphereAndCopies) {
   ASSERT_EQ(near.size(), 2u);
   EXPECT_EQ(near[0], crate);
   EXPECT_EQ(near[1]->gameObject()->name(), "Crate(Clone)");
-  EXPECT_TRUE(physics.OverlapSphere({0, 0, 0}, 1.0f, physics.GetMask({"Player"})).empty());
+  EXPECT_TRUE(physics.OverlapSphere({0, 0, 0}, 1.0f, world.layers().Mask({"Player"})).empty());
+}
+
+// A body asleep on the ground still follows what the game does to its object.
+TEST_F(PhysicsComponentsTest, SleepingBodyFollowsItsObject) {
+  auto* ground = Make<BoxCollider>("Ground", {0, -0.5f, 0});
+  ground->SetSize({20, 1, 20});
+  auto* crate = Make<BoxCollider>("Crate", {0, 0.5f, 0});
+  auto* body = crate->gameObject()->AddComponent<Rigidbody>();
+  PhysicsWorld& backend = physics.backend();
+  ASSERT_TRUE(world.RunUntil(
+      300, [&] { return !backend.IsAwake(body->bodyHandle()); }, kFrame));
+
+  crate->gameObject()->SetLayer("Enemy");
+  RaycastHit hit;
+  EXPECT_TRUE(physics.Raycast({-5, 0.5f, 0}, {1, 0, 0}, &hit, 10, world.layers().Mask({"Enemy"})));
+  EXPECT_EQ(hit.collider.get(), crate);
+
+  crate->transform()->SetPosition({0, 3, 0});
+  Frames(1);
+  EXPECT_TRUE(backend.IsAwake(body->bodyHandle()));
+  Frames(10);
+  EXPECT_LT(crate->transform()->position().y, 2.9f);
+  EXPECT_GT(crate->transform()->position().y, 0.5f);
 }
 
 TEST(PhysicsDeterminismTest, SameSceneGivesSameRun) {
   auto run = [] {
-    World world;
+    testing_support::TestWorld world;
     GameObject* ground = world.CreateObject("Ground");
     ground->transform()->SetPosition({0, -0.5f, 0});
     ground->AddComponent<BoxCollider>()->SetSize({20, 1, 20});

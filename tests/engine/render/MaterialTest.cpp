@@ -21,7 +21,7 @@ TEST(MaterialTest, TexturePropertiesAreNamedAndReplaceable) {
   EXPECT_EQ(material->GetTexture("_TextureMain"), second);
   EXPECT_TRUE(material->HasProperty("_Mask"));
   EXPECT_EQ(material->GetTexture("_Mask"), nullptr);
-  EXPECT_EQ(material->TexturePropertyNames(), (std::vector<std::string>{"_Mask", "_TextureMain"}));
+  EXPECT_EQ(material->texturePropertyNames(), (std::vector<std::string>{"_Mask", "_TextureMain"}));
 }
 
 TEST(MaterialTest, SharedHoldersSeeTintButClonesAreIndependent) {

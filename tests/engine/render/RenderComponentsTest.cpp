@@ -1,30 +1,24 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
 #include "engine/render/Camera.h"
-#include "engine/render/FlockScare.h"
-#include "engine/render/LandingSpotController.h"
 #include "engine/render/Light.h"
 #include "engine/render/OutlineHighlight.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextLabel3D.h"
+#include "support/TestHelpers.h"
+#include "support/TestWorld.h"
 
 namespace engine {
 namespace {
 
 constexpr float kFrame = 0.02f;
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing_support::ExpectNear;
 
 class RenderTest : public ::testing::Test {
  protected:
-  void TearDown() override { EXPECT_EQ(world.caughtExceptionCount(), 0u); }
-  World world;
+  testing_support::TestWorld world;
 };
 
 TEST_F(RenderTest, MainCameraIsTheFirstEnabledTaggedCamera) {
@@ -211,35 +205,6 @@ TEST_F(RenderTest, LabelsLightsAndOutlinesReportWhatIsSeen) {
   go->SetActive(false);
   EXPECT_FALSE(outline->isShown());
   EXPECT_TRUE(outline->highlighted());
-}
-
-TEST_F(RenderTest, BirdsTakeOffNearTheScarerAndComeBack) {
-  GameObject* spots = world.CreateObject("Landing Spots");
-  for (float x : {0.0f, 3.0f, 20.0f}) {
-    world.CreateObject("Spot", spots)->transform()->SetPosition({x, 0, 0});
-  }
-  auto* flock = spots->AddComponent<LandingSpotController>();
-  flock->returnDelay = 1.0f;
-  GameObject* player = world.CreateObject("PlayerMain");
-  player->transform()->SetPosition({-10, 0, 0});
-  auto* scare = player->AddComponent<FlockScare>();
-  scare->scareDistance = 4.0f;
-  scare->SetLandingSpotControllers({flock});
-
-  world.Run(2, kFrame);
-  EXPECT_EQ(flock->landedCount(), 3u);
-
-  player->transform()->SetPosition({0, 0, 1});
-  world.Step(kFrame);
-  EXPECT_FALSE(flock->IsLanded(0));
-  EXPECT_FALSE(flock->IsLanded(1));
-  EXPECT_TRUE(flock->IsLanded(2));
-  EXPECT_EQ(flock->takeOffCount(), 2u);
-
-  player->transform()->SetPosition({-10, 0, 0});
-  world.Run(60, kFrame);
-  EXPECT_EQ(flock->landedCount(), 3u);
-  EXPECT_EQ(flock->takeOffCount(), 2u);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
+#include "support/TestWorld.h"
 
 namespace engine {
 namespace {
@@ -17,9 +17,7 @@ class SceneLightingTest : public ::testing::Test {
       world.scenes().Register(name, [](World& w, Scene&) { w.CreateObject("Ground"); });
     }
   }
-  void TearDown() override { EXPECT_EQ(world.caughtExceptionCount(), 0u); }
-
-  World world;
+  testing_support::TestWorld world;
   SceneLighting& settings() { return SceneLighting::Of(world); }
 };
 

@@ -81,15 +81,19 @@ TEST(VariableCatalogue, DeclaresEveryVariableTheGameKeeps) {
 // the game's sources for literal names passed to the variable operations and
 // for the keys of variable labels.
 TEST(VariableCatalogue, EveryNameTheCodeUsesIsDeclared) {
+  // A scan that reads nothing would pass: an unknown folder fails the test.
   const char* root = std::getenv("GAME_SOURCE_DIR");
-  if (!root) GTEST_SKIP() << "GAME_SOURCE_DIR is not set";
+  ASSERT_NE(root, nullptr) << "GAME_SOURCE_DIR is not set: there are no sources to read";
   const std::regex use(
       R"re((?:GetVariable|SetVariable(?:<[^>()]*>)?)\(\s*"([^"]+)"|VariablesKey\s*=\s*"([^"]+)")re");
   const auto declared = DeclaredNames();
   std::set<std::string> undeclared;
   for (const char* folder : {"game", "content", "app"}) {
     const auto base = std::filesystem::path(root) / folder;
-    if (!std::filesystem::exists(base)) continue;
+    if (!std::filesystem::is_directory(base)) {
+      ADD_FAILURE() << "no folder " << base << " to read";
+      continue;
+    }
     for (const auto& entry : std::filesystem::recursive_directory_iterator(base)) {
       const auto extension = entry.path().extension();
       if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) continue;

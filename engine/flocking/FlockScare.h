@@ -4,7 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/render/LandingSpotController.h"
+#include "engine/flocking/LandingSpotController.h"
 
 namespace engine {
 

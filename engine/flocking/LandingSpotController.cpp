@@ -1,4 +1,4 @@
-#include "engine/render/LandingSpotController.h"
+#include "engine/flocking/LandingSpotController.h"
 
 #include "engine/core/World.h"
 

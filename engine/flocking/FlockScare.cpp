@@ -1,4 +1,4 @@
-#include "engine/render/FlockScare.h"
+#include "engine/flocking/FlockScare.h"
 
 #include "engine/core/GameObject.h"
 

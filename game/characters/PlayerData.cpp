@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -32,6 +33,8 @@ namespace {
 
 // The firearm placements, in the order of their counters 1, 2, 3.
 constexpr int kFirearmPlacements[] = {9, 10, 12};
+// Placements 1 to 12: room for what is usually worn, without growing.
+constexpr std::size_t kWornPlacements = 12;
 // The weapon placement without ammunition.
 constexpr int kMeleePlacement = 11;
 // A clip this far from zero still fits ten times in an int; stored research
@@ -59,15 +62,50 @@ float ToFloat(double value) {
                                                std::numeric_limits<float>::max()));
 }
 
-// The item's influences multiply the stats; 0 or less leaves a stat alone.
-void ApplyInfluences(statsData& stats, const DictTypes::Equipment& item) {
-  if (item.influence_attack > 0) stats.attack *= item.influence_attack;
-  if (item.influence_speed > 0) {
-    stats.speed *= item.influence_speed;
-    stats.sprint *= item.influence_speed;
+// What a worn item does to the stats.
+struct Influences {
+  int placeType = 0;
+  float attack = 0;
+  float speed = 0;
+  float shoot = 0;
+  float health = 0;
+
+  static Influences Of(const DictTypes::Equipment& item) {
+    return {item.place_type, item.influence_attack, item.influence_speed, item.influence_shoot,
+            item.influence_health};
   }
-  if (item.influence_shoot > 0) stats.shoot *= item.influence_shoot;
-  if (item.influence_health > 0) stats.health *= item.influence_health;
+};
+
+// The item's influences multiply the stats; 0 or less leaves a stat alone.
+void ApplyInfluences(statsData& stats, const Influences& item) {
+  if (item.attack > 0) stats.attack *= item.attack;
+  if (item.speed > 0) {
+    stats.speed *= item.speed;
+    stats.sprint *= item.speed;
+  }
+  if (item.shoot > 0) stats.shoot *= item.shoot;
+  if (item.health > 0) stats.health *= item.health;
+}
+
+// Calls found(i, row) with the dictionary row of each item of `itemIds` (the
+// first row of that id), walking the table once: the stats and the record
+// want a dozen items at a time, and one walk costs less than a dozen
+// lookups. An item the dictionary lacks fails as the store's lookup does.
+template <class Found>
+void ForEachItemOf(DataManager& dictionary, const std::vector<int>& itemIds, Found&& found) {
+  if (itemIds.empty()) return;
+  std::vector<bool> resolved(itemIds.size(), false);
+  std::size_t left = itemIds.size();
+  dictionary.ForEachRow<DictTypes::Equipment>([&](const DictTypes::Equipment& row) {
+    for (std::size_t i = 0; left > 0 && i < itemIds.size(); ++i) {
+      if (resolved[i] || itemIds[i] != row.id) continue;
+      resolved[i] = true;
+      --left;
+      found(i, row);
+    }
+  });
+  for (std::size_t i = 0; left > 0 && i < itemIds.size(); ++i)
+    if (!resolved[i]) found(i, *dictionary.GetRowData<DictTypes::Equipment>(itemIds[i]));
 }
 
 HeroEvent HeroNotice(HeroEvent::Status status, int value) {
@@ -190,7 +228,8 @@ void PlayerData::UpdatePlayerData() {
 int PlayerData::getPlayerLevel() {
   const int scenario = TruncToInt(Metrics().GetVariable("main_scenario_id").number);
   std::vector<DictTypes::Levels> sorted;
-  for (const auto& row : Dictionary().GetTableData<DictTypes::Levels>()) sorted.push_back(*row);
+  Dictionary().ForEachRow<DictTypes::Levels>(
+      [&sorted](const DictTypes::Levels& row) { sorted.push_back(row); });
   std::stable_sort(sorted.begin(), sorted.end(),
                    [](const auto& a, const auto& b) { return SortByLevel(a, b) < 0; });
   int result = 1;
@@ -393,8 +432,8 @@ void PlayerData::itemWear(int placementType, float multiplier) {
       rate = 0.01f;
       break;
     case 4:
-      rate = G::O && G::O->Variables ? G::O->Variables->BootWearForMeter
-                                     : Variables{}.BootWearForMeter;
+      // Without the run-time globals, their default.
+      rate = G::O && G::O->Variables ? G::O->Variables->BootWearForMeter : 0.001f;
       break;
     case 5:
     case 6:
@@ -523,48 +562,71 @@ statsData PlayerData::CalcStats(int fitItem, const StatsWalk& walk) {
   stats.food = row->food;
   world().log().Info("PRE calcedStats.shoot: " + engine::ToText(stats.shoot));
 
-  std::shared_ptr<DictTypes::Equipment> fit;
-  if (fitItem >= 1) fit = dictionary.GetRowData<DictTypes::Equipment>(fitItem);
-  bool tryOnPending = fit != nullptr;
-  for (const auto& worn : Metrics().GetTableData<MetricsTypes::Inventory>()) {
-    const bool taken =
-        IsOutfit(worn->placement) || (walk.withWeapon && worn->placement == currentWeaponSlot);
-    if (!taken) continue;
-    auto item = dictionary.GetRowData<DictTypes::Equipment>(worn->item_id);
+  std::optional<Influences> fit;
+  if (fitItem >= 1) fit = Influences::Of(*dictionary.GetRowData<DictTypes::Equipment>(fitItem));
+  bool tryOnPending = fit.has_value();
+  std::vector<int> wornItems;
+  wornItems.reserve(kWornPlacements);
+  Metrics().ForEachRow<MetricsTypes::Inventory>([&](const MetricsTypes::Inventory& worn) {
+    if (IsOutfit(worn.placement) || (walk.withWeapon && worn.placement == currentWeaponSlot))
+      wornItems.push_back(worn.item_id);
+  });
+  std::vector<Influences> worn(wornItems.size());
+  ForEachItemOf(dictionary, wornItems, [&](std::size_t i, const DictTypes::Equipment& item) {
+    worn[i] = Influences::Of(item);
+  });
+  for (const Influences& item : worn) {
     // The item tried on takes the place of the first worn item of its place type.
-    if (tryOnPending && fit->place_type == item->place_type) {
-      item = fit;
+    if (tryOnPending && fit->placeType == item.placeType) {
       tryOnPending = false;
+      ApplyInfluences(stats, *fit);
+    } else {
+      ApplyInfluences(stats, item);
     }
-    ApplyInfluences(stats, *item);
   }
   if (tryOnPending) ApplyInfluences(stats, *fit);
 
   world().log().Info("POST calcedStats.shoot: " + engine::ToText(stats.shoot));
-  world().log().Info("SATS attack " + engine::ToText(stats.attack) + " - speed " +
-                     engine::ToText(stats.speed) + " - sprint " + engine::ToText(stats.sprint) +
-                     " - shoot " + engine::ToText(stats.shoot) + " - health " +
-                     engine::ToText(stats.health) + " WITH ITEM: " + std::to_string(fitItem));
+  // Built in one buffer: the HUD and the windows ask for the stats often.
+  std::string line;
+  line.reserve(128);
+  for (const auto& [label, value] :
+       {std::pair{"SATS attack ", stats.attack}, std::pair{" - speed ", stats.speed},
+        std::pair{" - sprint ", stats.sprint}, std::pair{" - shoot ", stats.shoot},
+        std::pair{" - health ", stats.health}}) {
+    line += label;
+    line += engine::ToText(value);
+  }
+  line += " WITH ITEM: ";
+  line += std::to_string(fitItem);
+  world().log().Info(line);
   if (walk.extraHealth && extra10000HP) stats.health += 10000;
   return stats;
 }
 
 gearData PlayerData::getPlayerEquipment() {
-  DataManager& dictionary = Dictionary();
   gearData gear;
-  for (const auto& row : Metrics().GetTableData<MetricsTypes::Inventory>()) {
-    if (row->placement >= 1 && row->placement <= 12) {
+  std::vector<std::shared_ptr<itemRowData>> worn;
+  std::vector<int> wornItems;
+  worn.reserve(kWornPlacements);
+  wornItems.reserve(kWornPlacements);
+  Metrics().ForEachRow<MetricsTypes::Inventory>([&](const MetricsTypes::Inventory& row) {
+    if (row.placement >= 1 && row.placement <= 12) {
       auto item = std::make_shared<itemRowData>();
-      item->id = row->id;
-      item->count = row->count;
-      item->item_id = row->item_id;
-      item->placement = row->placement;
-      item->dict = *dictionary.GetRowData<DictTypes::Equipment>(row->item_id);
-      gear.slots[static_cast<std::size_t>(row->placement)] = std::move(item);
-    } else if (row->placement == 0) {
+      item->id = row.id;
+      item->count = row.count;
+      item->item_id = row.item_id;
+      item->placement = row.placement;
+      wornItems.push_back(row.item_id);
+      worn.push_back(std::move(item));
+    } else if (row.placement == 0) {
       ++gear.backpackSlotsUsed;
     }
-  }
+  });
+  ForEachItemOf(Dictionary(), wornItems,
+                [&](std::size_t i, const DictTypes::Equipment& item) { worn[i]->dict = item; });
+  // In table order, so that a later row at the same placement wins.
+  for (auto& item : worn) gear.slots[static_cast<std::size_t>(item->placement)] = std::move(item);
   if (currentWeaponSlot >= 0 && currentWeaponSlot <= 12)
     gear.weapon = gear.slots[static_cast<std::size_t>(currentWeaponSlot)];
   gear.helmet = gear.slots[1];
@@ -588,8 +650,9 @@ gearData PlayerData::getPlayerEquipment() {
 
 float PlayerData::checkAvailableItems(int item_id) {
   float total = 0;
-  for (const auto& row : Metrics().GetTableData<MetricsTypes::Inventory>())
-    if (row->item_id == item_id) total += CountFromText(row->count);
+  Metrics().ForEachRow<MetricsTypes::Inventory>([&](const MetricsTypes::Inventory& row) {
+    if (row.item_id == item_id) total += CountFromText(row.count);
+  });
   return total;
 }
 

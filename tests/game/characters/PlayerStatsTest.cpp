@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "game/data/DataManagerException.h"
 #include "support/PlayerDataWorld.h"
+#include "support/TestHelpers.h"
 
 namespace {
 
@@ -154,6 +156,20 @@ TEST_F(PlayerStatsTest, TheEquipmentRecordIsReadAfreshByPlacement) {
   EXPECT_EQ(gear.backpackSlotsFree, 4);
   player->currentWeaponSlot = 9;
   EXPECT_FALSE(player->getPlayerEquipment().weapon);
+}
+
+TEST_F(PlayerStatsTest, AWornItemTheDictionaryLacksFailsWithTheStore) {
+  Item(1, "Helmet", 1);
+  Own(1, "1", 1);
+  Own(77, "1", 2);
+  EXPECT_EQ(testing_support::MessageOf<DataManagerException>(
+                [&] { player->calcStuffStats(0, 0, 0, 0, 0); }),
+            "No row with ID 77");
+  EXPECT_EQ(testing_support::MessageOf<DataManagerException>([&] { player->getPlayerEquipment(); }),
+            "No row with ID 77");
+  EXPECT_EQ(testing_support::MessageOf<DataManagerException>(
+                [&] { player->calcStuffStats(78, 0, 0, 0, 0); }),
+            "No row with ID 78");
 }
 
 TEST_F(PlayerStatsTest, CountingAddsEveryRowOfTheItemWornOrNot) {

@@ -739,7 +739,8 @@ void PlayerData::sendStats() {
 }
 
 void PlayerData::statsListener(const ResponseData& reply) {
-  (void)reply;
+  // Nothing depends on the reply; the line only shows how the upload ended.
+  world().log().Info("STATS SENT: " + std::string(RequestStatusName(reply.status)));
 }
 
 void PlayerData::NotificationSend(int secondsDelay, const std::string& headerValue,

@@ -172,7 +172,7 @@ class PlayerData : public MegaBehavior {
   // ---- server and device
   // Sends the player summary ("stats") to the game server.
   void sendStats();
-  // The stats reply is of no use.
+  // The stats reply is of no use; only its status is logged.
   void statsListener(const ResponseData& reply);
   void NotificationSend(int secondsDelay, const std::string& headerValue,
                         const std::string& textValue, const engine::Color& colorValue,

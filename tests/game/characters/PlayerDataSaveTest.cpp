@@ -105,6 +105,7 @@ TEST_F(PlayerDataSaveTest, TheStatsCarryExactlyTheFiveFieldsOfTheSummary) {
     world.Frames(1);
   }
   EXPECT_TRUE(Logged("REQUEST RESPONSE: 200"));
+  EXPECT_TRUE(Logged("STATS SENT: OK"));
   std::lock_guard<std::mutex> guard(lock);
   ASSERT_EQ(received.size(), 1u);
   const std::multimap<std::string, std::string> expected = {{"UID", "device-7"},
@@ -119,6 +120,7 @@ TEST_F(PlayerDataSaveTest, WithoutAServerAddressTheStatsEndAtOnce) {
   StartPlayer();
   EXPECT_TRUE(Logged("REQUEST: stats.php"));
   EXPECT_TRUE(Logged("No server address"));
+  EXPECT_TRUE(Logged("STATS SENT: NoConnection"));
 }
 
 TEST_F(PlayerDataSaveTest, NotificationsReachTheDevice) {

@@ -35,6 +35,8 @@ namespace {
 constexpr int kFirearmPlacements[] = {9, 10, 12};
 // Placements 1 to 12: room for what is usually worn, without growing.
 constexpr std::size_t kWornPlacements = 12;
+// Room for the Levels table without growing.
+constexpr std::size_t kLevelsExpected = 32;
 // The weapon placement without ammunition.
 constexpr int kMeleePlacement = 11;
 // A clip this far from zero still fits ten times in an int; stored research
@@ -87,25 +89,40 @@ void ApplyInfluences(statsData& stats, const Influences& item) {
   if (item.health > 0) stats.health *= item.health;
 }
 
-// Calls found(i, row) with the dictionary row of each item of `itemIds` (the
+// An item worn at a placement the stats walk takes.
+struct WornInfluences {
+  int itemId = 0;
+  bool resolved = false;
+  Influences influences;
+};
+
+// An inventory row at an equipment placement, for the equipment record.
+struct WornRow {
+  int itemId = 0;
+  bool resolved = false;
+  std::shared_ptr<itemRowData> item;
+};
+
+// Calls take(entry, row) with the dictionary row of each entry's item (the
 // first row of that id), walking the table once: the stats and the record
 // want a dozen items at a time, and one walk costs less than a dozen
 // lookups. An item the dictionary lacks fails as the store's lookup does.
-template <class Found>
-void ForEachItemOf(DataManager& dictionary, const std::vector<int>& itemIds, Found&& found) {
-  if (itemIds.empty()) return;
-  std::vector<bool> resolved(itemIds.size(), false);
-  std::size_t left = itemIds.size();
+template <class Entry, class Take>
+void ResolveItems(DataManager& dictionary, std::vector<Entry>& entries, Take&& take) {
+  std::size_t left = entries.size();
+  if (left == 0) return;
   dictionary.ForEachRow<DictTypes::Equipment>([&](const DictTypes::Equipment& row) {
-    for (std::size_t i = 0; left > 0 && i < itemIds.size(); ++i) {
-      if (resolved[i] || itemIds[i] != row.id) continue;
-      resolved[i] = true;
+    if (left == 0) return;
+    for (Entry& entry : entries) {
+      if (entry.resolved || entry.itemId != row.id) continue;
+      entry.resolved = true;
       --left;
-      found(i, row);
+      take(entry, row);
     }
   });
-  for (std::size_t i = 0; left > 0 && i < itemIds.size(); ++i)
-    if (!resolved[i]) found(i, *dictionary.GetRowData<DictTypes::Equipment>(itemIds[i]));
+  if (left == 0) return;
+  for (Entry& entry : entries)
+    if (!entry.resolved) take(entry, *dictionary.GetRowData<DictTypes::Equipment>(entry.itemId));
 }
 
 HeroEvent HeroNotice(HeroEvent::Status status, int value) {
@@ -228,6 +245,7 @@ void PlayerData::UpdatePlayerData() {
 int PlayerData::getPlayerLevel() {
   const int scenario = TruncToInt(Metrics().GetVariable("main_scenario_id").number);
   std::vector<DictTypes::Levels> sorted;
+  sorted.reserve(kLevelsExpected);
   Dictionary().ForEachRow<DictTypes::Levels>(
       [&sorted](const DictTypes::Levels& row) { sorted.push_back(row); });
   std::stable_sort(sorted.begin(), sorted.end(),
@@ -565,23 +583,22 @@ statsData PlayerData::CalcStats(int fitItem, const StatsWalk& walk) {
   std::optional<Influences> fit;
   if (fitItem >= 1) fit = Influences::Of(*dictionary.GetRowData<DictTypes::Equipment>(fitItem));
   bool tryOnPending = fit.has_value();
-  std::vector<int> wornItems;
-  wornItems.reserve(kWornPlacements);
-  Metrics().ForEachRow<MetricsTypes::Inventory>([&](const MetricsTypes::Inventory& worn) {
-    if (IsOutfit(worn.placement) || (walk.withWeapon && worn.placement == currentWeaponSlot))
-      wornItems.push_back(worn.item_id);
+  std::vector<WornInfluences> worn;
+  worn.reserve(kWornPlacements);
+  Metrics().ForEachRow<MetricsTypes::Inventory>([&](const MetricsTypes::Inventory& row) {
+    if (IsOutfit(row.placement) || (walk.withWeapon && row.placement == currentWeaponSlot))
+      worn.push_back({row.item_id, false, {}});
   });
-  std::vector<Influences> worn(wornItems.size());
-  ForEachItemOf(dictionary, wornItems, [&](std::size_t i, const DictTypes::Equipment& item) {
-    worn[i] = Influences::Of(item);
+  ResolveItems(dictionary, worn, [](WornInfluences& entry, const DictTypes::Equipment& item) {
+    entry.influences = Influences::Of(item);
   });
-  for (const Influences& item : worn) {
+  for (const WornInfluences& entry : worn) {
     // The item tried on takes the place of the first worn item of its place type.
-    if (tryOnPending && fit->placeType == item.placeType) {
+    if (tryOnPending && fit->placeType == entry.influences.placeType) {
       tryOnPending = false;
       ApplyInfluences(stats, *fit);
     } else {
-      ApplyInfluences(stats, item);
+      ApplyInfluences(stats, entry.influences);
     }
   }
   if (tryOnPending) ApplyInfluences(stats, *fit);
@@ -606,10 +623,8 @@ statsData PlayerData::CalcStats(int fitItem, const StatsWalk& walk) {
 
 gearData PlayerData::getPlayerEquipment() {
   gearData gear;
-  std::vector<std::shared_ptr<itemRowData>> worn;
-  std::vector<int> wornItems;
+  std::vector<WornRow> worn;
   worn.reserve(kWornPlacements);
-  wornItems.reserve(kWornPlacements);
   Metrics().ForEachRow<MetricsTypes::Inventory>([&](const MetricsTypes::Inventory& row) {
     if (row.placement >= 1 && row.placement <= 12) {
       auto item = std::make_shared<itemRowData>();
@@ -617,16 +632,16 @@ gearData PlayerData::getPlayerEquipment() {
       item->count = row.count;
       item->item_id = row.item_id;
       item->placement = row.placement;
-      wornItems.push_back(row.item_id);
-      worn.push_back(std::move(item));
+      worn.push_back({row.item_id, false, std::move(item)});
     } else if (row.placement == 0) {
       ++gear.backpackSlotsUsed;
     }
   });
-  ForEachItemOf(Dictionary(), wornItems,
-                [&](std::size_t i, const DictTypes::Equipment& item) { worn[i]->dict = item; });
+  ResolveItems(Dictionary(), worn,
+               [](WornRow& entry, const DictTypes::Equipment& item) { entry.item->dict = item; });
   // In table order, so that a later row at the same placement wins.
-  for (auto& item : worn) gear.slots[static_cast<std::size_t>(item->placement)] = std::move(item);
+  for (WornRow& entry : worn)
+    gear.slots[static_cast<std::size_t>(entry.item->placement)] = std::move(entry.item);
   if (currentWeaponSlot >= 0 && currentWeaponSlot <= 12)
     gear.weapon = gear.slots[static_cast<std::size_t>(currentWeaponSlot)];
   gear.helmet = gear.slots[1];

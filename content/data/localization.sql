@@ -86,6 +86,11 @@ INSERT INTO "Equipment" ("id", "English", "Russian") VALUES (7, 'Nails', 'Гво
 INSERT INTO "Equipment" ("id", "English", "Russian") VALUES (8, 'Helmet', 'Шлем');
 INSERT INTO "Equipment" ("id", "English", "Russian") VALUES (9, 'Small bag', 'Маленькая сумка');
 INSERT INTO "Equipment" ("id", "English", "Russian") VALUES (10, 'Gold compass', 'Золотой компас');
+INSERT INTO "Equipment" ("id", "English", "Russian") VALUES (11, 'Body armour', 'Бронежилет');
+INSERT INTO "Equipment" ("id", "English", "Russian") VALUES (12, 'Gas mask', 'Противогаз');
+INSERT INTO "Equipment" ("id", "English", "Russian") VALUES (13, 'Boots', 'Ботинки');
+INSERT INTO "Equipment" ("id", "English", "Russian") VALUES (14, 'Rifle', 'Винтовка');
+INSERT INTO "Equipment" ("id", "English", "Russian") VALUES (15, 'Grenade', 'Граната');
 CREATE TABLE "Equipment_description" ("id" integer primary key not null, "Afrikaans" varchar(140), "Arabic" varchar(140), "Basque" varchar(140), "Belarusian" varchar(140), "Bulgarian" varchar(140), "Catalan" varchar(140), "Chinese" varchar(140), "Czech" varchar(140), "Danish" varchar(140), "Dutch" varchar(140), "English" varchar(140), "Estonian" varchar(140), "Faroese" varchar(140), "Finnish" varchar(140), "French" varchar(140), "German" varchar(140), "Greek" varchar(140), "Hebrew" varchar(140), "Hungarian" varchar(140), "Icelandic" varchar(140), "Indonesian" varchar(140), "Italian" varchar(140), "Japanese" varchar(140), "Korean" varchar(140), "Latvian" varchar(140), "Lithuanian" varchar(140), "Norwegian" varchar(140), "Polish" varchar(140), "Portuguese" varchar(140), "Romanian" varchar(140), "Russian" varchar(140), "SerboCroatian" varchar(140), "Slovak" varchar(140), "Slovenian" varchar(140), "Spanish" varchar(140), "Swedish" varchar(140), "Thai" varchar(140), "Turkish" varchar(140), "Ukrainian" varchar(140), "Vietnamese" varchar(140), "ChineseSimplified" varchar(140), "ChineseTraditional" varchar(140), "Unknown" varchar(140));
 INSERT INTO "Equipment_description" ("id", "English", "Russian") VALUES (1, 'A short blade', 'Короткий клинок');
 INSERT INTO "Equipment_description" ("id", "English", "Russian") VALUES (4, 'Restores food', 'Восстанавливает сытость');

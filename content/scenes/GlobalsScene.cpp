@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/sql/SqliteDatabase.h"
 #include "game/audio/SimpleAudioManager.h"
+#include "game/characters/PlayerData.h"
 #include "game/core/DoNotDestroy.h"
 #include "game/core/Global.h"
 #include "game/core/Settings.h"
@@ -19,6 +20,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/MetricsVariables.h"
 #include "game/events/EventsServer.h"
+#include "game/inventory/ObjectsGenerator.h"
 #include "game/l10n/LocalizationManager.h"
 #include "game/net/HTTPClient.h"
 #include "game/scenes/SceneLoader.h"
@@ -71,7 +73,11 @@ void BuildGlobalsScene(engine::World& world, engine::Scene& scene) {
   settings->lastMainScenario = 4;
   global->Settings = settings;
 
-  global->Variables = Manager(world, "Variables")->AddComponent<Variables>();
+  auto* variables = Manager(world, "Variables")->AddComponent<Variables>();
+  // The starting kit of the sample dictionary: the rifle first, so that it
+  // goes to the first weapon slot; the rest lands in the backpack.
+  variables->initialItems = {14, 1, 11, 12, 13, 15, 4, 5};
+  global->Variables = variables;
 
   global->Dictionary =
       Store(Manager(world, "Dictionary"),
@@ -110,6 +116,11 @@ void BuildGlobalsScene(engine::World& world, engine::Scene& scene) {
   auto* http = Manager(world, "HTTPClient")->AddComponent<HTTPClient>();
   http->host = setup.serverUrl;
   global->HTTPClient = http;
+
+  // After the stores, the bus, the audio and the client: the player state
+  // uses them all when it starts, and seeds a new game through the factory.
+  global->ObjectsGenerator = Manager(world, "ObjectsGenerator")->AddComponent<ObjectsGenerator>();
+  global->PlayerData = Manager(world, "PlayerData")->AddComponent<PlayerData>();
 
   auto* chooser = world.CreateObject("onGlobalsLoaded")->AddComponent<onGlobalsLoaded>();
   chooser->nextSceneIndex = SceneIndex::Scene1;

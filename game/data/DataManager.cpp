@@ -333,6 +333,13 @@ std::vector<std::shared_ptr<DataType>> DataManager::TableData(const engine::Reco
   return result;
 }
 
+const std::vector<std::shared_ptr<DataType>>* DataManager::CachedRows(
+    const engine::RecordType& type) const {
+  if (!enableDataCaching) return nullptr;
+  auto found = cache.find(type.Name());
+  return found == cache.end() ? nullptr : &found->second;
+}
+
 std::shared_ptr<DataType> DataManager::RowData(const engine::RecordType& type, int rowID) {
   if (IsCached(type.Name())) {
     if (auto row = GetRowFromCache(type.Name(), rowID)) return row;

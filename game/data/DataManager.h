@@ -134,6 +134,19 @@ class DataManager : public MegaBehavior {
     return found;
   }
 
+  // Calls `visit` with every row of T in table order without copying the
+  // list, for readers that walk a table often. `visit` must not add or
+  // delete rows of T.
+  template <class T, class Visit>
+  void ForEachRow(Visit&& visit) {
+    const engine::RecordType& type = TypeOf<T>();
+    if (const auto* cached = CachedRows(type)) {
+      for (const auto& row : *cached) visit(static_cast<const T&>(*row));
+      return;
+    }
+    for (const auto& row : TableData(type)) visit(static_cast<const T&>(*row));
+  }
+
   // Inserts the row. A row with id 0 gets the table's highest id + 1, which is
   // returned; a row with a preset id keeps it, and the table's highest id
   // before the insert is returned.
@@ -258,6 +271,8 @@ class DataManager : public MegaBehavior {
   bool IsCached(const std::string& table) const;
 
   std::vector<std::shared_ptr<DataType>> TableData(const engine::RecordType& type);
+  // The cached rows of the table, or nullptr when the store does not hold it.
+  const std::vector<std::shared_ptr<DataType>>* CachedRows(const engine::RecordType& type) const;
   std::shared_ptr<DataType> RowData(const engine::RecordType& type, int rowID);
   int AddRow(const engine::RecordType& type, std::shared_ptr<DataType> row);
   int AddRows(const engine::RecordType& type, const std::vector<std::shared_ptr<DataType>>& rows);

@@ -2,6 +2,21 @@
 
 #include "engine/core/World.h"
 
+namespace {
+
+bool IsActive(const engine::Ref<engine::GameObject>& window) {
+  return window && window->activeInHierarchy();
+}
+
+}  // namespace
+
+bool WindowProcessor::CheckOpened() const {
+  for (const auto* window : {&productionWindow, &shopWindow, &inventoryWindow, &charTasksWindow,
+                             &dailyRewardWindow, &levelUpWindow, &gameoverWindow, &specialWindow})
+    if (IsActive(*window)) return true;
+  return false;
+}
+
 void WindowProcessor::ShowSpecialWindow(int obj1, int obj2, int obj3, std::chrono::seconds timeSpan,
                                         double oldPrice, double newPrice, int specOfferId) {
   print("ShowSpecialWindow", specOfferId, obj1, obj2,

@@ -1,15 +1,54 @@
 #pragma once
 
 // WindowProcessor: the window router on the root object "Windows" of a level
-// scene. Only the two operations the scene loader calls on arrival are here
-// so far; the windows they open come with the router's own work.
+// scene. It holds the level's fixed windows (set by the scene) and says
+// whether one that blocks play is open; the scene loader calls the two
+// operations below on arrival. Opening the windows comes with the router's
+// own work.
 
 #include <chrono>
+#include <memory>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Resources.h"
+#include "game/characters/BlockingWindows.h"
 #include "game/core/MegaBehavior.h"
 
-class WindowProcessor : public MegaBehavior {
+class WindowProcessor : public MegaBehavior, public BlockingWindows {
  public:
+  // The fixed windows of the level, scene objects under "Windows". A window
+  // is open while its object is active.
+  engine::Ref<engine::GameObject> inventoryWindow;
+  engine::Ref<engine::GameObject> pickupSmallWindow;
+  engine::Ref<engine::GameObject> pickupFullWindow;
+  engine::Ref<engine::GameObject> productionWindow;
+  engine::Ref<engine::GameObject> charTasksWindow;
+  engine::Ref<engine::GameObject> shopWindow;
+  // The router never opens it.
+  engine::Ref<engine::GameObject> chapterWindow;
+  engine::Ref<engine::GameObject> gameoverWindow;
+  engine::Ref<engine::GameObject> dailyRewardWindow;
+  engine::Ref<engine::GameObject> levelUpWindow;
+  engine::Ref<engine::GameObject> specialWindow;
+  engine::Ref<engine::GameObject> researchWindow;
+  engine::Ref<engine::GameObject> settingsWindow;
+  // The floating plus-amount popup of a consumed item.
+  std::shared_ptr<engine::Template> consumeAnimPrefab;
+  engine::Ref<engine::GameObject> BridgeRestoreWindow;
+  engine::Ref<engine::GameObject> LeaveBaseWarningWindow;
+  // Used by the finger hints of other windows.
+  engine::Ref<engine::GameObject> TutorialFinger;
+  // Camera of the inventory window's item preview.
+  engine::Ref<engine::GameObject> PreviewCamera;
+  // Width of the canvas until it is measured.
+  float canvasWidth = 2732;
+
+  // True while the production, shop, inventory, characters' task, daily
+  // reward, level-up, game-over or special-offer window is active. The
+  // research, settings, loot, bridge and leave-base windows do not block.
+  bool CheckOpened() const override;
+
   // Shows the special-offer window with the three offered items, the time
   // left, the old and the new price and the offer's id.
   virtual void ShowSpecialWindow(int obj1, int obj2, int obj3, std::chrono::seconds timeSpan,

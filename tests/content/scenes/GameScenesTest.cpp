@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/scenes/GameScenes.h"
@@ -30,9 +32,13 @@ class GameScenesTest : public ::testing::Test {
     int openings = 0;
     std::vector<std::string> roots;
     std::string language;
+    std::vector<std::pair<int, int>> inventory;  // item and placement of each row
+    double startTime = 0;
   };
-  Start StartGame(engine::SystemLanguage language = engine::SystemLanguage::English) {
+  Start StartGame(engine::SystemLanguage language = engine::SystemLanguage::English,
+                  std::int64_t now = 1700000000) {
     testing_support::TestWorld world;
+    world.manualClock().Set(now);
     world.device().systemLanguage = language;
     GameSetup& setup = world.GetService<GameSetup>();
     setup.bundledDataFolder = bundle.Path().string();
@@ -55,6 +61,9 @@ class GameScenesTest : public ::testing::Test {
             [&](const auto& r) { return r.scene_name == start.arrived; }))
       start.openings = row->openings;
     start.language = G::O->L10n->localizationLanguage;
+    for (const auto& row : G::O->Metrics->GetTableData<MetricsTypes::Inventory>())
+      start.inventory.emplace_back(row->item_id, row->placement);
+    start.startTime = G::O->Metrics->GetVariable("game_start_time").number;
     EXPECT_FALSE(world.scenes().GetSceneByName("LoadingScene"));
     EXPECT_FALSE(world.scenes().GetSceneByName("Globals"));
     return start;
@@ -68,15 +77,28 @@ TEST_F(GameScenesTest, AFreshStartReachesTheFirstSceneAndASecondStartCountsAgain
   Start first = StartGame();
   EXPECT_EQ(first.arrived, "SampleScene");
   EXPECT_EQ(first.openings, 1);
-  EXPECT_EQ(first.roots, (std::vector<std::string>{"Global", "Settings", "Variables", "Dictionary",
-                                                   "Metrics", "L10n", "EventsServer", "SceneLoader",
-                                                   "SimpleAudioManager", "HTTPClient"}));
+  EXPECT_EQ(first.roots,
+            (std::vector<std::string>{"Global", "Settings", "Variables", "Dictionary", "Metrics",
+                                      "L10n", "EventsServer", "SceneLoader", "SimpleAudioManager",
+                                      "HTTPClient", "ObjectsGenerator", "PlayerData"}));
   EXPECT_EQ(testdata::Scalar(data.File("metrics.db"), "SELECT COUNT(*) FROM DailyRewards"), 3);
 
   Start second = StartGame(engine::SystemLanguage::Russian);
   EXPECT_EQ(second.arrived, "SampleScene");
   EXPECT_EQ(second.openings, 2);
   EXPECT_EQ(second.language, "Russian");
+}
+
+TEST_F(GameScenesTest, AFreshStartHandsOutTheSampleKitOnce) {
+  // The rifle goes to the first weapon slot, the rest of the kit to the backpack.
+  const std::vector<std::pair<int, int>> kit = {{14, 9}, {1, 0},  {11, 0}, {12, 0},
+                                                {13, 0}, {15, 0}, {4, 0},  {5, 0}};
+  Start first = StartGame();
+  EXPECT_EQ(first.inventory, kit);
+  EXPECT_EQ(first.startTime, 1700000000);
+  Start second = StartGame(engine::SystemLanguage::English, 1700086400);
+  EXPECT_EQ(second.inventory, kit);
+  EXPECT_EQ(second.startTime, 1700000000);
 }
 
 TEST_F(GameScenesTest, EveryLevelSceneLoads) {

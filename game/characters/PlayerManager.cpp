@@ -1,0 +1,3 @@
+#include "game/characters/PlayerManager.h"
+
+void PlayerManager::ForceReload() {}

@@ -45,8 +45,9 @@ class ThirdPersonController : public Behaviour {
   float rotationSpeed = 720.0f;
 
   float stepHeight = 0.5f;
-  // Layers that count as ground; the never-hit layer of volumes is left out.
-  std::uint32_t groundLayers = ~(1u << 14);
+  // Layers that count as ground (all by default; triggers never do). A game
+  // whose volumes are solid on some layer leaves that layer out here.
+  std::uint32_t groundLayers = ~0u;
 
   // The camera rig the input is relative to. Unset: the first ThirdPersonCamera among the
   // children of the body's parent (the rig next to the body), looked up when needed.

@@ -42,7 +42,7 @@ std::string OneLine(std::string text) {
 
 std::string StorePath(const DataManager* store) {
   if (!store) return std::string();
-  if (auto* file = store->GetComponent<engine::SqliteDatabase>()) return file->Path();
+  if (auto* file = store->GetComponent<engine::SqliteDatabase>()) return file->path();
   return std::string();
 }
 
@@ -74,8 +74,7 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   if (!options.deviceSettings.empty()) {
     const std::vector<std::string> problems =
         world.device().LoadSettingsFile(options.deviceSettings);
-    for (const std::string& problem : problems)
-      err << "game run: --device: " << problem << "\n";
+    for (const std::string& problem : problems) err << "game run: --device: " << problem << "\n";
     if (!problems.empty()) return kRunBadSetup;
   }
   const std::string dataDir =

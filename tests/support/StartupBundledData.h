@@ -29,7 +29,7 @@ inline void BuildBundledDatabase(const testdata::TempFolder& folder, const std::
   std::stringstream sql;
   sql << in.rdbuf();
   engine::SqlConnection db(folder.File(name + ".db"), engine::SqlOpenMode::ReadWriteCreate);
-  db.Execute(sql.str());
+  db.ExecuteScript(sql.str());
 }
 
 inline void BuildBundledData(const testdata::TempFolder& folder) {

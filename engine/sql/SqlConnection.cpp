@@ -122,6 +122,10 @@ SqlValue Read(sqlite3_stmt* statement, int column, ColumnKind kind) {
   return {};
 }
 
+std::string SelectAllSql(std::string_view table) {
+  return "SELECT * FROM " + QuoteIdentifier(table);
+}
+
 std::string ColumnList(const RecordType& type) {
   std::string list;
   for (const auto& column : type.columns()) {
@@ -348,19 +352,45 @@ std::vector<std::string> SqlConnection::ListTables() {
 
 std::vector<SqlTableInfo> SqlConnection::ListTableLayouts() {
   std::vector<SqlTableInfo> tables;
-  Query(
-      "SELECT m.name, p.name, p.type, p.\"notnull\", p.dflt_value, p.pk FROM sqlite_master AS m, "
-      "pragma_table_info(m.name) AS p WHERE m.type = 'table' ORDER BY m.rowid, p.cid",
-      {}, [&](const SqlRow& row) {
-        std::string table = row.text(0);
-        if (tables.empty() || tables.back().name != table) {
-          tables.push_back(SqlTableInfo{std::move(table), {}});
-        }
-        tables.back().columns.push_back(SqlColumnInfo{row.text(1), row.text(2),
-                                                      static_cast<int>(row.int64(3)), row.text(4),
-                                                      static_cast<int>(row.int64(5))});
-      });
+  ReadLayouts(true, [&](const SqlTableInfo& table) { tables.push_back(table); });
   return tables;
+}
+
+void SqlConnection::ForEachTableLayout(const std::function<void(const SqlTableInfo&)>& each) {
+  ReadLayouts(false, each);
+}
+
+void SqlConnection::ReadLayouts(bool keep, const std::function<void(const SqlTableInfo&)>& each) {
+  // Each table's columns come from the statement that selects all of it, kept
+  // for reuse: reading every row of the table next (what a data store does)
+  // costs no second preparation. The declared type, NOT NULL and key come from
+  // the schema SQLite has already read; defaults are not read.
+  for (auto& name : ListTables()) {
+    SqlTableInfo table{std::move(name), {}};
+    const std::string sql = SelectAllSql(table.name);
+    {
+      const Impl::Use statement(*impl_, sql);
+      const int count = sqlite3_column_count(statement.get());
+      for (int i = 0; i < count; ++i) {
+        SqlColumnInfo column;
+        const char* columnName = sqlite3_column_name(statement.get(), i);
+        column.name = columnName ? columnName : "";
+        const char* type = nullptr;
+        int notnull = 0;
+        int pk = 0;
+        const int found = sqlite3_table_column_metadata(impl_->db, "main", table.name.c_str(),
+                                                        column.name.c_str(), &type, nullptr,
+                                                        &notnull, &pk, nullptr);
+        if (found != SQLITE_OK) Fail(impl_->db, found);
+        column.type = type ? type : "";
+        column.notnull = notnull;
+        column.pk = pk;
+        table.columns.push_back(std::move(column));
+      }
+    }
+    each(table);
+    if (!keep) Forget(sql);
+  }
 }
 
 bool SqlConnection::HasTable(std::string_view name) {
@@ -399,9 +429,8 @@ std::vector<std::shared_ptr<Record>> SqlConnection::Select(const RecordType& typ
                                                            std::initializer_list<SqlValue> params) {
   // The path that fills the caches: columns are mapped to fields once per
   // statement, and each row is handed to its record in one call.
-  const Statement statement = Prepare(impl_->db, sql);
-  int index = 1;
-  for (const SqlValue& value : params) Bind(impl_->db, statement.get(), index++, value);
+  Impl::Use statement(*impl_, sql);
+  statement.Bind(params);
   std::vector<int> columns;
   std::vector<std::size_t> fields;
   std::vector<ColumnKind> kinds;
@@ -430,7 +459,7 @@ std::vector<std::shared_ptr<Record>> SqlConnection::Select(const RecordType& typ
 }
 
 std::vector<std::shared_ptr<Record>> SqlConnection::SelectAll(const RecordType& type) {
-  return Select(type, "SELECT * FROM " + QuoteIdentifier(type.name()));
+  return Select(type, SelectAllSql(type.name()));
 }
 
 std::shared_ptr<Record> SqlConnection::SelectById(const RecordType& type, std::int64_t id) {
@@ -482,6 +511,17 @@ std::int64_t SqlConnection::SelectLastId(const RecordType& type) {
 
 std::int64_t SqlConnection::CountRows(std::string_view table) {
   return QueryScalar<std::int64_t>("SELECT count(*) FROM " + QuoteIdentifier(table)).value_or(0);
+}
+
+void SqlConnection::Forget(const std::string& sql) {
+  const auto kept = impl_->kept.find(sql);
+  if (kept != impl_->kept.end() && !kept->second.running) impl_->kept.erase(kept);
+}
+
+void SqlConnection::ForgetStatements() {
+  for (auto kept = impl_->kept.begin(); kept != impl_->kept.end();) {
+    kept = kept->second.running ? std::next(kept) : impl_->kept.erase(kept);
+  }
 }
 
 void SqlConnection::SetProgressHandler(int steps, std::function<bool()> interrupt) {

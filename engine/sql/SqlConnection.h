@@ -104,8 +104,13 @@ class SqlConnection {
 
   // Names of the tables in sqlite_master, in creation order.
   std::vector<std::string> ListTables();
-  // Every table with its columns, read in one query, in creation order.
+  // Every table with its columns, in creation order. The statement reading all
+  // of a table is prepared on the way and kept, so SelectAll of the table
+  // later needs no preparation. Defaults (dflt_value) are not read.
   std::vector<SqlTableInfo> ListTableLayouts();
+  // The same, one table at a time: SelectAll of the table handed to `each`
+  // needs no preparation while `each` runs, and nothing is kept afterwards.
+  void ForEachTableLayout(const std::function<void(const SqlTableInfo&)>& each);
   bool HasTable(std::string_view name);
   std::vector<SqlColumnInfo> ListColumns(std::string_view table);
 
@@ -132,6 +137,9 @@ class SqlConnection {
   // Rows of the table.
   std::int64_t CountRows(std::string_view table);
 
+  // Drops the statements kept for reuse, and the memory they hold.
+  void ForgetStatements();
+
   // Calls `interrupt` about every `steps` steps of SQLite's machine while a
   // statement runs; when it returns true the statement fails as Interrupted.
   // An empty function removes the handler.
@@ -139,6 +147,8 @@ class SqlConnection {
 
  private:
   struct Impl;
+  void ReadLayouts(bool keep, const std::function<void(const SqlTableInfo&)>& each);
+  void Forget(const std::string& sql);
   std::optional<std::int64_t> ScalarInt64(std::string_view sql,
                                           std::initializer_list<SqlValue> params);
   std::optional<double> ScalarReal(std::string_view sql, std::initializer_list<SqlValue> params);

@@ -351,6 +351,10 @@ class DataManager : public MegaBehavior {
   static Table TableFrom(const std::string& name,
                          const std::vector<engine::SqlColumnInfo>& columns);
   void OpenSequence();
+  // Detects the tables, and with `loadRows` reads each record table into the
+  // cache as soon as it is detected.
+  void DetectTables(bool loadRows);
+  void LoadTable(const std::string& name);
   void CheckFileIsSound();
   void RefuseFileOfOthers();
   bool IsOwnTable(const std::string& name) const;

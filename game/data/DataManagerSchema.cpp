@@ -107,14 +107,22 @@ void DataManager::OpenSequence() {
                                                      : engine::SqlTransaction::Mode::Deferred);
   CheckFileIsSound();
   InitializeDatabaseInfo();
-  DetectTables();
-  if (!isReadOnly) {
-    RefuseFileOfOthers();
-    UpdateDatabaseVariables();
-    UpdateDatabaseStructure();
+  if (isReadOnly && enableDataCaching) {
+    // Nothing changes the tables of a read-only store between detecting and
+    // loading them: each is read whole while its layout is at hand.
+    DetectTables(true);
+  } else {
+    DetectTables();
+    if (!isReadOnly) {
+      RefuseFileOfOthers();
+      UpdateDatabaseVariables();
+      UpdateDatabaseStructure();
+    }
+    if (enableDataCaching) LoadDatabaseData();
   }
-  if (enableDataCaching) LoadDatabaseData();
   transaction.Commit();
+  // The statements that read every table are not needed again.
+  sqlite->ForgetStatements();
 }
 
 void DataManager::CheckFileIsSound() {
@@ -148,11 +156,22 @@ void DataManager::InitializeDatabaseInfo() {
 }
 
 void DataManager::DetectTables() {
-  // Every table's layout, in one query.
+  DetectTables(false);
+}
+
+void DataManager::DetectTables(bool loadRows) {
+  // Every table's layout comes with the statement that reads its rows, so a
+  // table read whole afterwards is not prepared twice.
   tables.clear();
-  for (const auto& layout : sqlite->ListTableLayouts()) {
-    if (layout.name == kDbInfo) continue;
+  const auto enter = [&](const engine::SqlTableInfo& layout) {
+    if (layout.name == kDbInfo) return;
     tables[layout.name] = TableFrom(layout.name, layout.columns);
+    if (loadRows) LoadTable(layout.name);
+  };
+  if (loadRows) {
+    sqlite->ForEachTableLayout(enter);
+  } else {
+    for (const auto& layout : sqlite->ListTableLayouts()) enter(layout);
   }
 }
 
@@ -289,12 +308,14 @@ void DataManager::UpdateDatabaseStructure() {
 }
 
 void DataManager::LoadDatabaseData() {
-  for (const auto& [name, table] : tables) {
-    if (name == kVariables) {
-      cache[name].clear();
-      continue;
-    }
-    const auto* type = engine::RecordRegistry::global().Find(dataTypesNamespace, name);
-    if (type) ResetDataTableCache(*type);
+  for (const auto& [name, table] : tables) LoadTable(name);
+}
+
+void DataManager::LoadTable(const std::string& name) {
+  if (name == kVariables) {
+    cache[name].clear();
+    return;
   }
+  const auto* type = engine::RecordRegistry::global().Find(dataTypesNamespace, name);
+  if (type) ResetDataTableCache(*type);
 }

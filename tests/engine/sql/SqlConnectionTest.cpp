@@ -75,6 +75,15 @@ TEST_F(SqlConnectionTest, CreatedTableDeclaresTheColumnsInOrder) {
   EXPECT_EQ(layouts[1].name, "Odd \"name\"");
   ASSERT_EQ(layouts[1].columns.size(), 2u);
   EXPECT_EQ(layouts[1].columns[1].name, "volume");
+  // One at a time they are the same, and each table can be read whole meanwhile.
+  std::vector<std::string> seen;
+  db->ForEachTableLayout([&](const engine::SqlTableInfo& table) {
+    seen.push_back(table.name + ":" + std::to_string(table.columns.size()));
+    if (table.name == "Crate") {
+      EXPECT_TRUE(db->SelectAll(CrateType()).empty());
+    }
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{"Crate:5", "Odd \"name\":2"}));
 }
 
 TEST_F(SqlConnectionTest, RowsRoundTripAndUpdateDeleteWorkById) {

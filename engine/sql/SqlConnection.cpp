@@ -184,8 +184,9 @@ struct SqlConnection::Impl {
     Use(Impl& impl, std::string_view sql) : db_(impl.db) {
       auto found = impl.kept.find(sql);
       if (found == impl.kept.end()) {
-        found = impl.kept.emplace(std::string(sql), Kept{}).first;
-        found->second.statement = Prepare(db_, sql);
+        Kept fresh;
+        fresh.statement = Prepare(db_, sql);  // a statement that fails is not kept
+        found = impl.kept.emplace(std::string(sql), std::move(fresh)).first;
       }
       if (found->second.running) {
         own_ = Prepare(db_, sql);

@@ -15,8 +15,8 @@
 // is locked past the busy time-out, read-only, full, damaged, not a database,
 // cannot be opened or read), are DataManagerExceptions with fixed messages. A
 // failure of a statement (a row whose id is taken) passes on as the SQL
-// layer's engine::SqlException. A write that fails changes neither the file
-// nor the cache.
+// layer's engine::SqlException. A write of one row, one batch or one variable
+// that fails changes neither the file nor the cache.
 //
 // The implementation follows the store's three jobs: opening, schema and
 // migration (DataManagerSchema.cpp), rows and the cache (DataManager.cpp), and

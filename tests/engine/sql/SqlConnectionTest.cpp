@@ -194,9 +194,12 @@ TEST_F(SqlConnectionTest, FailuresCarryTheirKind) {
     EXPECT_EQ(FailureOf(c.action), c.kind);
     db->SetProgressHandler(0, nullptr);
   }
-  // A kept statement is usable again after its failure.
+  // A kept statement is usable again after its failure, and a statement that
+  // cannot be prepared says why each time.
   b.id = 2;
   EXPECT_NO_THROW(db->Insert(BarrelType(), b));
+  EXPECT_EQ(MessageOf<engine::SqlException>([&] { db->Execute("SELEC 1"); }),
+            "near \"SELEC\": syntax error");
 }
 
 TEST_F(SqlConnectionTest, OpeningRefusesWhatIsNotAFileItMayUse) {

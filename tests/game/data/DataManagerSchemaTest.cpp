@@ -231,6 +231,7 @@ TEST_F(DataManagerSchema, AFileItMayNotWriteIsRefusedUntouched) {
   const auto before = testdata::ReadBytes(File());
   testdata::MakeReadOnly(folder, File());
   const std::string outcome = testdata::AsUnprivileged([&] {
+    // A world of the child process: its outcome comes back as text.
     engine::World world;
     return OpenAsTheGame(world, File()).failure;
   });

@@ -67,8 +67,8 @@ class DataManager : public MegaBehavior {
   // Access to the _db_info table, which holds the schema version.
   class DBInfo {
    public:
-    explicit DBInfo(std::shared_ptr<engine::SqlConnection> dbmanager)
-        : dbmanager(std::move(dbmanager)) {}
+    explicit DBInfo(std::shared_ptr<engine::SqlConnection> connection)
+        : dbmanager(std::move(connection)) {}
     // The first row of that name, or none.
     std::optional<_db_info> Get(const std::string& name) const;
     // Writes the number (or the text) of the row of that name, adding the row

@@ -9,6 +9,7 @@
 // call the Behaviour version of a per-frame step.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -22,6 +23,18 @@ namespace engine {
 
 class Collider;
 class Collision;
+
+namespace detail {
+// The world keeps its behaviours in lists by step: every behaviour, and those
+// that use the fixed, the per-frame and the late step.
+enum StepList : std::size_t { kAllBehaviours, kFixedStep, kUpdateStep, kLateStep, kStepListCount };
+inline constexpr std::size_t kNoStepSlot = static_cast<std::size_t>(-1);
+constexpr std::array<std::size_t, kStepListCount> NoStepSlots() {
+  std::array<std::size_t, kStepListCount> slots{};
+  slots.fill(kNoStepSlot);
+  return slots;
+}
+}  // namespace detail
 
 class Behaviour : public Component {
  public:
@@ -80,6 +93,7 @@ class Behaviour : public Component {
 
  private:
   friend class World;
+  friend class RoutineScheduler;
   bool enabled_ = true;
   bool awoken_ = false;
   bool enableNotified_ = false;  // OnEnable ran and OnDisable has not yet
@@ -89,9 +103,8 @@ class Behaviour : public Component {
   bool skipLateUpdate_ = false;
   bool skipFixedUpdate_ = false;
   bool runnable_ = false;  // started, enabled, active and alive
-  // Slots in the world's step lists (all behaviours, fixed, per-frame, late).
-  std::size_t slots_[4] = {static_cast<std::size_t>(-1), static_cast<std::size_t>(-1),
-                           static_cast<std::size_t>(-1), static_cast<std::size_t>(-1)};
+  // Indices in the world's step lists (see detail::StepList).
+  std::array<std::size_t, detail::kStepListCount> slots_ = detail::NoStepSlots();
   std::vector<detail::RoutineState*> routines_;  // running, in start order
 };
 

@@ -1,6 +1,6 @@
 #include "engine/core/Routine.h"
 
-#include "engine/core/World.h"
+#include "engine/core/RoutineScheduler.h"
 
 namespace engine {
 
@@ -33,7 +33,7 @@ void RoutineHandle::Stop() {
   auto state = state_.lock();
   if (!state || state->finished) return;
   state->stopped = true;
-  if (!state->running) state->world->FinishRoutine(*state);
+  if (!state->running) state->scheduler->Finish(*state);
 }
 
 }  // namespace engine

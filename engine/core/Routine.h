@@ -39,8 +39,8 @@
 
 namespace engine {
 
-class World;
 class Behaviour;
+class RoutineScheduler;
 
 namespace detail {
 struct RoutineState;
@@ -76,7 +76,8 @@ class Routine {
   };
   Awaiter operator co_await() && noexcept { return Awaiter{handle_}; }
 
-  Handle release() { return std::exchange(handle_, {}); }
+  // Hands the coroutine over (to the scheduler); the value is empty afterwards.
+  Handle Release() { return std::exchange(handle_, {}); }
 
  private:
   explicit Routine(Handle handle) : handle_(handle) {}
@@ -122,7 +123,7 @@ struct RoutineState {
   bool finished = false;
   const std::function<bool()>* condition = nullptr;
   Routine::Handle top;  // owned; destroyed when the routine ends
-  World* world = nullptr;
+  RoutineScheduler* scheduler = nullptr;
   Behaviour* host = nullptr;
   std::shared_ptr<RefHandle> hostHandle;  // reads null once the host is gone
   // Given by Behaviour::StartRoutine(name, routine); none otherwise (kept out of
@@ -201,7 +202,7 @@ class RoutineHandle {
   }
 
  private:
-  friend class World;
+  friend class RoutineScheduler;
   explicit RoutineHandle(std::weak_ptr<detail::RoutineState> state) : state_(std::move(state)) {}
   std::weak_ptr<detail::RoutineState> state_;
 };

@@ -208,10 +208,10 @@ void SceneManager::RunEndOfFrame() {
       } else if (op->framesPending_ < AsyncOperation::kLoadFramesToHeld) {
         ++op->framesPending_;
         // Counted in whole frames so the steps land exactly on 0.3, 0.6, 0.9.
-        op->progress_ = op->framesPending_ >= AsyncOperation::kLoadFramesToHeld
-                            ? AsyncOperation::kLoadProgressHeld
-                            : AsyncOperation::kLoadProgressStep *
-                                  static_cast<float>(op->framesPending_);
+        op->progress_ =
+            op->framesPending_ >= AsyncOperation::kLoadFramesToHeld
+                ? AsyncOperation::kLoadProgressHeld
+                : AsyncOperation::kLoadProgressStep * static_cast<float>(op->framesPending_);
       } else if (!op->allowSceneActivation) {
         op->progress_ = AsyncOperation::kLoadProgressHeld;
       } else {

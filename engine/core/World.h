@@ -43,6 +43,10 @@
 
 namespace engine {
 
+namespace detail {
+class CurrentScope;
+}
+
 enum class FramePhase { Input, Fixed, AfterRoutines, EndOfFrame };
 
 using SystemId = std::uint64_t;
@@ -191,11 +195,6 @@ class World {
       return false;
     }
   }
-  // What physics and other modules use to deliver a step to a component.
-  template <class F>
-  bool Dispatch(const Component* target, std::string_view step, F&& fn) {
-    return Guard(target, step, std::forward<F>(fn));
-  }
   // Logs and counts an exception caught elsewhere.
   void ReportCaught(const Component* source, std::string_view step, std::exception_ptr error);
   std::size_t caughtExceptionCount() const { return caught_.size(); }
@@ -223,8 +222,8 @@ class World {
   friend class Transform;
   friend class SceneManager;
   friend class Resources;
-  friend class RoutineHandle;
-  friend struct detail::RoutineState;
+  friend class RoutineScheduler;
+  friend class detail::CurrentScope;
   struct Impl;
   // Makes `world` current and returns the previous one (for scoped switches).
   static World* SwapCurrent(World* world);
@@ -246,26 +245,20 @@ class World {
   void Deactivate(GameObject& root);
   void UpdateActiveState(GameObject& object);
   void SetBehaviourEnabled(Behaviour& behaviour, bool enabled);
+  // OnEnable (once per enabling), then the start step queued when it is due.
+  void NotifyEnabled(Behaviour& behaviour);
   void RefreshStepFlags(Behaviour& behaviour);
   void TearDown(GameObject& object);
   void TearDownComponent(Component& component, bool removeFromObject);
   void CollectGarbage();
   void RunFixed();
-  template <int List, class Call>
+  template <std::size_t List, class Call>
   void RunList(std::string_view step, Call call);
   void RunStarts();
   void RunUpdates();
   void RunLateUpdates();
-  void RunRoutines();
-  void RunDelayedCalls();
   void RunEndOfFrame();
   void RunSystems(FramePhase phase);
-  RoutineHandle StartRoutine(Behaviour& host, Routine routine, std::string name = {});
-  // Every routine of `host`, or only those started under `*name`.
-  void StopRoutinesOf(Behaviour& host, const std::string_view* name = nullptr);
-  void ResumeRoutine(detail::RoutineState& state);
-  void EndStep(detail::RoutineState& state);
-  void FinishRoutine(detail::RoutineState& state);
 
   WorldOptions options_;
   World* previousCurrent_;

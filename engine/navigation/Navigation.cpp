@@ -145,7 +145,7 @@ void Navigation::Update(float dt) {
   for (std::size_t i = 0; i < count; ++i) {
     Ref<NavMeshAgent> agent = agents_[i];
     if (!agent || !agent->isActiveAndEnabled()) continue;
-    world_.Dispatch(agent.get(), "NavMeshAgent", [&] { agent->Walk(*this, dt); });
+    world_.Guard(agent.get(), "NavMeshAgent", [&] { agent->Walk(*this, dt); });
   }
 }
 

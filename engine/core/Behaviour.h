@@ -74,7 +74,7 @@ class Behaviour : public Component {
   // never resume. No-op when none runs (and for an empty name).
   void StopRoutine(std::string_view name);
   void StopAllRoutines();
-  std::size_t runningRoutineCount() const { return routines_.size(); }
+  std::size_t runningRoutineCount() const { return routines_.count; }
 
   // ---- delayed calls (cancelled when the behaviour is destroyed; they keep
   // running while the object is inactive)
@@ -105,7 +105,7 @@ class Behaviour : public Component {
   bool runnable_ = false;  // started, enabled, active and alive
   // Indices in the world's step lists (see detail::StepList).
   std::array<std::size_t, detail::kStepListCount> slots_ = detail::NoStepSlots();
-  std::vector<detail::RoutineState*> routines_;  // running, in start order
+  detail::RoutineList routines_;  // running, in start order
 };
 
 }  // namespace engine

@@ -1,22 +1,70 @@
 #include "engine/core/RoutineScheduler.h"
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "engine/core/WorldImpl.h"
 
 namespace engine {
 
-RoutineScheduler::RoutineScheduler(World& world) : world_(world) {}
+namespace {
+
+constexpr double kNever = std::numeric_limits<double>::infinity();
+constexpr std::uint32_t kNone = detail::RoutineList::kNone;
+constexpr std::size_t kWordBits = 64;
+
+// Schedulers alive on this thread, so that a handle can tell whether its own still is.
+struct LiveScheduler {
+  const RoutineScheduler* scheduler;
+  std::uint32_t serial;
+};
+thread_local std::vector<LiveScheduler> tSchedulers;
+std::atomic<std::uint32_t> gNextSerial{1};
+
+std::int64_t TickOf(double time) {
+  // Waits beyond any game's length share one far tick (the number stays in range).
+  constexpr double kFar = 1e15;
+  if (!(time < kFar)) time = kFar;
+  return static_cast<std::int64_t>(std::floor(time * RoutineScheduler::kTicksPerSecond));
+}
+
+}  // namespace
+
+RoutineScheduler::RoutineScheduler(World& world)
+    : world_(world), serial_(gNextSerial.fetch_add(1, std::memory_order_relaxed)) {
+  wheel_.resize(kWheelTicks);
+  tSchedulers.push_back({this, serial_});
+}
 
 RoutineScheduler::~RoutineScheduler() {
   EndAll();
+  std::erase_if(tSchedulers, [this](const LiveScheduler& live) { return live.scheduler == this; });
+}
+
+RoutineScheduler* RoutineScheduler::Live(const RoutineScheduler* scheduler, std::uint32_t serial) {
+  if (!scheduler) return nullptr;
+  for (const LiveScheduler& live : tSchedulers)
+    if (live.scheduler == scheduler && live.serial == serial)
+      return const_cast<RoutineScheduler*>(scheduler);
+  return nullptr;
 }
 
 void RoutineScheduler::EndAll() {
-  for (auto& state : routines_)
-    if (!state->finished) Finish(*state);
-  routines_.clear();
+  // Positions stay put while every routine ends; routines that ending ones
+  // start on the way are ended too.
+  iterating_ = true;
+  for (std::size_t position = 0; position < records_.size(); ++position) End(position);
+  iterating_ = false;
+  records_.clear();
+  details_.clear();
+  awake_.clear();
+  for (auto& bucket : wheel_) bucket.clear();
+  endedRecords_ = 0;
+  frameRecords_ = 0;
   delayed_.clear();
 }
 
@@ -29,129 +77,322 @@ RoutineHandle RoutineScheduler::Start(Behaviour& host, Routine routine, std::str
                        "' is inactive or destroyed");
     return {};
   }
-  auto state = std::make_shared<detail::RoutineState>();
-  state->scheduler = this;
-  state->host = &host;
-  state->hostHandle = detail::HandleOf(&host);
-  if (!name.empty()) state->name = std::make_unique<const std::string>(std::move(name));
-  state->top = routine.Release();
-  state->top.promise().state = state.get();
-  state->leaf = state->top;
-  state->suspendFrame = world_.time().frameCount();
-  routines_.push_back(state);
-  host.routines_.push_back(state.get());
+  const std::uint32_t slot = NewSlot();
+  const std::size_t position = records_.size();
+  Routine::Handle top = routine.Release();
+  top.promise().link = reinterpret_cast<std::uintptr_t>(&step_);
+  records_.push_back(Record{kNever, top, slot, detail::WaitKind::None, State::Running});
+  details_.push_back(
+      Detail{top, &host, nullptr, 0.0,
+             name.empty() ? nullptr : std::make_unique<const std::string>(std::move(name))});
+  if (awake_.size() * kWordBits < records_.size()) awake_.push_back(0);
+  slots_[slot].position = static_cast<std::uint32_t>(position);
+  SetAwake(position, true);
+  Link(host.routines_, slot);
+  const std::uint32_t generation = slots_[slot].generation;
+
   detail::CurrentScope current(&world_);
   // Outside a frame the first step is a callback of its own: nothing is collected under it.
   ++world_.callbackDepth_;
-  Resume(*state);
+  // A routine may start another inside its step: the outer step's wait is kept aside.
+  const detail::StepWait outer = step_;
+  Resume(position);
+  step_ = outer;
   --world_.callbackDepth_;
-  return RoutineHandle(state);
+  return RoutineHandle(this, serial_, slot, generation);
 }
 
-// Inlined into the routines phase: it runs once per routine per frame. The step's wait
-// (kind, seconds, condition) is written by the awaiter it suspends on; a step that suspends
-// on anything else waits for the next frame.
-[[gnu::always_inline]] inline void RoutineScheduler::Resume(detail::RoutineState& state) {
-  state.running = true;
-  state.kind = detail::WaitKind::None;
-  state.leaf.resume();
-  state.running = false;
-  if (state.top.done() || state.stopped) {
-    EndStep(state);
+std::uint32_t RoutineScheduler::NewSlot() {
+  if (!freeSlots_.empty()) {
+    const std::uint32_t slot = freeSlots_.back();
+    freeSlots_.pop_back();
+    return slot;
+  }
+  slots_.emplace_back();
+  return static_cast<std::uint32_t>(slots_.size() - 1);
+}
+
+void RoutineScheduler::Link(detail::RoutineList& list, std::uint32_t slot) {
+  Slot& entry = slots_[slot];
+  entry.previous = list.last;
+  entry.next = kNone;
+  if (list.last != kNone)
+    slots_[list.last].next = slot;
+  else
+    list.first = slot;
+  list.last = slot;
+  ++list.count;
+}
+
+void RoutineScheduler::Unlink(detail::RoutineList& list, std::uint32_t slot) {
+  Slot& entry = slots_[slot];
+  if (entry.previous != kNone)
+    slots_[entry.previous].next = entry.next;
+  else
+    list.first = entry.next;
+  if (entry.next != kNone)
+    slots_[entry.next].previous = entry.previous;
+  else
+    list.last = entry.previous;
+  entry.previous = entry.next = kNone;
+  --list.count;
+}
+
+// The step's wait is written by the awaiter it suspends on into step_; the
+// record is out of every check while the step runs (due +inf, kind None).
+[[gnu::always_inline]] inline void RoutineScheduler::Resume(std::size_t position) {
+  Record& record = records_[position];
+  const std::coroutine_handle<> leaf = record.leaf;
+  record.due = kNever;
+  record.kind = detail::WaitKind::None;
+  record.state = State::Running;
+  step_.leaf = leaf;
+  step_.kind = detail::WaitKind::None;
+  step_.ended = false;  // step_.error is empty between steps: each step hands its own on
+  leaf.resume();
+  // The step may have started routines: the arrays may have moved.
+  if (!step_.ended && records_[position].state != State::Stopping) {
+    Suspend(position);
     return;
   }
-  // Waits count from the frame and time the step suspended in.
+  if (step_.ended && step_.error) {
+    const Detail& detail = details_[position];
+    Behaviour* host = detail.host && detail.host->alive() ? detail.host : nullptr;
+    world_.ReportCaught(host, "routine", std::exchange(step_.error, nullptr));
+  }
+  End(position);
+}
+
+// A record being resumed is awake; only a long game-time wait takes it out.
+[[gnu::always_inline]] inline void RoutineScheduler::Suspend(std::size_t position) {
+  Record& record = records_[position];
+  record.leaf = step_.leaf;
+  record.kind = step_.kind;
+  record.state = State::Waiting;
   const Time& time = world_.time();
-  state.suspendFrame = time.frameCount();
-  if (state.kind == detail::WaitKind::GameTime)
-    state.until += time.timeAsDouble();
-  else if (state.kind == detail::WaitKind::Realtime)
-    state.until += time.realtimeAsDouble();
+  // Waits count from the time the step suspended at.
+  switch (step_.kind) {
+    case detail::WaitKind::None:
+    case detail::WaitKind::NextFrame:
+      record.due = -kNever;
+      return;
+    case detail::WaitKind::GameTime:
+      record.due = time.timeAsDouble() + step_.seconds;
+      if (step_.seconds >= kParkSeconds) Park(position);
+      return;
+    case detail::WaitKind::Realtime:
+      record.due = kNever;
+      details_[position].realDue = time.realtimeAsDouble() + step_.seconds;
+      return;
+    case detail::WaitKind::Until:
+      record.due = kNever;
+      details_[position].condition = step_.condition;
+      return;
+  }
 }
 
-void RoutineScheduler::EndStep(detail::RoutineState& state) {
-  if (state.top.done()) {
-    if (std::exception_ptr error = state.top.promise().error) {
-      auto* host = state.hostHandle->object ? state.host : nullptr;
-      world_.ReportCaught(host, "routine", error);
-    }
-  }
-  Finish(state);
+[[gnu::always_inline]] inline void RoutineScheduler::SetAwake(std::size_t position, bool awake) {
+  const std::uint64_t bit = std::uint64_t{1} << (position % kWordBits);
+  std::uint64_t& word = awake_[position / kWordBits];
+  word = awake ? word | bit : word & ~bit;
 }
 
-void RoutineScheduler::Finish(detail::RoutineState& state) {
-  if (state.finished) return;
-  state.finished = true;
-  state.stopped = true;
-  routinesEnded_ = true;
-  if (state.hostHandle->object) {
-    auto& mine = state.host->routines_;
-    auto it = std::find(mine.begin(), mine.end(), &state);
-    if (it != mine.end()) mine.erase(it);
-  }
-  if (state.top) {
-    Routine::Handle top = std::exchange(state.top, {});
-    state.leaf = {};
+bool RoutineScheduler::IsRunning(std::uint32_t slot, std::uint32_t generation) const {
+  if (slot >= slots_.size() || slots_[slot].generation != generation) return false;
+  const State state = records_[slots_[slot].position].state;
+  return state != State::Stopping && state != State::Ended;
+}
+
+void RoutineScheduler::Stop(std::uint32_t slot, std::uint32_t generation) {
+  if (slot < slots_.size() && slots_[slot].generation == generation)
+    RequestStop(slots_[slot].position);
+}
+
+void RoutineScheduler::RequestStop(std::size_t position) {
+  Record& record = records_[position];
+  // A routine that is mid-step ends when its step returns.
+  if (record.state == State::Running)
+    record.state = State::Stopping;
+  else if (record.state != State::Stopping)
+    End(position);
+}
+
+void RoutineScheduler::End(std::size_t position) {
+  Record& record = records_[position];
+  if (record.state == State::Ended) return;
+  record.state = State::Ended;
+  record.due = kNever;
+  record.kind = detail::WaitKind::None;
+  record.leaf = {};
+  SetAwake(position, false);
+  const std::uint32_t slot = record.slot;
+  Detail& detail = details_[position];
+  Routine::Handle top = std::exchange(detail.top, {});
+  if (Behaviour* host = std::exchange(detail.host, nullptr)) Unlink(host->routines_, slot);
+  detail.condition = nullptr;
+  detail.name.reset();
+  ++slots_[slot].generation;
+  freeSlots_.push_back(slot);
+  ++endedRecords_;
+  if (top) {
+    // The frames' destructors are callbacks too.
     ++world_.callbackDepth_;
     top.destroy();
     --world_.callbackDepth_;
   }
+  if (!iterating_) DropEndedTail();
+}
+
+void RoutineScheduler::DropEndedTail() {
+  while (!records_.empty() && records_.back().state == State::Ended) {
+    records_.pop_back();
+    details_.pop_back();
+    --endedRecords_;
+  }
+  // A routine started later in this frame may take a dropped position.
+  frameRecords_ = std::min(frameRecords_, records_.size());
+}
+
+void RoutineScheduler::Compact() {
+  std::size_t kept = 0;
+  for (std::size_t position = 0; position < records_.size(); ++position) {
+    if (records_[position].state == State::Ended) continue;
+    if (kept != position) {
+      records_[kept] = records_[position];
+      details_[kept] = std::move(details_[position]);
+    }
+    slots_[records_[kept].slot].position = static_cast<std::uint32_t>(kept);
+    ++kept;
+  }
+  records_.erase(records_.begin() + static_cast<std::ptrdiff_t>(kept), records_.end());
+  details_.erase(details_.begin() + static_cast<std::ptrdiff_t>(kept), details_.end());
+  awake_.assign((kept + kWordBits - 1) / kWordBits, 0);
+  for (std::size_t position = 0; position < kept; ++position)
+    if (records_[position].state != State::Parked) SetAwake(position, true);
+  endedRecords_ = 0;
+  frameRecords_ = std::min(frameRecords_, kept);
 }
 
 void RoutineScheduler::StopRoutinesOf(Behaviour& host, const std::string_view* name) {
-  const std::vector<detail::RoutineState*> running = host.routines_;
-  for (detail::RoutineState* state : running) {
-    if (state->finished || (name && (!state->name || *state->name != *name))) continue;
-    state->stopped = true;
-    // A routine that is mid-step finishes when its step returns.
-    if (!state->running) Finish(*state);
+  const detail::RoutineList& list = host.routines_;
+  if (list.count == 0) return;
+  const auto matches = [&](std::uint32_t slot) {
+    const Detail& detail = details_[slots_[slot].position];
+    return !name || (detail.name && *detail.name == *name);
+  };
+  if (list.count == 1) {
+    if (matches(list.first)) RequestStop(slots_[list.first].position);
+    return;
   }
+  // Ending routines runs their frames' destructors, which may start or stop
+  // others: the routines to stop are chosen first.
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> chosen;
+  chosen.reserve(list.count);
+  for (std::uint32_t slot = list.first; slot != kNone; slot = slots_[slot].next)
+    if (matches(slot)) chosen.emplace_back(slot, slots_[slot].generation);
+  for (const auto& [slot, generation] : chosen) Stop(slot, generation);
+}
+
+// ---------------------------------------------------------------- the wheel
+
+void RoutineScheduler::Park(std::size_t position) {
+  Record& record = records_[position];
+  record.state = State::Parked;
+  SetAwake(position, false);
+  if (!std::isfinite(record.due)) return;  // never due
+  const std::int64_t tick = TickOf(record.due - detail::kTimeSlack);
+  if (tick <= wheelTick_) {
+    record.state = State::Waiting;
+    SetAwake(position, true);
+    return;
+  }
+  wheel_[static_cast<std::size_t>(tick) % kWheelTicks].push_back(
+      WheelEntry{record.slot, slots_[record.slot].generation, tick});
+}
+
+void RoutineScheduler::AdvanceWheel(double gameTime) {
+  const std::int64_t target = TickOf(gameTime);
+  if (target <= wheelTick_) return;
+  const auto ticks = std::min<std::int64_t>(target - wheelTick_, kWheelTicks);
+  for (std::int64_t tick = wheelTick_ + 1; tick <= wheelTick_ + ticks; ++tick) {
+    auto& bucket = wheel_[static_cast<std::size_t>(tick) % kWheelTicks];
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < bucket.size(); ++i) {
+      if (bucket[i].tick <= target)
+        Wake(bucket[i]);
+      else
+        bucket[kept++] = bucket[i];
+    }
+    bucket.resize(kept);
+  }
+  wheelTick_ = target;
+}
+
+void RoutineScheduler::Wake(const WheelEntry& entry) {
+  const Slot& slot = slots_[entry.slot];
+  if (slot.generation != entry.generation) return;  // ended meanwhile
+  Record& record = records_[slot.position];
+  if (record.state != State::Parked) return;
+  record.state = State::Waiting;
+  SetAwake(slot.position, true);
+}
+
+// ---------------------------------------------------------------- the phase
+
+void RoutineScheduler::BeginFrame() {
+  frameRecords_ = records_.size();
 }
 
 void RoutineScheduler::RunRoutines() {
   const Time& time = world_.time();
-  const std::size_t n = routines_.size();
-  const std::int64_t frame = time.frameCount();
+  AdvanceWheel(time.timeAsDouble());
   const double gameTime = time.timeAsDouble() + detail::kTimeSlack;
-  for (std::size_t i = 0; i < n; ++i) {
-    detail::RoutineState& state = *routines_[i];
-    if (state.finished || state.running || frame <= state.suspendFrame) continue;
-    // Most routines wait on the game clock: that check comes first.
-    if (state.kind == detail::WaitKind::GameTime) {
-      if (gameTime >= state.until) Resume(state);
-      continue;
+  const double realTime = time.realtimeAsDouble() + detail::kTimeSlack;
+  const std::size_t limit = std::min(frameRecords_, records_.size());
+  iterating_ = true;
+  for (std::size_t base = 0; base < limit; base += kWordBits) {
+    const std::size_t word = base / kWordBits;
+    const std::uint64_t inFrame =
+        limit - base >= kWordBits ? ~std::uint64_t{0} : (std::uint64_t{1} << (limit - base)) - 1;
+    // A step may end or park other records of this word: an ended record
+    // reads as never due, and only a record's own step parks it.
+    std::uint64_t bits = awake_[word] & inFrame;
+    while (bits != 0) {
+      const std::size_t position = base + static_cast<std::size_t>(std::countr_zero(bits));
+      bits &= bits - 1;
+      const Record& record = records_[position];
+      // Most records are decided here: the next frame, and short game-time waits.
+      if (gameTime >= record.due)
+        Resume(position);
+      else if (record.kind > detail::WaitKind::GameTime)
+        CheckSlowWait(position, realTime);
     }
-    bool ready = false;
-    switch (state.kind) {
-      case detail::WaitKind::None:
-      case detail::WaitKind::NextFrame:
-        ready = true;
-        break;
-      case detail::WaitKind::GameTime:  // checked above
-        break;
-      case detail::WaitKind::Realtime:
-        ready = time.realtimeAsDouble() + detail::kTimeSlack >= state.until;
-        break;
-      case detail::WaitKind::Until: {
-        auto* host = state.host;
-        bool ok = world_.Guard(host, "routine condition",
-                               [&] { ready = !state.condition || (*state.condition)(); });
-        if (!ok) {
-          Finish(state);
-          continue;
-        }
-        break;
-      }
-    }
-    if (ready && !state.finished) Resume(state);
   }
+  iterating_ = false;
+}
+
+void RoutineScheduler::CheckSlowWait(std::size_t position, double realTime) {
+  const detail::WaitKind kind = records_[position].kind;
+  if (kind == detail::WaitKind::Realtime) {
+    if (realTime >= details_[position].realDue) Resume(position);
+    return;
+  }
+  if (kind != detail::WaitKind::Until) return;
+  const std::function<bool()>* condition = details_[position].condition;
+  bool ready = false;
+  if (!world_.Guard(details_[position].host, "routine condition",
+                    [&] { ready = !condition || (*condition)(); })) {
+    End(position);
+    return;
+  }
+  if (ready && records_[position].state == State::Waiting) Resume(position);
 }
 
 void RoutineScheduler::EndFrame() {
-  if (routinesEnded_) {
-    std::erase_if(routines_, [](const auto& s) { return s->finished; });
-    routinesEnded_ = false;
-  }
+  if (endedRecords_ * 4 >= records_.size() && endedRecords_ > 0)
+    Compact();
+  else
+    DropEndedTail();
 }
 
 // ---------------------------------------------------------------- delayed calls

@@ -89,6 +89,7 @@ void World::Step(float dt) {
   time_.deltaTime_ = dt * time_.timeScale_;
   time_.time_ += time_.deltaTime_;
   time_.realtime_ += dt;
+  impl_->routines.BeginFrame();
 
   RunSystems(FramePhase::Input);
   RunFixed();

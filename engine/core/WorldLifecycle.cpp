@@ -171,7 +171,7 @@ void World::Deactivate(GameObject& go) {
     auto* b = dynamic_cast<Behaviour*>(ref.get());
     if (!b) continue;
     // Routines end with the object's deactivation and never resume.
-    if (!b->routines_.empty()) impl_->routines.StopRoutinesOf(*b);
+    if (b->routines_.count != 0) impl_->routines.StopRoutinesOf(*b);
     if (b->enableNotified_) {
       b->enableNotified_ = false;
       Guard(b, "OnDisable", [b] { b->OnDisable(); });
@@ -214,7 +214,7 @@ void World::TearDownComponent(Component& component, bool removeFromObject) {
   if (!component.alive() || component.destroyScheduled_) return;
   component.destroyScheduled_ = true;
   if (auto* b = dynamic_cast<Behaviour*>(&component)) {
-    if (!b->routines_.empty()) impl_->routines.StopRoutinesOf(*b);
+    if (b->routines_.count != 0) impl_->routines.StopRoutinesOf(*b);
     impl_->routines.CancelInvoke(*b);
     if (b->enableNotified_) {
       b->enableNotified_ = false;
@@ -230,7 +230,7 @@ void World::TearDownComponent(Component& component, bool removeFromObject) {
       }
     }
     // Routines started by OnDestroy itself end here too.
-    if (!b->routines_.empty()) impl_->routines.StopRoutinesOf(*b);
+    if (b->routines_.count != 0) impl_->routines.StopRoutinesOf(*b);
   }
   component.MarkDead();
   if (removeFromObject) {

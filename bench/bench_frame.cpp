@@ -228,25 +228,32 @@ void BuildLevel(engine::World& world, engine::Scene&) {
   }
 }
 
+// Each teardown against the build of the same level just before it, in a world of its own.
 void BM_LevelTeardown(benchmark::State& state) {
   double build = 0, unload = 0, rebuild = 0, destroy = 0;
   std::int64_t runs = 0;
-  for (auto _ : state) {
+  const auto newWorld = [] {
     auto world = std::make_unique<engine::World>();
     world->scenes().Register("Level", BuildLevel);
+    return world;
+  };
+  for (auto _ : state) {
+    auto world = newWorld();
     auto t0 = Clock::now();
     world->scenes().LoadScene("Level", engine::LoadMode::Additive);
     auto t1 = Clock::now();
     world->scenes().UnloadScene("Level");
     auto t2 = Clock::now();
-    world->scenes().LoadScene("Level", engine::LoadMode::Additive);
+    world = newWorld();
     auto t3 = Clock::now();
-    world.reset();
+    world->scenes().LoadScene("Level", engine::LoadMode::Additive);
     auto t4 = Clock::now();
+    world.reset();
+    auto t5 = Clock::now();
     build += Seconds(t1 - t0);
     unload += Seconds(t2 - t1);
-    rebuild += Seconds(t3 - t2);
-    destroy += Seconds(t4 - t3);
+    rebuild += Seconds(t4 - t3);
+    destroy += Seconds(t5 - t4);
     ++runs;
   }
   const double n = static_cast<double>(runs);

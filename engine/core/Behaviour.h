@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -102,7 +103,8 @@ class Behaviour : public Component {
   bool skipUpdate_ = false;
   bool skipLateUpdate_ = false;
   bool skipFixedUpdate_ = false;
-  bool runnable_ = false;  // started, enabled, active and alive
+  bool runnable_ = false;             // started, enabled, active and alive
+  std::uint32_t pendingInvokes_ = 0;  // delayed calls not yet run or cancelled
   // Indices in the world's step lists (see detail::StepList).
   std::array<std::size_t, detail::kStepListCount> slots_ = detail::NoStepSlots();
   detail::RoutineList routines_;  // running, in start order

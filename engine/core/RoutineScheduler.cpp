@@ -408,14 +408,20 @@ void RoutineScheduler::Invoke(Behaviour& host, std::string key, float delay,
   call.frame = time.frameCount();
   call.action = std::move(action);
   delayed_.push_back(std::move(call));
+  ++host.pendingInvokes_;
 }
 
-void RoutineScheduler::CancelInvoke(const Behaviour& host, const std::string* key) {
+void RoutineScheduler::CancelInvoke(Behaviour& host, const std::string* key) {
+  if (host.pendingInvokes_ == 0) return;
   for (auto& call : delayed_)
-    if (call.host == &host && (!key || call.key == *key)) call.over = true;
+    if (call.host == &host && !call.over && (!key || call.key == *key)) {
+      call.over = true;
+      --host.pendingInvokes_;
+    }
 }
 
 bool RoutineScheduler::IsInvoking(const Behaviour& host, const std::string& key) const {
+  if (host.pendingInvokes_ == 0) return false;
   for (const auto& call : delayed_)
     if (call.host == &host && !call.over && call.hostHandle->object && call.key == key) return true;
   return false;
@@ -437,6 +443,7 @@ void RoutineScheduler::RunDelayedCalls() {
     call.over = true;
     auto action = std::move(call.action);  // `delayed_` may grow during the call
     Behaviour* host = call.host;
+    --host->pendingInvokes_;
     world_.Guard(host, "delayed call", [&] { action(); });
   }
   std::erase_if(delayed_, [](const DelayedCall& c) { return c.over; });

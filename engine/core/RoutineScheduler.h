@@ -63,7 +63,7 @@ class RoutineScheduler {
   // ---- delayed calls
   void Invoke(Behaviour& host, std::string key, float delay, std::function<void()> action);
   // Every delayed call of `host`, or only those under `*key`.
-  void CancelInvoke(const Behaviour& host, const std::string* key = nullptr);
+  void CancelInvoke(Behaviour& host, const std::string* key = nullptr);
   bool IsInvoking(const Behaviour& host, const std::string& key) const;
 
   // ---- frame

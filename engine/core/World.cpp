@@ -241,16 +241,17 @@ void World::RunEndOfFrame() {
 }
 
 void World::CollectGarbage() {
-  if (callbackDepth_ > 0 || stepping_) return;
-  // Freeing may run destructors that destroy more; loop until quiet.
+  if (callbackDepth_ > 0 || stepping_ || impl_->collecting) return;
+  // Freeing may run destructors that destroy more; loop until quiet. The
+  // lists swap with the ones being freed, so their memory is kept for next time.
+  impl_->collecting = true;
   while (!impl_->deadObjects.empty() || !impl_->deadComponents.empty()) {
-    auto objects = std::move(impl_->deadObjects);
-    auto components = std::move(impl_->deadComponents);
-    impl_->deadObjects.clear();
-    impl_->deadComponents.clear();
-    components.clear();
-    objects.clear();
+    impl_->freeingObjects.swap(impl_->deadObjects);
+    impl_->freeingComponents.swap(impl_->deadComponents);
+    impl_->freeingComponents.clear();
+    impl_->freeingObjects.clear();
   }
+  impl_->collecting = false;
 }
 
 SystemId World::AddSystem(FramePhase phase, std::function<void(World&)> system) {

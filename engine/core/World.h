@@ -115,8 +115,12 @@ class World {
   // keep-alive scene, each in hierarchy pre-order.
   // By name, or by path "A/B/C" (a leading "/" anchors the path at a root).
   GameObject* Find(std::string_view nameOrPath) const;
+  // By tag, from an index kept by tag (see TagIndex): in a settled world a
+  // lookup costs the number of active objects with that tag.
   GameObject* FindWithTag(std::string_view tag) const;
   std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+  // The same into `out` (cleared first), so that a caller can keep one vector.
+  void FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
     T* found = nullptr;

@@ -80,7 +80,7 @@ GameObject* World::CopyObject(const GameObject& original, GameObject* parent,
       transform->localScale_ = source.transform_->localScale_;
     }
     GameObject* go = CreateWithTransform(source.name_, copyParent, std::move(transform));
-    go->tag_ = source.tag_;
+    go->SetTag(source.tag_);
     go->layer_ = source.layer_;
     job.map[&source] = go;
     job.map[source.transform_] = go->transform_;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/TagIndex.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -35,7 +36,7 @@ class CurrentScope {
 }  // namespace detail
 
 struct World::Impl {
-  explicit Impl(World& world) : routines(world) {}
+  explicit Impl(World& world) : routines(world), tags(world) {}
 
   struct PendingDestroy {
     std::shared_ptr<detail::RefHandle> handle;
@@ -60,7 +61,11 @@ struct World::Impl {
   std::vector<PendingDestroy> pendingDestroys;
   std::vector<std::unique_ptr<GameObject>> deadObjects;
   std::vector<std::unique_ptr<Component>> deadComponents;
+  std::vector<std::unique_ptr<GameObject>> freeingObjects;
+  std::vector<std::unique_ptr<Component>> freeingComponents;
+  bool collecting = false;
   RoutineScheduler routines;
+  TagIndex tags;
   std::vector<SystemEntry> systems;
   SystemId nextSystem = 0;
 };

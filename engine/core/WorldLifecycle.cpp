@@ -1,7 +1,11 @@
 // World: creating objects and attaching components, creation steps,
 // enabling and activation, destruction and keep-alive.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <memory_resource>
+#include <vector>
 
 #include "engine/core/WorldImpl.h"
 
@@ -38,8 +42,10 @@ GameObject* World::CreateWithTransform(std::string name, GameObject* parent,
     go->activeInHierarchy_ = parent->activeInHierarchy();
     t->OnParentChanged(nullptr);
   } else {
-    scene.roots_.push_back(go);
+    scene.AddRoot(go);
   }
+  impl_->tags.HierarchyChanged();
+  if (go->activeInHierarchy_) impl_->tags.Add(*go);
   return go;
 }
 
@@ -131,6 +137,10 @@ void World::UpdateActiveState(GameObject& object) {
     bool active = go.activeSelf_ && parentActive;
     if (active == go.activeInHierarchy_) return;
     go.activeInHierarchy_ = active;
+    if (active && go.alive())
+      impl_->tags.Add(go);
+    else
+      impl_->tags.Remove(go);
     changed.emplace_back(&go);
     for (Transform* child : go.transform_->children_) settle(*child->gameObject(), active);
   };
@@ -244,37 +254,55 @@ void World::TearDownComponent(Component& component, bool removeFromObject) {
   }
 }
 
+namespace {
+
+// `go` and its live descendants in pre-order, appended to `out`.
+void CollectSubtree(GameObject& go, std::pmr::vector<GameObject*>& out) {
+  out.push_back(&go);
+  for (Transform* child : go.transform()->children())
+    if (child->gameObject()->alive()) CollectSubtree(*child->gameObject(), out);
+}
+
+}  // namespace
+
 void World::TearDown(GameObject& root) {
   if (!root.alive() || root.destroyScheduled_) return;
-  // Steps first (parent before children), while everything is still in place.
-  std::vector<Ref<GameObject>> subtree;
-  root.ForEachDescendant([&](GameObject& go) { subtree.emplace_back(&go); }, true);
-  for (const Ref<GameObject>& ref : subtree)
-    if (GameObject* go = ref.get()) go->destroyScheduled_ = true;
-  for (const Ref<GameObject>& ref : subtree) {
-    GameObject* go = ref.get();
-    if (!go) continue;
-    std::vector<Ref<Component>> components;
-    for (auto& c : go->components_) components.emplace_back(c.get());
-    // The transform stays usable until the subtree is retired below.
-    for (const Ref<Component>& c : components)
-      if (Component* component = c.get(); component && component != go->transform_)
+  // Nothing is freed before the teardown returns, so the plain pointers
+  // below stay valid; what a destroy step destroyed meanwhile reads as dead.
+  ++callbackDepth_;
+  std::array<std::byte, 4096> buffer;
+  std::pmr::monotonic_buffer_resource scratch(buffer.data(), buffer.size());
+  std::pmr::vector<GameObject*> subtree(&scratch);
+  std::pmr::vector<Component*> components(&scratch);
+  const auto tearDownComponents = [&](GameObject& go, bool withTransform) {
+    // A copy of the list: destroy steps may add or remove components.
+    components.assign(go.components_.size(), nullptr);
+    for (std::size_t i = 0; i < components.size(); ++i) components[i] = go.components_[i].get();
+    for (Component* component : components)
+      if ((withTransform || component != go.transform_) && component->alive())
         TearDownComponent(*component, false);
-  }
+  };
+  // Steps first (parent before children), while everything is still in place.
+  CollectSubtree(root, subtree);
+  for (GameObject* go : subtree) go->destroyScheduled_ = true;
+  for (GameObject* go : subtree)
+    // The transform stays usable until the subtree is retired below.
+    if (go->alive() && go->components_.size() > 1) tearDownComponents(*go, false);
   // Then unhook the subtree and retire it (children created meanwhile included).
   if (Transform* parent = root.transform_->parent_) {
     auto& list = parent->children_;
     list.erase(std::find(list.begin(), list.end(), root.transform_));
     root.transform_->parent_ = nullptr;
   } else if (Scene* scene = root.scene_) {
-    auto it = std::find(scene->roots_.begin(), scene->roots_.end(), &root);
-    if (it != scene->roots_.end()) scene->roots_.erase(it);
+    scene->RemoveRoot(&root);
   }
-  std::vector<GameObject*> all;
-  root.ForEachDescendant([&](GameObject& go) { all.push_back(&go); }, true);
-  for (GameObject* go : all) {
-    for (auto& c : go->components_)
-      if (c->alive()) TearDownComponent(*c, false);
+  subtree.clear();
+  CollectSubtree(root, subtree);
+  // Unhooked, the subtree is out of every lookup.
+  for (GameObject* go : subtree) impl_->tags.Remove(*go);
+  for (GameObject* go : subtree) {
+    tearDownComponents(*go, true);
+    impl_->tags.Remove(*go);  // reactivated by a late destroy step
     go->MarkDead();
     auto& objects = impl_->objects;
     std::size_t index = go->storageIndex_;
@@ -287,6 +315,7 @@ void World::TearDown(GameObject& root) {
       objects.pop_back();
     }
   }
+  --callbackDepth_;
 }
 
 void World::KeepAlive(GameObject* object) {
@@ -295,10 +324,10 @@ void World::KeepAlive(GameObject* object) {
   Scene& keep = scenes_->keepAliveScene();
   if (root->scene_ == &keep) return;
   if (Scene* scene = root->scene_) {
-    auto it = std::find(scene->roots_.begin(), scene->roots_.end(), root);
-    if (it != scene->roots_.end()) scene->roots_.erase(it);
+    scene->RemoveRoot(root);
   }
-  keep.roots_.push_back(root);
+  keep.AddRoot(root);
+  impl_->tags.HierarchyChanged();
   root->ForEachDescendant([&keep](GameObject& go) { go.scene_ = &keep; }, true);
   root->keepAlive_ = true;
 }

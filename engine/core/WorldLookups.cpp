@@ -10,7 +10,7 @@ std::size_t World::objectCount() const {
 void World::VisitObjects(bool includeInactive,
                          const std::function<bool(GameObject&)>& visit) const {
   for (const auto& scene : scenes_->allScenes()) {
-    for (GameObject* root : scene->roots_) {
+    for (GameObject* root : scene->roots()) {
       if (root->WalkActive(includeInactive, [&](const GameObject& go) {
             return visit(const_cast<GameObject&>(go));
           }))
@@ -46,22 +46,17 @@ GameObject* World::Find(std::string_view nameOrPath) const {
 }
 
 GameObject* World::FindWithTag(std::string_view tag) const {
-  GameObject* found = nullptr;
-  VisitObjects(false, [&](GameObject& go) {
-    if (go.tag_ != tag) return false;
-    found = &go;
-    return true;
-  });
-  return found;
+  return impl_->tags.First(tag);
 }
 
 std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
-  VisitObjects(false, [&](GameObject& go) {
-    if (go.tag_ == tag) out.push_back(&go);
-    return false;
-  });
+  impl_->tags.Collect(tag, out);
   return out;
+}
+
+void World::FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
+  impl_->tags.Collect(tag, out);
 }
 
 }  // namespace engine

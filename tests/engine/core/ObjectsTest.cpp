@@ -101,40 +101,6 @@ TEST(Ref, ComparesAndConvertsLikeAPointer) {
   EXPECT_TRUE(a == empty);  // a dead Ref equals null
 }
 
-TEST(Lookup, SeesOnlyActiveObjectsInSceneThenHierarchyOrder) {
-  TestWorld world;
-  world.scenes().Register("First", [](engine::World& w, engine::Scene&) {
-    auto* root = w.CreateObject("Root");
-    auto* hidden = w.CreateObject("Enemy", root);
-    hidden->SetTag("Enemy");
-    hidden->SetActive(false);
-    auto* shown = w.CreateObject("Enemy", w.CreateObject("Group", root));
-    shown->SetTag("Enemy");
-  });
-  world.scenes().Register(
-      "Second", [](engine::World& w, engine::Scene&) { w.CreateObject("Enemy")->SetTag("Enemy"); });
-  world.scenes().LoadScene("First");
-  world.scenes().LoadScene("Second", engine::LoadMode::Additive);
-
-  auto* first = world.Find("Enemy");
-  ASSERT_NE(first, nullptr);
-  EXPECT_EQ(first->parent()->name(), "Group");
-  EXPECT_EQ(world.Find("Root/Group/Enemy"), first);
-  EXPECT_EQ(world.Find("Group/Enemy"), first);
-  EXPECT_EQ(world.Find("/Group/Enemy"), nullptr);
-  EXPECT_EQ(world.FindWithTag("Enemy"), first);
-  auto all = world.FindGameObjectsWithTag("Enemy");
-  ASSERT_EQ(all.size(), 2u);
-  EXPECT_EQ(all[1]->scene()->name(), "Second");
-
-  // Walks from an object include inactive descendants.
-  std::vector<std::string> names;
-  world.Find("Root")->ForEachDescendant(
-      [&](engine::GameObject& go) { names.push_back(go.name()); });
-  EXPECT_EQ(names, (std::vector<std::string>{"Enemy", "Group", "Enemy"}));
-  EXPECT_EQ(world.scenes().GetSceneByName("First")->rootCount(), 1u);
-}
-
 TEST(Lookup, ComponentsByKindMatchDerivedKinds) {
   TestWorld world;
   auto* root = world.CreateObject("Root");

@@ -103,8 +103,8 @@ TEST(Scenes, AsynchronousLoadProgressAdvancesOneShareAFrame) {
       {1.0f / 30.0f, 1.0f, false, {0.3f, 0.6f, 0.9f, 0.9f, 0.9f}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "dt " << c.dt << " scale " << c.timeScale
-                                    << " allowed " << c.allowed);
+    SCOPED_TRACE(testing::Message()
+                 << "dt " << c.dt << " scale " << c.timeScale << " allowed " << c.allowed);
     TestWorld world;
     RegisterScenes(world);
     world.time().SetTimeScale(c.timeScale);
@@ -118,6 +118,39 @@ TEST(Scenes, AsynchronousLoadProgressAdvancesOneShareAFrame) {
       EXPECT_EQ(world.Find("Gate") != nullptr, op->isDone());
     }
   }
+}
+
+// Notes its own destruction with the number of roots its scene still has then.
+class Farewell : public engine::Behaviour {
+ public:
+  std::vector<std::string>* journal = nullptr;
+  bool spawnOnDestroy = false;
+  void OnDestroy() override {
+    journal->push_back(name() + " among " + std::to_string(gameObject()->scene()->rootCount()));
+    if (spawnOnDestroy) world().CreateObject("Late")->AddComponent<Farewell>()->journal = journal;
+  }
+};
+
+TEST(Scenes, AnUnloadDestroysRootsFrontToBackAndThoseMadeMeanwhile) {
+  std::vector<std::string> journal;  // outlives the world
+  TestWorld world;
+  world.scenes().Register("Level", [&](engine::World& w, engine::Scene&) {
+    for (const char* name : {"A", "B", "C"}) {
+      auto* farewell = w.CreateObject(name)->AddComponent<Farewell>();
+      farewell->journal = &journal;
+      farewell->spawnOnDestroy = std::string(name) == "A";
+    }
+  });
+  world.scenes().LoadScene("Level");
+  engine::Scene* level = world.scenes().GetActiveScene();
+  world.DestroyImmediate(world.Find("B"));
+  EXPECT_EQ(journal, std::vector<std::string>{"B among 3"});
+  ASSERT_EQ(level->rootCount(), 2u);
+  EXPECT_EQ(level->GetRootGameObjects()[1]->name(), "C");
+  EXPECT_TRUE(world.scenes().UnloadScene("Level"));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"B among 3", "A among 2", "C among 2", "Late among 1"}));
+  EXPECT_EQ(world.objectCount(), 0u);
 }
 
 TEST(Scenes, WorldsOneAfterAnotherShareNothing) {

@@ -40,6 +40,13 @@ bool RoutineHandle::running() const {
   return scheduler && scheduler->IsRunning(slot_, generation_);
 }
 
+void RoutineWake::Wake() {
+  if (woken_) return;
+  woken_ = true;
+  if (RoutineScheduler* scheduler = RoutineScheduler::Live(scheduler_, serial_))
+    scheduler->WakeRoutine(slot_, generation_);
+}
+
 void RoutineHandle::Stop() {
   if (RoutineScheduler* scheduler = RoutineScheduler::Live(scheduler_, serial_))
     scheduler->Stop(slot_, generation_);

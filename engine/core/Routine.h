@@ -14,7 +14,8 @@
 // Waits: Wait(seconds) of scaled game time (resumes at the first frame where
 // the clock has advanced by at least that much; Wait(0) resumes next frame,
 // never at once), NextFrame(), WaitUntil(fn) (checked once a frame from the
-// next frame on), WaitRealtime(seconds) of unscaled time, and
+// next frame on), WaitRealtime(seconds) of unscaled time, WaitForWake(wake)
+// until other code gives the wake (see RoutineWake), and
 // `co_await OtherRoutine()` which runs the nested routine to its end. A
 // routine ends when it returns, when it is stopped through its handle, or
 // when its behaviour is destroyed or its object deactivated; it never resumes
@@ -39,10 +40,11 @@
 namespace engine {
 
 class RoutineScheduler;
+class RoutineWake;
 
 namespace detail {
 
-enum class WaitKind : unsigned char { None, NextFrame, GameTime, Realtime, Until };
+enum class WaitKind : unsigned char { None, NextFrame, GameTime, Realtime, Until, Wake };
 
 // What a step of a routine leaves behind when it suspends, written by the
 // awaiter it suspends on into the scheduler's record of the running step: the
@@ -53,6 +55,7 @@ enum class WaitKind : unsigned char { None, NextFrame, GameTime, Realtime, Until
 struct StepWait {
   std::coroutine_handle<> leaf;
   const std::function<bool()>* condition = nullptr;
+  RoutineWake* wake = nullptr;
   double seconds = 0.0;
   std::exception_ptr error;
   WaitKind kind = WaitKind::None;
@@ -176,6 +179,44 @@ struct WaitUntilAwaiter {
   void await_resume() const noexcept {}
 };
 
+// A wake-up that one routine waits for (co_await WaitForWake(wake)) and other
+// code gives (wake.Wake()), for routines that wait on work done elsewhere. The
+// routine resumes in the first routines phase that reaches it after the wake:
+// this frame's when the wake comes before that phase. A wake given before the
+// wait ends the wait at once. Keep the wake inside the waiting routine (a local
+// of it), so that it lives as long as the wait.
+class RoutineWake {
+ public:
+  RoutineWake() = default;
+  RoutineWake(const RoutineWake&) = delete;
+  RoutineWake& operator=(const RoutineWake&) = delete;
+
+  void Wake();
+  bool woken() const { return woken_; }
+
+ private:
+  friend class RoutineScheduler;
+  // The routine waiting, once it waits.
+  RoutineScheduler* scheduler_ = nullptr;
+  std::uint32_t serial_ = 0;
+  std::uint32_t slot_ = 0;
+  std::uint32_t generation_ = 0;
+  bool woken_ = false;
+};
+
+struct WakeAwaiter {
+  RoutineWake* wake;
+  bool await_ready() const noexcept { return wake->woken(); }
+  void await_suspend(Routine::Handle h) const noexcept {
+    if (detail::StepWait* step = h.promise().wait()) {
+      step->leaf = h;
+      step->kind = detail::WaitKind::Wake;
+      step->wake = wake;
+    }
+  }
+  void await_resume() const noexcept {}
+};
+
 namespace detail {
 // A wait of no number (a NaN from a bad data value) would never end; it
 // waits like Wait(0) instead. Negative waits end next frame, infinite ones never.
@@ -199,6 +240,10 @@ inline WaitUntilAwaiter WaitUntil(std::function<bool()> condition) {
 // Waits `seconds` of real (unscaled) time.
 inline WaitAwaiter WaitRealtime(float seconds) {
   return WaitAwaiter{detail::WaitKind::Realtime, detail::WaitSeconds(seconds)};
+}
+// Waits until `wake` is given (see RoutineWake).
+inline WakeAwaiter WaitForWake(RoutineWake& wake) {
+  return WakeAwaiter{&wake};
 }
 
 // The handle of a started routine: its slot in the scheduler and the

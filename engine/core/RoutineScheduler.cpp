@@ -188,6 +188,17 @@ void RoutineScheduler::Unlink(detail::RoutineList& list, std::uint32_t slot) {
       record.due = kNever;
       details_[position].condition = step_.condition;
       return;
+    case detail::WaitKind::Wake: {
+      record.due = kNever;
+      record.state = State::Parked;
+      SetAwake(position, false);
+      RoutineWake& wake = *step_.wake;
+      wake.scheduler_ = this;
+      wake.serial_ = serial_;
+      wake.slot_ = record.slot;
+      wake.generation_ = slots_[record.slot].generation;
+      return;
+    }
   }
 }
 
@@ -206,6 +217,17 @@ bool RoutineScheduler::IsRunning(std::uint32_t slot, std::uint32_t generation) c
 void RoutineScheduler::Stop(std::uint32_t slot, std::uint32_t generation) {
   if (slot < slots_.size() && slots_[slot].generation == generation)
     RequestStop(slots_[slot].position);
+}
+
+void RoutineScheduler::WakeRoutine(std::uint32_t slot, std::uint32_t generation) {
+  if (slot >= slots_.size() || slots_[slot].generation != generation) return;
+  const std::size_t position = slots_[slot].position;
+  Record& record = records_[position];
+  if (record.state != State::Parked || record.kind != detail::WaitKind::Wake) return;
+  record.state = State::Waiting;
+  record.kind = detail::WaitKind::NextFrame;
+  record.due = -kNever;
+  SetAwake(position, true);
 }
 
 void RoutineScheduler::RequestStop(std::size_t position) {

@@ -79,6 +79,7 @@ class RoutineScheduler {
 
  private:
   friend class RoutineHandle;
+  friend class RoutineWake;
   enum class State : unsigned char { Waiting, Parked, Running, Stopping, Ended };
 
   // What the phase reads of every record it looks at, kept small and together.
@@ -126,6 +127,7 @@ class RoutineScheduler {
   static RoutineScheduler* Live(const RoutineScheduler* scheduler, std::uint32_t serial);
   bool IsRunning(std::uint32_t slot, std::uint32_t generation) const;
   void Stop(std::uint32_t slot, std::uint32_t generation);
+  void WakeRoutine(std::uint32_t slot, std::uint32_t generation);
 
   std::uint32_t NewSlot();
   void Link(detail::RoutineList& list, std::uint32_t slot);

@@ -96,6 +96,7 @@ void World::Step(float dt) {
   RunStarts();
   RunUpdates();
   impl_->routines.RunDelayedCalls();
+  RunSystems(FramePhase::BeforeRoutines);
   impl_->routines.RunRoutines();
   RunSystems(FramePhase::AfterRoutines);
   RunLateUpdates();

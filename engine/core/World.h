@@ -4,8 +4,9 @@
 // one frame:
 //   input systems; fixed steps (FixedUpdate, then Fixed systems such as
 //   physics with its trigger and collision reports), as many as the scaled
-//   time allows; start steps of new behaviours; Update; delayed calls and
-//   routines; AfterRoutines systems (animators); LateUpdate; end of frame
+//   time allows; start steps of new behaviours; Update; delayed calls;
+//   BeforeRoutines systems (tweens); routines; AfterRoutines systems
+//   (animators); LateUpdate; end of frame
 //   (pending destroys, finished loads and unloads, EndOfFrame systems such as
 //   network completions).
 // Every callback runs through Guard, which catches an exception, logs the
@@ -47,7 +48,7 @@ namespace detail {
 class CurrentScope;
 }
 
-enum class FramePhase { Input, Fixed, AfterRoutines, EndOfFrame };
+enum class FramePhase { Input, Fixed, BeforeRoutines, AfterRoutines, EndOfFrame };
 
 using SystemId = std::uint64_t;
 

@@ -17,9 +17,7 @@ namespace engine {
 
 namespace detail {
 
-// Game time may carry rounding from summing frame times; a wait of 1 s over
-// ten frames of 0.1 s ends on the tenth.
-inline constexpr double kTimeSlack = 1e-6;
+inline constexpr double kTimeSlack = Time::kWaitSlack;
 
 // Makes a world current for a scope (builders, steps and routines see it).
 class CurrentScope {

@@ -584,3 +584,51 @@ TEST(Routine, ALongWaitFrozenByTimeScaleZeroResumesOnceTimeRunsAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+engine::Routine Woken(std::vector<std::string>& journal, engine::RoutineWake& wake) {
+  journal.push_back("waits");
+  co_await engine::WaitForWake(wake);
+  journal.push_back("woken");
+}
+
+// Gives the wake from a frame system that runs before the routines phase.
+TEST(Routine, AWakeGivenBeforeTheRoutinesPhaseResumesItsRoutineInThatPhase) {
+  Fixture f;
+  engine::RoutineWake wake;
+  int wakeAtFrame = 3;
+  f.world.AddSystem(engine::FramePhase::BeforeRoutines, [&](engine::World& w) {
+    if (w.time().frameCount() == wakeAtFrame) {
+      f.journal.push_back("wake");
+      wake.Wake();
+    }
+  });
+  auto handle = f.host->StartRoutine(Woken(f.journal, wake));
+  f.world.Run(2, 0.1f);
+  EXPECT_EQ(f.journal, std::vector<std::string>{"waits"});
+  EXPECT_TRUE(handle.running());
+  f.world.Step(0.1f);
+  EXPECT_EQ(f.journal, (std::vector<std::string>{"waits", "wake", "woken"}));
+  EXPECT_FALSE(handle.running());
+}
+
+TEST(Routine, AWakeGivenBeforeTheWaitEndsItAtOnceAndOneGivenAfterAStopDoesNothing) {
+  Fixture f;
+  engine::RoutineWake early;
+  early.Wake();
+  f.host->StartRoutine(Woken(f.journal, early));
+  EXPECT_EQ(f.journal, (std::vector<std::string>{"waits", "woken"}));
+  f.journal.clear();
+  engine::RoutineWake late;
+  auto stopped = f.host->StartRoutine(Woken(f.journal, late));
+  stopped.Stop();
+  int ticks = 0;
+  f.host->StartRoutine(Ticker(ticks));  // takes the stopped routine's place
+  late.Wake();
+  f.world.Run(2, 0.1f);
+  EXPECT_EQ(f.journal, std::vector<std::string>{"waits"});
+  EXPECT_EQ(ticks, 3);
+}
+
+}  // namespace

@@ -17,9 +17,9 @@ class Scene {
   const std::string& name() const { return name_; }
   // A number unique within the world.
   int handle() const { return handle_; }
-  bool isLoaded() const { return loaded_; }
+  bool IsLoaded() const { return loaded_; }
   // The keep-alive scene holds objects that survive every unload.
-  bool isKeepAlive() const { return keepAlive_; }
+  bool IsKeepAlive() const { return keepAlive_; }
   std::size_t rootCount() const { return roots_.size() - head_; }
   // Root objects in order, inactive ones included.
   std::vector<GameObject*> GetRootGameObjects() const;

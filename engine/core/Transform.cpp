@@ -42,15 +42,15 @@ void Transform::SetLocalEulerAngles(const Vector3& degrees) {
   SetLocalRotation(EulerToRotation(degrees));
 }
 
-Matrix4 Transform::LocalToParentMatrix() const {
+Matrix4 Transform::localToParentMatrix() const {
   Matrix4 m = glm::translate(Matrix4(1.0f), localPosition_);
   m *= glm::mat4_cast(localRotation_);
   return glm::scale(m, localScale_);
 }
 
 Matrix4 Transform::localToWorldMatrix() const {
-  Matrix4 m = LocalToParentMatrix();
-  for (const Transform* p = parent_; p; p = p->parent_) m = p->LocalToParentMatrix() * m;
+  Matrix4 m = localToParentMatrix();
+  for (const Transform* p = parent_; p; p = p->parent_) m = p->localToParentMatrix() * m;
   return m;
 }
 

@@ -35,7 +35,7 @@ TEST(Scenes, SingleLoadReplacesScenesButKeepsKeptObjects) {
   world.scenes().LoadScene("Base");
   EXPECT_FALSE(temporary);
   EXPECT_NE(world.Find("AudioManager"), nullptr);
-  EXPECT_TRUE(world.Find("AudioManager")->scene()->isKeepAlive());
+  EXPECT_TRUE(world.Find("AudioManager")->scene()->IsKeepAlive());
   EXPECT_EQ(world.scenes().GetActiveScene()->name(), "Base");
   EXPECT_EQ(world.scenes().sceneCount(), 1u);
 
@@ -58,7 +58,7 @@ TEST(Scenes, AnUnknownNameIsAReportedFailure) {
   EXPECT_FALSE(world.TakeErrorLines("Scene 'Nowhere' is not registered").empty());
   EXPECT_EQ(world.scenes().GetActiveScene()->name(), "Base");
   auto op = world.scenes().LoadSceneAsync("Nowhere");
-  EXPECT_TRUE(op->isDone());
+  EXPECT_TRUE(op->IsDone());
   EXPECT_TRUE(op->failed());
   EXPECT_EQ(world.TakeErrorLines("Scene 'Nowhere' is not registered").size(), 1u);
 }
@@ -72,19 +72,19 @@ TEST(Scenes, AsynchronousLoadHoldsActivationUntilAllowed) {
   op->OnCompleted([&](engine::AsyncOperation&) { completed = true; });
   world.Run(3, 0.1f);
   EXPECT_FLOAT_EQ(op->progress(), 0.9f);
-  EXPECT_FALSE(op->isDone());
+  EXPECT_FALSE(op->IsDone());
   EXPECT_EQ(world.Find("Gate"), nullptr);
   op->allowSceneActivation = true;
   world.Step(0.1f);
-  EXPECT_TRUE(op->isDone());
+  EXPECT_TRUE(op->IsDone());
   EXPECT_TRUE(completed);
   EXPECT_FLOAT_EQ(op->progress(), 1.0f);
   EXPECT_NE(world.Find("Gate"), nullptr);
 
   auto unload = world.scenes().UnloadSceneAsync("Base");
-  EXPECT_FALSE(unload->isDone());
+  EXPECT_FALSE(unload->IsDone());
   world.Step(0.1f);
-  EXPECT_TRUE(unload->isDone());
+  EXPECT_TRUE(unload->IsDone());
   EXPECT_EQ(world.Find("Gate"), nullptr);
 }
 
@@ -114,8 +114,8 @@ TEST(Scenes, AsynchronousLoadProgressAdvancesOneShareAFrame) {
     for (std::size_t frame = 0; frame < c.seen.size(); ++frame) {
       world.Step(c.dt);
       EXPECT_FLOAT_EQ(op->progress(), c.seen[frame]) << "after frame " << frame + 1;
-      EXPECT_EQ(op->isDone(), c.seen[frame] == 1.0f);
-      EXPECT_EQ(world.Find("Gate") != nullptr, op->isDone());
+      EXPECT_EQ(op->IsDone(), c.seen[frame] == 1.0f);
+      EXPECT_EQ(world.Find("Gate") != nullptr, op->IsDone());
     }
   }
 }
@@ -201,13 +201,13 @@ TEST(Clock, InjectedClockGivesUnixSecondsAndLocalParts) {
   TestWorld world;
   world.manualClock().Set(1719792000);  // 2024-07-01 00:00:00 UTC, a Monday
   world.manualClock().SetUtcOffset(3 * 3600);
-  EXPECT_EQ(world.clock().Now(), 1719792000);
-  auto utc = world.clock().UtcNow();
+  EXPECT_EQ(world.clock().now(), 1719792000);
+  auto utc = world.clock().utcNow();
   EXPECT_EQ(utc.year, 2024);
   EXPECT_EQ(utc.month, 7);
   EXPECT_EQ(utc.day, 1);
   EXPECT_EQ(utc.dayOfWeek, 1);
-  auto local = world.clock().LocalNow();
+  auto local = world.clock().localNow();
   EXPECT_EQ(local.hour, 3);
   EXPECT_EQ(engine::FromDateTime(2024, 7, 1, 3, 0, 0, 3 * 3600), 1719792000);
   auto before = engine::ToDateTime(-1);

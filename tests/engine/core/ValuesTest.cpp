@@ -167,8 +167,8 @@ TEST(SystemClockZone, OffsetFollowsSummerTimeOfTheMoment) {
   const engine::SystemClock clock;
   const std::int64_t winter = engine::FromDateTime(2026, 1, 15, 12);
   const std::int64_t summer = engine::FromDateTime(2026, 7, 15, 12);
-  EXPECT_EQ(clock.UtcOffsetSecondsAt(winter), 3600);
-  EXPECT_EQ(clock.UtcOffsetSecondsAt(summer), 7200);
+  EXPECT_EQ(clock.utcOffsetSecondsAt(winter), 3600);
+  EXPECT_EQ(clock.utcOffsetSecondsAt(summer), 7200);
   EXPECT_EQ(clock.ToLocal(winter).hour, 13);
   EXPECT_EQ(clock.ToLocal(summer).hour, 14);
   if (saved)

@@ -50,9 +50,9 @@ TEST(UNIXTime, NowAndTodayReadTheWorldsClock) {
 // A zone an hour east of UTC in winter and two in summer (July and August here).
 class SummerTimeClock final : public engine::Clock {
  public:
-  std::int64_t Now() const override { return engine::FromDateTime(2026, 12, 30, 7); }
-  std::int32_t UtcOffsetSeconds() const override { return UtcOffsetSecondsAt(Now()); }
-  std::int32_t UtcOffsetSecondsAt(std::int64_t t) const override {
+  std::int64_t now() const override { return engine::FromDateTime(2026, 12, 30, 7); }
+  std::int32_t utcOffsetSeconds() const override { return utcOffsetSecondsAt(now()); }
+  std::int32_t utcOffsetSecondsAt(std::int64_t t) const override {
     const bool summer = t >= engine::FromDateTime(2026, 7, 1) && t < engine::FromDateTime(2026, 9, 1);
     return summer ? 7200 : 3600;
   }

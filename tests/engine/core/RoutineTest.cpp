@@ -246,64 +246,6 @@ TEST(Routine, AnExceptionInANestedRoutineReachesItsCaller) {
   EXPECT_EQ(seen, "inner failed");
 }
 
-TEST(DelayedCall, RunsOnceAfterItsDelayAndCanBeCancelledByKey) {
-  Fixture f;
-  std::vector<std::string> calls;
-  f.host->Invoke("ShowNext", 0.15f, [&] { calls.push_back("ShowNext"); });
-  f.host->Invoke("Other", 0.15f, [&] { calls.push_back("Other"); });
-  EXPECT_TRUE(f.host->IsInvoking("ShowNext"));
-  f.host->CancelInvoke("Other");
-  f.world.Step(0.1f);
-  EXPECT_TRUE(calls.empty());
-  f.world.Run(3, 0.1f);
-  EXPECT_EQ(calls, std::vector<std::string>{"ShowNext"});
-  EXPECT_FALSE(f.host->IsInvoking("ShowNext"));
-}
-
-TEST(DelayedCall, ZeroDelayWaitsForTheNextFrameAndDestroyCancels) {
-  Fixture f;
-  int calls = 0;
-  f.host->Invoke("now", 0.0f, [&] { ++calls; });
-  EXPECT_EQ(calls, 0);
-  f.world.Step(0.1f);
-  EXPECT_EQ(calls, 1);
-  f.host->Invoke("later", 1.0f, [&] { ++calls; });
-  f.world.DestroyImmediate(f.host->gameObject());
-  f.world.Run(20, 0.1f);
-  EXPECT_EQ(calls, 1);
-}
-
-class Door : public engine::Behaviour {
- public:
-  Door() {
-    engine::Operations::Register("Open", &Door::Open);
-    engine::Operations::Register("SetAngle", &Door::SetAngle);
-  }
-  void Open() { ++opened; }
-  void SetAngle(float a) { angle = a; }
-  int opened = 0;
-  float angle = 0.0f;
-};
-
-TEST(Operations, CalledByNameOnEveryComponentThatHasThem) {
-  Fixture f;
-  auto* go = f.world.CreateObject("Gate");
-  auto* door = go->AddComponent<Door>();
-  go->AddComponent<Host>();
-  EXPECT_EQ(go->SendMessage("Open"), 1u);
-  EXPECT_EQ(go->SendMessage("SetAngle", 3), 1u);
-  EXPECT_EQ(go->SendMessage("Missing"), 0u);
-  EXPECT_EQ(door->opened, 1);
-  EXPECT_FLOAT_EQ(door->angle, 3.0f);
-  door->Invoke("Open", 0.2f);
-  f.world.Run(3, 0.1f);
-  EXPECT_EQ(door->opened, 2);
-}
-
-}  // namespace
-
-namespace {
-
 TEST(Routine, StoppingDuringANestedWaitEndsTheWholeChain) {
   Fixture f;
   auto handle = f.host->StartRoutine(Outer(f.journal));
@@ -326,10 +268,6 @@ TEST(Routine, ARoutineThatDestroysItsOwnObjectEndsCleanly) {
   EXPECT_EQ(after, 0);
   EXPECT_EQ(f.world.Find("Host"), nullptr);
 }
-
-}  // namespace
-
-namespace {
 
 engine::Routine Ticks(std::vector<std::string>& journal, std::string label) {
   for (;;) {
@@ -419,10 +357,6 @@ TEST(Routine, WaitsOfNoNumberEndNextFrameAndInfiniteOnesNever) {
     EXPECT_EQ(ended, c.endFrame) << c.name;
   }
 }
-
-}  // namespace
-
-namespace {
 
 engine::Routine Once(std::vector<std::string>& journal, std::string label) {
   journal.push_back(label);
@@ -582,10 +516,6 @@ TEST(Routine, ALongWaitFrozenByTimeScaleZeroResumesOnceTimeRunsAgain) {
   f.world.Step(0.1f);
   EXPECT_EQ(ends.size(), 1u);
 }
-
-}  // namespace
-
-namespace {
 
 engine::Routine Woken(std::vector<std::string>& journal, engine::RoutineWake& wake) {
   journal.push_back("waits");

@@ -138,13 +138,12 @@ void RoutineScheduler::Unlink(detail::RoutineList& list, std::uint32_t slot) {
   --list.count;
 }
 
-// The step's wait is written by the awaiter it suspends on into step_; the
-// record is out of every check while the step runs (due +inf, kind None).
+// The step's wait is written by the awaiter it suspends on into step_. The
+// phase looks at each record once (and is not entered again from a step), so
+// a running record needs no other mark than its state.
 [[gnu::always_inline]] inline void RoutineScheduler::Resume(std::size_t position) {
   Record& record = records_[position];
   const std::coroutine_handle<> leaf = record.leaf;
-  record.due = kNever;
-  record.kind = detail::WaitKind::None;
   record.state = State::Running;
   step_.leaf = leaf;
   step_.kind = detail::WaitKind::None;
@@ -169,13 +168,16 @@ void RoutineScheduler::Unlink(detail::RoutineList& list, std::uint32_t slot) {
   record.leaf = step_.leaf;
   record.kind = step_.kind;
   record.state = State::Waiting;
+  if (step_.kind <= detail::WaitKind::NextFrame) {  // the most common wait, first
+    record.due = -kNever;
+    return;
+  }
   const Time& time = world_.time();
   // Waits count from the time the step suspended at.
   switch (step_.kind) {
     case detail::WaitKind::None:
     case detail::WaitKind::NextFrame:
-      record.due = -kNever;
-      return;
+      return;  // above
     case detail::WaitKind::GameTime:
       record.due = time.timeAsDouble() + step_.seconds;
       if (step_.seconds >= kParkSeconds) Park(position);
@@ -366,6 +368,7 @@ void RoutineScheduler::BeginFrame() {
 }
 
 void RoutineScheduler::RunRoutines() {
+  if (iterating_) return;  // a step that steps the world does not run routines again
   const Time& time = world_.time();
   AdvanceWheel(time.timeAsDouble());
   const double gameTime = time.timeAsDouble() + detail::kTimeSlack;

@@ -92,9 +92,11 @@ double Seconds(Clock::duration d) {
   return std::chrono::duration<double>(d).count();
 }
 
+// `warmFrames` frames first: starts, first steps, lists settled (and, for long waits, every
+// place they are kept in used once).
 template <class Plain>
-void Measure(benchmark::State& state, engine::World& world, Plain&& plain) {
-  world.Run(3, kFrame);  // starts, first steps, lists settled
+void Measure(benchmark::State& state, engine::World& world, Plain&& plain, int warmFrames = 3) {
+  world.Run(warmFrames, kFrame);
   double frameTime = 0.0, plainTime = 0.0;
   std::size_t allocations = 0;
   std::int64_t frames = 0;
@@ -130,7 +132,7 @@ BENCHMARK(BM_FrameOfBehaviours)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchm
 
 // N hosts, each running the routine `start` makes for the host's index.
 template <class Start>
-void MeasureRoutines(benchmark::State& state, Start&& start) {
+void MeasureRoutines(benchmark::State& state, Start&& start, int warmFrames = 3) {
   const auto count = static_cast<int>(state.range(0));
   engine::World world;
   std::vector<engine::Behaviour*> hosts;
@@ -140,7 +142,8 @@ void MeasureRoutines(benchmark::State& state, Start&& start) {
     host->StartRoutine(start(*host, i));
     hosts.push_back(host);
   }
-  Measure(state, world, [&] { PlainLoop(hosts); });
+  Measure(
+      state, world, [&] { PlainLoop(hosts); }, warmFrames);
 }
 
 void BM_FrameOfRoutines(benchmark::State& state) {
@@ -150,9 +153,13 @@ BENCHMARK(BM_FrameOfRoutines)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmar
 
 // Spread over a second of frames, so that every frame resumes a fiftieth of them.
 void BM_FrameOfWaitingRoutines(benchmark::State& state) {
-  MeasureRoutines(state, [](Host& host, int i) {
-    return EverySecond(host.ticks, static_cast<float>(i % 50) * kFrame);
-  });
+  // Ten seconds: the routine scheduler's timing wheel (eight seconds) has turned once.
+  MeasureRoutines(
+      state,
+      [](Host& host, int i) {
+        return EverySecond(host.ticks, static_cast<float>(i % 50) * kFrame);
+      },
+      static_cast<int>(10.0f / kFrame));
 }
 BENCHMARK(BM_FrameOfWaitingRoutines)
     ->Arg(1000)
@@ -181,17 +188,14 @@ __attribute__((noinline)) Bare BareForever(int& ticks) {
   }
 }
 
-// The world is stepped now and then (untimed) so that it can drop the records of ended routines.
+// The world is stepped now and then, so that it can drop the records of ended routines (a
+// cost of starting and stopping them, counted with it).
 template <class Body>
 void StartAndStop(benchmark::State& state, engine::World& world, Body&& body) {
   std::int64_t n = 0;
   for (auto _ : state) {
     body();
-    if ((++n & 1023) == 0) {
-      state.PauseTiming();
-      world.Step(kFrame);
-      state.ResumeTiming();
-    }
+    if ((++n & 1023) == 0) world.Step(kFrame);
   }
   state.counters["op_ns"] = benchmark::Counter(
       static_cast<double>(n) * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

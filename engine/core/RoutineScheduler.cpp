@@ -23,6 +23,9 @@ struct LiveScheduler {
   std::uint32_t serial;
 };
 thread_local std::vector<LiveScheduler> tSchedulers;
+// The one found last, looked at first.
+thread_local constinit const RoutineScheduler* tLastLive = nullptr;
+thread_local constinit std::uint32_t tLastSerial = 0;
 std::atomic<std::uint32_t> gNextSerial{1};
 
 std::int64_t TickOf(double time) {
@@ -43,14 +46,20 @@ RoutineScheduler::RoutineScheduler(World& world)
 RoutineScheduler::~RoutineScheduler() {
   EndAll();
   std::erase_if(tSchedulers, [this](const LiveScheduler& live) { return live.scheduler == this; });
+  if (tLastLive == this) tLastLive = nullptr;
 }
 
 RoutineScheduler* RoutineScheduler::Live(const RoutineScheduler* scheduler, std::uint32_t serial) {
   if (!scheduler) return nullptr;
-  for (const LiveScheduler& live : tSchedulers)
-    if (live.scheduler == scheduler && live.serial == serial)
-      return const_cast<RoutineScheduler*>(scheduler);
-  return nullptr;
+  if (scheduler != tLastLive || serial != tLastSerial) {
+    const auto found = std::find_if(tSchedulers.begin(), tSchedulers.end(), [&](const auto& live) {
+      return live.scheduler == scheduler && live.serial == serial;
+    });
+    if (found == tSchedulers.end()) return nullptr;
+    tLastLive = scheduler;
+    tLastSerial = serial;
+  }
+  return const_cast<RoutineScheduler*>(scheduler);
 }
 
 void RoutineScheduler::EndAll() {
@@ -82,9 +91,10 @@ RoutineHandle RoutineScheduler::Start(Behaviour& host, Routine routine, std::str
   Routine::Handle top = routine.Release();
   top.promise().link = reinterpret_cast<std::uintptr_t>(&step_);
   records_.push_back(Record{kNever, top, slot, detail::WaitKind::None, State::Running});
-  details_.push_back(
-      Detail{top, &host, nullptr, 0.0,
-             name.empty() ? nullptr : std::make_unique<const std::string>(std::move(name))});
+  Detail& detail = details_.emplace_back();
+  detail.top = top;
+  detail.host = &host;
+  if (!name.empty()) detail.name = std::make_unique<const std::string>(std::move(name));
   if (awake_.size() * kWordBits < records_.size()) awake_.push_back(0);
   slots_[slot].position = static_cast<std::uint32_t>(position);
   SetAwake(position, true);
@@ -95,9 +105,9 @@ RoutineHandle RoutineScheduler::Start(Behaviour& host, Routine routine, std::str
   // Outside a frame the first step is a callback of its own: nothing is collected under it.
   ++world_.callbackDepth_;
   // A routine may start another inside its step: the outer step's wait is kept aside.
-  const detail::StepWait outer = step_;
+  detail::StepWait outer = std::move(step_);
   Resume(position);
-  step_ = outer;
+  step_ = std::move(outer);
   --world_.callbackDepth_;
   return RoutineHandle(this, serial_, slot, generation);
 }

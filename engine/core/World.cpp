@@ -9,12 +9,15 @@
 
 namespace engine {
 
+namespace detail {
+thread_local constinit World* tCurrentWorld = nullptr;
+}
+
 namespace {
 
 // Worlds alive on this thread, most recent last; Current() is the last one
 // unless a Step temporarily makes another current.
 thread_local std::vector<World*> tWorlds;
-thread_local World* tCurrent = nullptr;
 
 std::string DescribeError(const std::exception_ptr& error) {
   try {
@@ -33,12 +36,12 @@ std::string DescribeError(const std::exception_ptr& error) {
 
 World::World(WorldOptions options)
     : options_(std::move(options)),
-      previousCurrent_(tCurrent),
+      previousCurrent_(detail::tCurrentWorld),
       clock_(options_.clock ? options_.clock : std::make_shared<SystemClock>()),
       random_(options_.seed),
       impl_(std::make_unique<Impl>(*this)) {
   tWorlds.push_back(this);
-  tCurrent = this;
+  detail::tCurrentWorld = this;
   time_.SetFixedDeltaTime(options_.fixedDeltaTime);
   log_.SetEcho(options_.echoLog);
   scenes_ = std::make_unique<SceneManager>(*this);
@@ -59,15 +62,16 @@ World::~World() {
     resources_.reset();
   }
   std::erase(tWorlds, this);
-  if (tCurrent == this) tCurrent = tWorlds.empty() ? nullptr : tWorlds.back();
+  if (detail::tCurrentWorld == this)
+    detail::tCurrentWorld = tWorlds.empty() ? nullptr : tWorlds.back();
 }
 
 World* World::Current() {
-  return tCurrent;
+  return detail::tCurrentWorld;
 }
 
 World* World::SwapCurrent(World* world) {
-  return std::exchange(tCurrent, world);
+  return std::exchange(detail::tCurrentWorld, world);
 }
 
 void World::SetClock(std::shared_ptr<Clock> clock) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/RoutineScheduler.h"
@@ -19,11 +20,14 @@ namespace detail {
 
 inline constexpr double kTimeSlack = Time::kWaitSlack;
 
+// The current world of this thread (World::Current()).
+extern thread_local constinit World* tCurrentWorld;
+
 // Makes a world current for a scope (builders, steps and routines see it).
 class CurrentScope {
  public:
-  explicit CurrentScope(World* world) : previous_(World::SwapCurrent(world)) {}
-  ~CurrentScope() { World::SwapCurrent(previous_); }
+  explicit CurrentScope(World* world) : previous_(std::exchange(tCurrentWorld, world)) {}
+  ~CurrentScope() { tCurrentWorld = previous_; }
   CurrentScope(const CurrentScope&) = delete;
   CurrentScope& operator=(const CurrentScope&) = delete;
 

@@ -13,11 +13,13 @@
 // for real time or for a condition. Game-time waits of kParkSeconds or more
 // leave the bitset for a timing wheel of game-time ticks; the tick in which
 // such a wait is due sets its bit again and the exact due time decides from
-// there, so they still resume in start order. A step suspended during a
+// there, so they still resume in start order; a routine waiting for a wake
+// (RoutineWake) is out of it until woken. A step suspended during a
 // frame, before or inside the routines phase, does not resume in that frame:
 // the phase looks only at the records that existed when the frame began.
 // Ended records leave their bit at once and the array once enough of them
-// gathered (order kept).
+// gathered (order kept). Handles and wakes are used on the thread of their
+// world, as the world itself is.
 #pragma once
 
 #include <cstddef>
@@ -73,9 +75,6 @@ class RoutineScheduler {
   void RunRoutines();
   // Drops ended records once enough of them gathered, and ended delayed calls.
   void EndFrame();
-
-  // Records in the array, ended ones not yet dropped included.
-  std::size_t recordCount() const { return records_.size(); }
 
  private:
   friend class RoutineHandle;

@@ -1,6 +1,5 @@
 #include "game/ui/Transition.h"
 
-#include <algorithm>
 #include <memory>
 #include <utility>
 

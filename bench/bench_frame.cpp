@@ -2,7 +2,8 @@
 //   - one frame of N active behaviours whose per-frame step is trivial, of N
 //     routines resuming every frame, and of N routines waiting 1 s each, each
 //     against a plain loop of virtual calls over the same objects (N = 1,000,
-//     10,000 and 100,000, printed as a scaling table);
+//     10,000 and 100,000, printed as a scaling table); and, as the floor under
+//     routines, 10,000 bare coroutines of the same body resumed by a plain loop;
 //   - starting and stopping one routine, against making, running and ending a
 //     bare coroutine of the same body;
 //   - unloading a scene of 100,000 objects and destroying a world that holds
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "BenchRatios.h"
@@ -92,18 +94,16 @@ double Seconds(Clock::duration d) {
   return std::chrono::duration<double>(d).count();
 }
 
-// `warmFrames` frames first: starts, first steps, lists settled (and, for long waits, every
-// place they are kept in used once).
-template <class Plain>
-void Measure(benchmark::State& state, engine::World& world, Plain&& plain, int warmFrames = 3) {
-  world.Run(warmFrames, kFrame);
+// One `frame` and one `plain` loop over the same objects per iteration, timed apart.
+template <class Frame, class Plain>
+void MeasurePair(benchmark::State& state, Frame&& frame, Plain&& plain) {
   double frameTime = 0.0, plainTime = 0.0;
   std::size_t allocations = 0;
   std::int64_t frames = 0;
   for (auto _ : state) {
     const std::size_t before = gAllocations.load(std::memory_order_relaxed);
     auto t0 = Clock::now();
-    world.Step(kFrame);
+    frame();
     auto t1 = Clock::now();
     allocations += gAllocations.load(std::memory_order_relaxed) - before;
     plain();
@@ -117,6 +117,40 @@ void Measure(benchmark::State& state, engine::World& world, Plain&& plain, int w
       frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
   state.counters["frame_us"] = frames ? frameTime / static_cast<double>(frames) * 1e6 : 0.0;
   state.counters["plain_us"] = frames ? plainTime / static_cast<double>(frames) * 1e6 : 0.0;
+}
+
+// `warmFrames` frames first: starts, first steps, lists settled (and, for long waits, every
+// place they are kept in used once).
+template <class Plain>
+void Measure(benchmark::State& state, engine::World& world, Plain&& plain, int warmFrames = 3) {
+  world.Run(warmFrames, kFrame);
+  MeasurePair(
+      state, [&] { world.Step(kFrame); }, std::forward<Plain>(plain));
+}
+
+// A coroutine type with nothing around it: made, run to its first wait and ended.
+struct Bare {
+  struct promise_type {
+    Bare get_return_object() {
+      return Bare{std::coroutine_handle<promise_type>::from_promise(*this)};
+    }
+    std::suspend_never initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception() { std::terminate(); }
+  };
+  std::coroutine_handle<promise_type> handle;
+};
+
+__attribute__((noinline)) void ResumeAll(const std::vector<std::coroutine_handle<>>& coroutines) {
+  for (std::coroutine_handle<> coroutine : coroutines) coroutine.resume();
+}
+
+__attribute__((noinline)) Bare BareForever(int& ticks) {
+  while (true) {
+    ++ticks;
+    co_await std::suspend_always{};
+  }
 }
 
 void BM_FrameOfBehaviours(benchmark::State& state) {
@@ -167,26 +201,23 @@ BENCHMARK(BM_FrameOfWaitingRoutines)
     ->Arg(100000)
     ->Unit(benchmark::kMicrosecond);
 
-// A coroutine type with nothing around it: made, run to its first wait and ended.
-struct Bare {
-  struct promise_type {
-    Bare get_return_object() {
-      return Bare{std::coroutine_handle<promise_type>::from_promise(*this)};
-    }
-    std::suspend_never initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
-    void return_void() {}
-    void unhandled_exception() { std::terminate(); }
-  };
-  std::coroutine_handle<promise_type> handle;
-};
-
-__attribute__((noinline)) Bare BareForever(int& ticks) {
-  while (true) {
-    ++ticks;
-    co_await std::suspend_always{};
+// The floor under every-frame routines: as many bare coroutines of the same body, resumed by a
+// plain loop over their handles, against the same plain loop of virtual calls.
+void BM_FrameOfBareCoroutines(benchmark::State& state) {
+  const auto count = static_cast<int>(state.range(0));
+  engine::World world;
+  std::vector<engine::Behaviour*> hosts;
+  std::vector<std::coroutine_handle<>> coroutines;
+  for (int i = 0; i < count; ++i) {
+    auto* host = world.CreateObject("R")->AddComponent<Host>();
+    coroutines.push_back(BareForever(host->ticks).handle);
+    hosts.push_back(host);
   }
+  MeasurePair(
+      state, [&] { ResumeAll(coroutines); }, [&] { PlainLoop(hosts); });
+  for (std::coroutine_handle<> coroutine : coroutines) coroutine.destroy();
 }
+BENCHMARK(BM_FrameOfBareCoroutines)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // The world is stepped now and then, so that it can drop the records of ended routines (a
 // cost of starting and stopping them, counted with it).
@@ -300,6 +331,8 @@ int main(int argc, char** argv) {
       {{{"Start and stop of a routine", "BM_StartStopRoutine", "BM_StartStopBareCoroutine", 0}},
        {{"10,000 behaviours", "BM_FrameOfBehaviours/10000", "ratio", 3},
         {"10,000 every-frame routines", "BM_FrameOfRoutines/10000", "ratio", 2},
+        {"10,000 bare coroutines in a plain loop (the floor)", "BM_FrameOfBareCoroutines/10000",
+         "ratio", 0},
         {"10,000 routines waiting 1 s, a frame", "BM_FrameOfWaitingRoutines/10000", "frame_us", 0,
          false, " us"},
         {"Start and stop of a routine", "BM_StartStopRoutine", "op_ns", 0, false, " ns"},

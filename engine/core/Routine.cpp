@@ -15,7 +15,7 @@ void Routine::promise_type::operator delete(void* frame, std::size_t size) noexc
 
 std::coroutine_handle<> Routine::Awaiter::await_suspend(Handle parent) noexcept {
   child.promise().link = reinterpret_cast<std::uintptr_t>(parent.address()) | 1u;
-  if (detail::StepWait* step = parent.promise().wait()) step->leaf = child;
+  if (detail::StepWait* step = parent.promise().wait()) step->record->leaf = child;
   return child;  // the nested routine's first step runs now
 }
 
@@ -28,7 +28,7 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handl
   const promise_type& promise = self.promise();
   detail::StepWait* step = promise.wait();
   if (Handle parent = promise.parent()) {
-    if (step) step->leaf = parent;
+    if (step) step->record->leaf = parent;
     return parent;
   }
   if (step) step->ended = true;

@@ -35,6 +35,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <utility>
 
 namespace engine {
@@ -46,19 +47,34 @@ namespace detail {
 
 enum class WaitKind : unsigned char { None, NextFrame, GameTime, Realtime, Until, Wake };
 
-// What a step of a routine leaves behind when it suspends, written by the
-// awaiter it suspends on into the scheduler's record of the running step: the
-// innermost routine to resume next and its wait. A step that suspends on
-// anything else keeps kind None and resumes next frame.
-// The exception a routine of the step threw travels here too, to the routine
-// awaiting it or, from the outermost one, to the scheduler's report.
+enum class RoutineRecordState : unsigned char { Waiting, Parked, Running, Stopping, Ended };
+
+// The scheduler's record of a started routine, as its routines phase reads it
+// (see RoutineScheduler). The awaiter a step suspends on writes the wait into
+// it: the innermost routine to resume next, the kind, and in `due` the wait's
+// seconds (-inf for the next frame), which the scheduler turns into a due time
+// of the right clock once the step returned. A step that suspends on anything
+// else resumes next frame.
+struct RoutineRecord {
+  // Game time at which the wait is over: -inf for the next frame, +inf for
+  // waits that another check decides (real time, a condition, a wake).
+  double due = 0.0;
+  std::coroutine_handle<> leaf;  // the innermost routine, suspended
+  std::uint32_t slot = 0;
+  WaitKind kind = WaitKind::None;
+  RoutineRecordState state = RoutineRecordState::Waiting;
+};
+
+// The running step: the record the awaiters write into and the rest of what
+// the step leaves behind. The exception a routine of the step threw travels
+// here too, to the routine awaiting it or, from the outermost one, to the
+// scheduler's report.
 struct StepWait {
-  std::coroutine_handle<> leaf;
+  RoutineRecord* record = nullptr;
+  std::size_t position = 0;  // of the record
   const std::function<bool()>* condition = nullptr;
   RoutineWake* wake = nullptr;
-  double seconds = 0.0;
   std::exception_ptr error;
-  WaitKind kind = WaitKind::None;
   bool ended = false;  // the outermost routine returned
 };
 
@@ -158,9 +174,10 @@ struct WaitAwaiter {
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const noexcept {
     if (detail::StepWait* step = h.promise().wait()) {
-      step->leaf = h;
-      step->kind = kind;
-      step->seconds = seconds;
+      detail::RoutineRecord& record = *step->record;
+      record.leaf = h;
+      record.kind = kind;
+      record.due = seconds;
     }
   }
   void await_resume() const noexcept {}
@@ -171,8 +188,8 @@ struct WaitUntilAwaiter {
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const noexcept {
     if (detail::StepWait* step = h.promise().wait()) {
-      step->leaf = h;
-      step->kind = detail::WaitKind::Until;
+      step->record->leaf = h;
+      step->record->kind = detail::WaitKind::Until;
       step->condition = &condition;
     }
   }
@@ -209,8 +226,8 @@ struct WakeAwaiter {
   bool await_ready() const noexcept { return wake->woken(); }
   void await_suspend(Routine::Handle h) const noexcept {
     if (detail::StepWait* step = h.promise().wait()) {
-      step->leaf = h;
-      step->kind = detail::WaitKind::Wake;
+      step->record->leaf = h;
+      step->record->kind = detail::WaitKind::Wake;
       step->wake = wake;
     }
   }
@@ -231,7 +248,7 @@ inline WaitAwaiter Wait(float seconds) {
 }
 // Waits for the next frame's routines phase.
 inline WaitAwaiter NextFrame() {
-  return WaitAwaiter{detail::WaitKind::NextFrame, 0.0f};
+  return WaitAwaiter{detail::WaitKind::NextFrame, -std::numeric_limits<float>::infinity()};
 }
 // Waits until `condition` returns true, checked once a frame from the next frame on.
 inline WaitUntilAwaiter WaitUntil(std::function<bool()> condition) {

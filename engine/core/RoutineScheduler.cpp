@@ -104,10 +104,12 @@ RoutineHandle RoutineScheduler::Start(Behaviour& host, Routine routine, std::str
   detail::CurrentScope current(&world_);
   // Outside a frame the first step is a callback of its own: nothing is collected under it.
   ++world_.callbackDepth_;
-  // A routine may start another inside its step: the outer step's wait is kept aside.
+  // A routine may start another inside its step: the outer step is kept aside,
+  // and its record found again, as the records may have moved.
   detail::StepWait outer = std::move(step_);
   Resume(position);
   step_ = std::move(outer);
+  if (step_.position < records_.size()) step_.record = &records_[step_.position];
   --world_.callbackDepth_;
   return RoutineHandle(this, serial_, slot, generation);
 }
@@ -148,20 +150,25 @@ void RoutineScheduler::Unlink(detail::RoutineList& list, std::uint32_t slot) {
   --list.count;
 }
 
-// The step's wait is written by the awaiter it suspends on into step_. The
+// The awaiter the step suspends on writes its wait into the record. The
 // phase looks at each record once (and is not entered again from a step), so
 // a running record needs no other mark than its state.
 [[gnu::always_inline]] inline void RoutineScheduler::Resume(std::size_t position) {
   Record& record = records_[position];
   const std::coroutine_handle<> leaf = record.leaf;
   record.state = State::Running;
-  step_.leaf = leaf;
-  step_.kind = detail::WaitKind::None;
+  record.kind = detail::WaitKind::None;
+  record.due = -kNever;  // a step that suspends on anything else resumes next frame
+  step_.record = &record;
+  step_.position = position;
   step_.ended = false;  // step_.error is empty between steps: each step hands its own on
   leaf.resume();
-  // The step may have started routines: the arrays may have moved.
-  if (!step_.ended && records_[position].state != State::Stopping) {
-    Suspend(position);
+  // The step may have started routines: the records may have moved.
+  Record& after = records_[position];
+  if (!step_.ended && after.state == State::Running) {
+    after.state = State::Waiting;
+    // The next frame (the most common wait) is filed as it stands.
+    if (after.kind > detail::WaitKind::NextFrame) Suspend(position);
     return;
   }
   if (step_.ended && step_.error) {
@@ -172,29 +179,23 @@ void RoutineScheduler::Unlink(detail::RoutineList& list, std::uint32_t slot) {
   End(position);
 }
 
-// A record being resumed is awake; only a long game-time wait takes it out.
-[[gnu::always_inline]] inline void RoutineScheduler::Suspend(std::size_t position) {
+// Waits count from the time the step suspended at.
+void RoutineScheduler::Suspend(std::size_t position) {
   Record& record = records_[position];
-  record.leaf = step_.leaf;
-  record.kind = step_.kind;
-  record.state = State::Waiting;
-  if (step_.kind <= detail::WaitKind::NextFrame) {  // the most common wait, first
-    record.due = -kNever;
-    return;
-  }
   const Time& time = world_.time();
-  // Waits count from the time the step suspended at.
-  switch (step_.kind) {
+  switch (record.kind) {
     case detail::WaitKind::None:
     case detail::WaitKind::NextFrame:
-      return;  // above
-    case detail::WaitKind::GameTime:
-      record.due = time.timeAsDouble() + step_.seconds;
-      if (step_.seconds >= kParkSeconds) Park(position);
       return;
+    case detail::WaitKind::GameTime: {
+      const double seconds = record.due;
+      record.due = time.timeAsDouble() + seconds;
+      if (seconds >= kParkSeconds) Park(position);
+      return;
+    }
     case detail::WaitKind::Realtime:
+      details_[position].realDue = time.realtimeAsDouble() + record.due;
       record.due = kNever;
-      details_[position].realDue = time.realtimeAsDouble() + step_.seconds;
       return;
     case detail::WaitKind::Until:
       record.due = kNever;

@@ -79,19 +79,9 @@ class RoutineScheduler {
  private:
   friend class RoutineHandle;
   friend class RoutineWake;
-  enum class State : unsigned char { Waiting, Parked, Running, Stopping, Ended };
-
+  using State = detail::RoutineRecordState;
   // What the phase reads of every record it looks at, kept small and together.
-  struct Record {
-    // Game time at which the wait is over: -inf for the next frame, +inf for
-    // waits that another check decides (real time, a condition) and while
-    // the routine runs or has ended.
-    double due = 0.0;
-    std::coroutine_handle<> leaf;  // the innermost routine, suspended
-    std::uint32_t slot = 0;
-    detail::WaitKind kind = detail::WaitKind::None;
-    State state = State::Waiting;
-  };
+  using Record = detail::RoutineRecord;
   // The rest of a record, at the same index.
   struct Detail {
     Routine::Handle top;  // owned; destroyed when the routine ends
@@ -132,7 +122,7 @@ class RoutineScheduler {
   void Link(detail::RoutineList& list, std::uint32_t slot);
   void Unlink(detail::RoutineList& list, std::uint32_t slot);
   void Resume(std::size_t position);
-  // Files the wait the step left in step_ into the record.
+  // Turns the wait the step's awaiter wrote into the record into a due time.
   void Suspend(std::size_t position);
   void CheckSlowWait(std::size_t position, double realTime);
   void RequestStop(std::size_t position);
@@ -156,7 +146,7 @@ class RoutineScheduler {
   std::size_t endedRecords_ = 0;
   std::size_t frameRecords_ = 0;  // records that existed when the frame began
   bool iterating_ = false;        // the phase walks the array: it keeps its length
-  // The running step writes its wait here (see detail::StepWait).
+  // The running step (see detail::StepWait).
   detail::StepWait step_;
 
   std::vector<DelayedCall> delayed_;

@@ -561,4 +561,24 @@ TEST(Routine, AWakeGivenBeforeTheWaitEndsItAtOnceAndOneGivenAfterAStopDoesNothin
   EXPECT_EQ(ticks, 3);
 }
 
+// Starting routines inside a step moves the records: the starting routine's own wait still lands.
+TEST(Routine, ARoutineStartingManyOthersInItsStepKeepsItsOwnWait) {
+  Fixture f;
+  std::vector<int> ticks(200, 0);
+  auto spawner = [&]() -> engine::Routine {
+    for (int i = 0; i < 200; ++i) f.host->StartRoutine(Ticker(ticks[i]));
+    co_await engine::Wait(0.25f);
+    f.journal.push_back("spawner after its wait");
+  };
+  f.world.Step(0.1f);
+  auto* starter = f.world.CreateObject("Starter")->AddComponent<Host>();
+  starter->StartRoutine(spawner());
+  f.world.Run(2, 0.1f);
+  EXPECT_TRUE(f.journal.empty());
+  f.world.Step(0.1f);
+  EXPECT_EQ(f.journal, std::vector<std::string>{"spawner after its wait"});
+  EXPECT_EQ(ticks.front(), 4);
+  EXPECT_EQ(ticks.back(), 4);
+}
+
 }  // namespace

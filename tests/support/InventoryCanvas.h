@@ -92,8 +92,8 @@ inline std::shared_ptr<const engine::AnimatorController> CellAnimations() {
 
 // An item cell; the loot and money variants have no durability bar.
 inline engine::GameObject* BuildCell(engine::World& world, engine::GameObject* parent,
-                                     bool withBar) {
-  engine::GameObject* root = Box(world, "ItemCell", parent, {90.0f, 90.0f});
+                                     const std::string& name, bool withBar) {
+  engine::GameObject* root = Box(world, name, parent, {90.0f, 90.0f});
   root->SetTag(DragHandler::kTag);
   root->AddComponent<engine::CanvasGroup>();
   root->AddComponent<engine::Animator>()->SetController(CellAnimations());
@@ -129,13 +129,13 @@ class InventoryCanvas : public player_test::PlayerDataWorld {
     PlayerDataWorld::SetUp();
     engine::Resources& resources = world.resources();
     resources.RegisterTemplate("Test/ItemCell", [](engine::World& w, engine::GameObject* parent) {
-      return BuildCell(w, parent, true);
+      return BuildCell(w, parent, "ItemCell", true);
     });
     resources.RegisterTemplate("Test/ItemPickup", [](engine::World& w, engine::GameObject* p) {
-      return BuildCell(w, p, false);
+      return BuildCell(w, p, "ItemPickup", false);
     });
     resources.RegisterTemplate("Test/ItemMoney", [](engine::World& w, engine::GameObject* p) {
-      return BuildCell(w, p, false);
+      return BuildCell(w, p, "ItemMoney", false);
     });
     resources.RegisterTemplate("Test/Slot", BuildSlot);
     for (const char* sprite :

@@ -8,6 +8,7 @@
 
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/GameSetup.h"
+#include "content/scenes/InventoryTemplates.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/sql/SqliteDatabase.h"
@@ -119,7 +120,14 @@ void BuildGlobalsScene(engine::World& world, engine::Scene& scene) {
 
   // After the stores, the bus, the audio and the client: the player state
   // uses them all when it starts, and seeds a new game through the factory.
-  global->ObjectsGenerator = Manager(world, "ObjectsGenerator")->AddComponent<ObjectsGenerator>();
+  RegisterInventoryTemplates(world);
+  auto* factory = Manager(world, "ObjectsGenerator")->AddComponent<ObjectsGenerator>();
+  factory->itemPrefab = world.resources().LoadTemplate(InventoryTemplatePaths::kItem);
+  factory->itemPickupPrefab = world.resources().LoadTemplate(InventoryTemplatePaths::kItemPickup);
+  factory->itemMoneyPickupPrefab =
+      world.resources().LoadTemplate(InventoryTemplatePaths::kItemMoneyPickup);
+  factory->slotPrefab = world.resources().LoadTemplate(InventoryTemplatePaths::kSlot);
+  global->ObjectsGenerator = factory;
   global->PlayerData = Manager(world, "PlayerData")->AddComponent<PlayerData>();
 
   auto* chooser = world.CreateObject("onGlobalsLoaded")->AddComponent<onGlobalsLoaded>();

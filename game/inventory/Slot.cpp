@@ -53,6 +53,15 @@ void Slot::Whiten() {
   if (auto* image = GetComponent<engine::Image>()) image->SetColor(engine::Color::White());
 }
 
+int Slot::SlotTypeFor(int placement) {
+  constexpr int kMisc = 7;
+  constexpr int kWeapon = 8;
+  if (placement >= 1 && placement <= 6) return placement;
+  if (placement == 7 || placement == 8) return kMisc;
+  if (placement >= 9 && placement <= 12) return kWeapon;
+  return kBackpack;
+}
+
 Slot* Slot::FirstFreeBackpackSlot(engine::World& world, const Slot* except) {
   engine::GameObject* grid = world.Find(kBackpackGrid);
   if (!grid) return nullptr;

@@ -57,6 +57,10 @@ class Slot : public MegaBehavior, public engine::IDropHandler {
 
   void OnDrop(engine::PointerEventData& eventData) override;
 
+  // The slot type of the equipment slot of a placement: the placement for 1
+  // to 6, 7 for the misc slots 7 and 8, the weapons' place type 8 for the
+  // weapon slots 9 to 12; 0 (backpack) for anything else.
+  static int SlotTypeFor(int placement);
   // The first slot of the backpack grid without a cell, other than `except`.
   static Slot* FirstFreeBackpackSlot(engine::World& world, const Slot* except = nullptr);
   // After the last piece eaten or a row thrown away: the drag highlight

@@ -123,8 +123,130 @@ inline engine::GameObject* BuildSlot(engine::World& world, engine::GameObject* p
   return root;
 }
 
-class InventoryCanvas : public player_test::PlayerDataWorld {
+// The item window laid out on a fresh "Windows" canvas, its slots made by
+// `factory` from its slot template.
+struct ItemWindow {
+  engine::GameObject* windows = nullptr;
+  CanvasRouter* canvasRouter = nullptr;
+  ShowInventory* host = nullptr;
+  engine::GameObject* grid = nullptr;
+  engine::GameObject* mover = nullptr;
+  std::vector<Slot*> backpack;
+  std::vector<Slot*> equipment;  // by placement; [0] is none
+  std::vector<Slot*> zones;      // eat, split, trash, any item
+
+  void Build(engine::World& world, ObjectsGenerator& factory) {
+    windows = interface_test::MakeCanvas(world, "Windows", {2000.0f, 1200.0f});
+    canvasRouter = windows->AddComponent<CanvasRouter>();
+    engine::GameObject* window = Box(world, "InventoryWindow", windows, {2000.0f, 1200.0f}, false);
+    canvasRouter->inventoryWindow = window;
+    host = window->AddComponent<ShowInventory>();
+    engine::GameObject* inventory = Box(world, "Inventory", window, {2000.0f, 120.0f}, false);
+    interface_test::RectOf(inventory)->SetAnchoredPosition({0.0f, 300.0f});
+    grid = inventory;
+    for (const char* level : {"Scroll View", "Viewport", "Content"})
+      grid = Box(world, level, grid, {2000.0f, 120.0f}, false);
+    for (int i = 0; i < kBackpackSlots; ++i)
+      backpack.push_back(&Place(factory, Slot::kBackpack, 0, "Backpack" + std::to_string(i), grid,
+                                {-770.0f + 220.0f * static_cast<float>(i), 0.0f}));
+    equipment.push_back(nullptr);
+    for (int placement = 1; placement <= 12; ++placement)
+      equipment.push_back(&Place(factory, Slot::SlotTypeFor(placement), placement,
+                                 "Slot" + std::to_string(placement), window,
+                                 {-880.0f + 160.0f * static_cast<float>(placement - 1), 0.0f}));
+    const std::pair<const char*, int> zoneTypes[] = {{"EatZone", Slot::kEatZone},
+                                                     {"SplitZone", Slot::kSplitZone},
+                                                     {"TrashZone", Slot::kTrashZone},
+                                                     {"AnyItemSlot", Slot::kAnyItem}};
+    float x = -600.0f;
+    for (const auto& [name, type] : zoneTypes) {
+      zones.push_back(&Place(factory, type, 0, name, window, {x, -300.0f}));
+      x += 400.0f;
+    }
+    mover = Box(world, Slot::kSlotMover, window, {100.0f, 100.0f});
+    mover->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    mover->AddComponent<SlotMover>();
+    mover->SetActive(false);
+    host->slotMover = mover;
+  }
+
+  Slot& Zone(int slotType) { return *zones[static_cast<std::size_t>(-slotType - 1)]; }
+
+ private:
+  static Slot& Place(ObjectsGenerator& factory, int type, int placement, const std::string& name,
+                     engine::GameObject* parent, engine::Vector2 at) {
+    engine::GameObject* slot = factory.GenerateSlotObject(type);
+    slot->transform()->SetParent(parent->transform(), false);
+    slot->SetName(name);
+    interface_test::RectOf(slot)->SetAnchoredPosition(at);
+    Slot& made = *slot->GetComponent<Slot>();
+    made.itemPlacing = placement;
+    return made;
+  }
+};
+
+// The finger on the screen, one frame of 1/60 s per step.
+class Finger {
+ public:
+  explicit Finger(engine::World& world) : world_(world) {}
+
+  // The screen point of a slot's centre.
+  static engine::Vector2 At(const Slot& slot) {
+    const engine::Vector3 p = slot.transform()->position();
+    return {p.x, p.y};
+  }
+  void Press(engine::Vector2 point) {
+    interface_test::Script(world_).Press(point);
+    world_.Run(1, kFrame);
+  }
+  void MoveTo(engine::Vector2 point) {
+    interface_test::Script(world_).MoveTo(point);
+    world_.Run(1, kFrame);
+  }
+  void Release() {
+    interface_test::Script(world_).Release();
+    world_.Run(1, kFrame);
+  }
+  void Wait(float seconds) { world_.Run(static_cast<int>(seconds / kFrame + 0.5f), kFrame); }
+  void Tap(engine::Vector2 point) {
+    Press(point);
+    Release();
+  }
+  // Two taps `apart` seconds from press to press.
+  void DoubleTap(engine::Vector2 point, float apart = 0.5f) {
+    Tap(point);
+    Wait(apart - 2 * kFrame);
+    Tap(point);
+  }
+  // Presses, holds past the lift, drags in steps and releases over `to`.
+  void Drag(engine::Vector2 from, engine::Vector2 to) {
+    Press(from);
+    Wait(0.2f);
+    MoveTo(from + engine::Vector2(20.0f, 0.0f));
+    MoveTo((from + to) * 0.5f);
+    MoveTo(to);
+    Release();
+  }
+
+ private:
+  engine::World& world_;
+};
+
+// A cell for the stored row, in the slot, draggable, as the window puts it.
+inline DragHandler& PutCell(ObjectsGenerator& factory, int rowId, Slot& slot,
+                            engine::GameObject* grid) {
+  DragHandler& cell =
+      *factory.GenerateItemObject(rowId, nullptr, false, false)->GetComponent<DragHandler>();
+  cell.MoveInto(slot);
+  cell.isDraggable = true;
+  cell.scrollContent = grid;
+  return cell;
+}
+
+class InventoryCanvas : public player_test::PlayerDataWorld, public ItemWindow, public Finger {
  protected:
+  InventoryCanvas() : Finger(world) {}
+
   void SetUp() override {
     PlayerDataWorld::SetUp();
     engine::Resources& resources = world.resources();
@@ -152,7 +274,7 @@ class InventoryCanvas : public player_test::PlayerDataWorld {
     G::O->ObjectsGenerator = factory;
 
     StockItems();
-    BuildWindow();
+    Build(world, *factory);
     StartPlayer();
     world.Frames(1, kFrame);
     recorder->Clear();
@@ -174,62 +296,8 @@ class InventoryCanvas : public player_test::PlayerDataWorld {
     Item(17, "Odd thing", 11);
   }
 
-  void BuildWindow() {
-    windows = interface_test::MakeCanvas(world, "Windows", {2000.0f, 1200.0f});
-    router = windows->AddComponent<CanvasRouter>();
-    engine::GameObject* window = Box(world, "InventoryWindow", windows, {2000.0f, 1200.0f}, false);
-    router->inventoryWindow = window;
-    host = window->AddComponent<ShowInventory>();
-    engine::GameObject* inventory = Box(world, "Inventory", window, {2000.0f, 120.0f}, false);
-    interface_test::RectOf(inventory)->SetAnchoredPosition({0.0f, 300.0f});
-    grid = inventory;
-    for (const char* level : {"Scroll View", "Viewport", "Content"})
-      grid = Box(world, level, grid, {2000.0f, 120.0f}, false);
-    for (int i = 0; i < kBackpackSlots; ++i) {
-      engine::GameObject* slot = factory->GenerateSlotObject(0);
-      slot->transform()->SetParent(grid->transform(), false);
-      slot->SetName("Backpack" + std::to_string(i));
-      interface_test::RectOf(slot)->SetAnchoredPosition({-770.0f + 220.0f * i, 0.0f});
-      backpack.push_back(slot->GetComponent<Slot>());
-    }
-    equipment.push_back(nullptr);  // placements count from 1
-    for (int placement = 1; placement <= 12; ++placement) {
-      engine::GameObject* slot = BuildSlot(world, window);
-      slot->SetName("Slot" + std::to_string(placement));
-      interface_test::RectOf(slot)->SetAnchoredPosition({-880.0f + 160.0f * (placement - 1), 0.0f});
-      Slot* s = slot->GetComponent<Slot>();
-      s->slotType = placement <= 6 ? placement : placement <= 8 ? 7 : 8;
-      s->itemPlacing = placement;
-      equipment.push_back(s);
-    }
-    const std::pair<const char*, int> zones[] = {{"EatZone", Slot::kEatZone},
-                                                 {"SplitZone", Slot::kSplitZone},
-                                                 {"TrashZone", Slot::kTrashZone},
-                                                 {"AnyItemSlot", Slot::kAnyItem}};
-    int i = 0;
-    for (const auto& [name, type] : zones) {
-      engine::GameObject* zone = BuildSlot(world, window);
-      zone->SetName(name);
-      interface_test::RectOf(zone)->SetAnchoredPosition({-600.0f + 400.0f * i++, -300.0f});
-      zone->GetComponent<Slot>()->slotType = type;
-      this->zones.push_back(zone->GetComponent<Slot>());
-    }
-    mover = Box(world, Slot::kSlotMover, window, {100.0f, 100.0f});
-    mover->GetComponent<engine::Image>()->SetRaycastTarget(false);
-    mover->AddComponent<SlotMover>();
-    mover->SetActive(false);
-    host->slotMover = mover;
-  }
-
-  Slot& Zone(int slotType) { return *zones[static_cast<std::size_t>(-slotType - 1)]; }
-
-  // A cell for the stored row, in the slot, draggable, as the window puts it.
   DragHandler& Put(int rowId, Slot& slot) {
-    DragHandler& cell =
-        *factory->GenerateItemObject(rowId, nullptr, false, false)->GetComponent<DragHandler>();
-    cell.MoveInto(slot);
-    cell.isDraggable = true;
-    cell.scrollContent = grid;
+    DragHandler& cell = PutCell(*factory, rowId, slot, grid);
     world.Frames(1, kFrame);
     return cell;
   }
@@ -238,53 +306,7 @@ class InventoryCanvas : public player_test::PlayerDataWorld {
     return Put(Own(itemId, count, slot.itemPlacing), slot);
   }
 
-  // ---- the finger, a frame per step
-  static engine::Vector2 At(const Slot& slot) {
-    const engine::Vector3 p = slot.transform()->position();
-    return {p.x, p.y};
-  }
-  void Press(engine::Vector2 point) {
-    interface_test::Script(world).Press(point);
-    world.Frames(1, kFrame);
-  }
-  void MoveTo(engine::Vector2 point) {
-    interface_test::Script(world).MoveTo(point);
-    world.Frames(1, kFrame);
-  }
-  void Release() {
-    interface_test::Script(world).Release();
-    world.Frames(1, kFrame);
-  }
-  void Wait(float seconds) { world.Frames(static_cast<int>(seconds / kFrame + 0.5f), kFrame); }
-  void Tap(engine::Vector2 point) {
-    Press(point);
-    Release();
-  }
-  // Two taps `apart` seconds from press to press.
-  void DoubleTap(engine::Vector2 point, float apart = 0.5f) {
-    Tap(point);
-    Wait(apart - 2 * kFrame);
-    Tap(point);
-  }
-  // Presses, holds past the lift, drags in steps and releases over `to`.
-  void Drag(engine::Vector2 from, engine::Vector2 to) {
-    Press(from);
-    Wait(0.2f);
-    MoveTo(from + engine::Vector2(20.0f, 0.0f));
-    MoveTo((from + to) * 0.5f);
-    MoveTo(to);
-    Release();
-  }
-
-  // The cells now in a slot, and the row ids they stand for.
-  std::vector<DragHandler*> CellsIn(const Slot& slot) {
-    std::vector<DragHandler*> cells;
-    for (engine::Transform* child : slot.transform()->children())
-      if (auto* cell = child->gameObject()->GetComponent<DragHandler>();
-          cell && child->gameObject()->activeSelf())
-        cells.push_back(cell);
-    return cells;
-  }
+  // The row id of the first cell in a slot (0: none), and a row's placement.
   int RowIn(const Slot& slot) {
     DragHandler* cell = slot.ItemCell();
     return cell && cell->rowData ? cell->rowData->id : 0;
@@ -295,14 +317,6 @@ class InventoryCanvas : public player_test::PlayerDataWorld {
   }
 
   ObjectsGenerator* factory = nullptr;
-  engine::GameObject* windows = nullptr;
-  CanvasRouter* router = nullptr;
-  ShowInventory* host = nullptr;
-  engine::GameObject* grid = nullptr;
-  engine::GameObject* mover = nullptr;
-  std::vector<Slot*> backpack;
-  std::vector<Slot*> equipment;
-  std::vector<Slot*> zones;
 };
 
 }  // namespace inventory_test

@@ -119,7 +119,7 @@ TEST_F(DoubleTapTest, FoodLosesOnePieceAndTheLastPieceGoesWithItsRow) {
     player->health = 50;
     const auto before = ledger.Take();
     recorder->Clear();
-    router->animations.clear();
+    canvasRouter->animations.clear();
     DoubleTap(At(*backpack[1]));
     ledger.ExpectChanges(before, ledger.Take(), c.changes);
     // Healing dresses the player again (the player state's own rule).
@@ -127,7 +127,7 @@ TEST_F(DoubleTapTest, FoodLosesOnePieceAndTheLastPieceGoesWithItsRow) {
                                              : (Journal{"Profile", "ConsumeItem"}));
     EXPECT_EQ(player->food, c.item == 4 ? 75 : 50);
     EXPECT_EQ(player->health, c.item == 5 ? 70 : 50);
-    EXPECT_EQ(router->animations,
+    EXPECT_EQ(canvasRouter->animations,
               (std::vector<std::string>{std::to_string(c.item) + " at " +
                                         std::to_string(static_cast<int>(at.x)) + ", " +
                                         std::to_string(static_cast<int>(at.y))}));

@@ -62,12 +62,6 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
-// Switches off the selection glow of every cell.
-void GlowsOff(engine::World& world) {
-  for (engine::GameObject* go : world.FindGameObjectsWithTag(DragHandler::kTag))
-    if (auto* cell = go->GetComponent<DragHandler>()) SetShown(cell->itemGlow, false);
-}
-
 PlayerData& Player() {
   if (!G::O || !G::O->PlayerData)
     throw engine::InvalidOperationException("No player state for the items");
@@ -312,6 +306,14 @@ bool DragHandler::DoubleClick() {
   return false;
 }
 
+void DragHandler::GlowsOff() {
+  inventoryItems.clear();
+  for (engine::GameObject* go : world().FindGameObjectsWithTag(kTag)) {
+    inventoryItems.emplace_back(go);
+    if (auto* cell = go->GetComponent<DragHandler>()) SetShown(cell->itemGlow, false);
+  }
+}
+
 void DragHandler::ObjectClick() {
   const bool doubleTap = DoubleClick();
   if (doubleTap && isDraggable) {
@@ -322,7 +324,7 @@ void DragHandler::ObjectClick() {
     else if (IsFoodOrMedicine())
       ConsumeOnePiece();
     if (ShowInventory* host = GetInvetoryWindow()) host->highlightSlot(0);
-    GlowsOff(world());
+    GlowsOff();
     return;
   }
   if (isDraggable) {
@@ -378,7 +380,7 @@ void DragHandler::SinglePress(ShowInventory* host) {
   shared().itemToDrag = gameObject();
   dragStarted = world().time().time();
   if (transform()->parent() != TopLevel()) startParent = transform()->parent();
-  GlowsOff(world());
+  GlowsOff();
   const int itemId = rowData ? rowData->item_id : dictData.id;
   if (host) {
     if (Live(host->selectedItem) != this) {

@@ -213,6 +213,8 @@ class DragHandler : public MegaBehavior,
 
  private:
   void ShowCount(float value, bool forceShow);
+  // Switches off the selection glow of every cell.
+  void GlowsOff();
   void WearOrTakeOff();
   void SinglePress(ShowInventory* host);
   void OtherPress();

@@ -16,12 +16,15 @@
 //             in a row at y = 300
 //       "Slot Mover": the drag highlight frame, hidden
 //
-// The world is the player state's (PlayerDataWorld: stores on files, the
-// event bus and its recorder, the player state started), with the item
-// factory on its templates: a cell like the game's (frame image, canvas group,
-// icon, glow, count badge and label, durability bar, an animator with
-// "ItemBounce" and "ItemPickup"), a loot cell, a money cell and a slot with a
-// highlighter.
+// ItemWindow lays this out with any item factory's slots (the content test
+// uses the game's), Finger presses, holds, drags and releases, one frame per
+// step. InventoryCanvas is the whole fixture: the player state's world
+// (PlayerDataWorld: stores on files, the event bus and its recorder, the
+// player state started), the items of the tests, and the item factory on
+// templates like the game's (a cell with frame image, canvas group, icon,
+// glow, count badge and label, durability bar and an animator with
+// "ItemBounce" and "ItemPickup"; a loot cell, a money cell, a slot with a
+// highlighter).
 
 #include <memory>
 #include <string>

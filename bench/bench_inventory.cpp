@@ -20,7 +20,7 @@
 
 #include "BenchRatios.h"
 #include "BenchStores.h"
-#include "content/scenes/InventoryTemplates.h"
+#include "content/scenes/LevelTemplateRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
@@ -84,10 +84,10 @@ struct InventoryWorld {
       engine::GameObject* texts = w.CreateObject("L10n");
       bench::AddStore(texts, folder.File("localization.db"), "L10nTypes");
       global->L10n = texts->AddComponent<LocalizationManager>();
-      RegisterInventoryTemplates(w);
+      RegisterLevelTemplates(w);
       factory = w.CreateObject("ObjectsGenerator")->AddComponent<ObjectsGenerator>();
-      factory->itemPrefab = w.resources().LoadTemplate(InventoryTemplatePaths::kItem);
-      factory->slotPrefab = w.resources().LoadTemplate(InventoryTemplatePaths::kSlot);
+      factory->itemPrefab = w.resources().LoadTemplate(LevelTemplatePaths::kItem);
+      factory->slotPrefab = w.resources().LoadTemplate(LevelTemplatePaths::kItemSlot);
       global->ObjectsGenerator = factory;
     });
     world.scenes().LoadScene("Globals");
@@ -232,7 +232,7 @@ void BM_PlainCellsAndSwap(benchmark::State& state) {
     r.count = CountFromText(r.row.count);
     ready.push_back(std::move(r));
   }
-  const auto cellTemplate = world.resources().LoadTemplate(InventoryTemplatePaths::kItem);
+  const auto cellTemplate = world.resources().LoadTemplate(LevelTemplatePaths::kItem);
   RunOpenings(state, setup, [&] {
     for (int i = 0; i < kRows; ++i) {
       const Ready& r = ready[static_cast<std::size_t>(i)];

@@ -24,6 +24,9 @@ constexpr const char* kItemPictures[] = {"knife",     "axe",          "pistol", 
 constexpr const char* kColours[] = {"red", "green", "orange", "blue"};
 // The frame of a slot, and of a cell whose colour type has no frame of its own.
 constexpr const char* kPlainFrame = "slot-empty";
+constexpr const char* kCheck = "check";
+// The money cell's icon.
+constexpr const char* kCoins = "Inventory/coins";
 constexpr int kIconSize = 128;
 constexpr float kCellSize = 120.0f;
 constexpr float kSlotSize = 130.0f;
@@ -115,7 +118,7 @@ engine::GameObject* BuildCell(engine::World& world, engine::GameObject* parent,
     cell->levelLabel = label;
     cell->levelValue = value;
     engine::GameObject* check = Panel(world, "CheckImage", root, {40.0f, 40.0f}, {38.0f, 38.0f});
-    Picture(world, check, "check");
+    Picture(world, check, kCheck);
     check->SetActive(false);
     cell->checkImage = check;
   }
@@ -137,7 +140,30 @@ engine::GameObject* BuildSlot(engine::World& world, engine::GameObject* parent) 
 
 }  // namespace
 
-void RegisterInventoryTemplates(engine::World& world) {
+engine::TemplateBuilder ItemCellTemplate(ItemCellKind kind) {
+  const std::shared_ptr<const engine::AnimatorController> animations = CellAnimations();
+  switch (kind) {
+    case ItemCellKind::Pickup:
+      return [animations](engine::World& w, engine::GameObject* parent) {
+        return BuildCell(w, parent, "ItemPickup", {true, false, nullptr}, animations);
+      };
+    case ItemCellKind::MoneyPickup:
+      return [animations](engine::World& w, engine::GameObject* parent) {
+        return BuildCell(w, parent, "ItemMoneyPickup", {false, false, kCoins}, animations);
+      };
+    case ItemCellKind::Grid:
+      break;
+  }
+  return [animations](engine::World& w, engine::GameObject* parent) {
+    return BuildCell(w, parent, "Item", {}, animations);
+  };
+}
+
+engine::TemplateBuilder ItemSlotTemplate() {
+  return BuildSlot;
+}
+
+void RegisterItemSprites(engine::World& world) {
   engine::Resources& resources = world.resources();
   const auto sprite = [&resources](const std::string& name) {
     resources.Register(name, engine::Sprite::Create(name, kIconSize, kIconSize));
@@ -150,19 +176,6 @@ void RegisterInventoryTemplates(engine::World& world) {
     sprite(std::string("glow-") + colour);
   }
   sprite(kPlainFrame);
-  sprite("check");
-  sprite(InventoryTemplatePaths::kCoins);
-
-  const auto cell = [animations = CellAnimations()](std::string name, CellParts parts) {
-    return [=](engine::World& w, engine::GameObject* parent) {
-      return BuildCell(w, parent, name, parts, animations);
-    };
-  };
-  resources.RegisterTemplate(InventoryTemplatePaths::kItem, cell("Item", {}));
-  resources.RegisterTemplate(InventoryTemplatePaths::kItemPickup,
-                             cell("ItemPickup", {true, false, nullptr}));
-  resources.RegisterTemplate(
-      InventoryTemplatePaths::kItemMoneyPickup,
-      cell("ItemMoneyPickup", {false, false, InventoryTemplatePaths::kCoins}));
-  resources.RegisterTemplate(InventoryTemplatePaths::kSlot, BuildSlot);
+  sprite(kCheck);
+  sprite(kCoins);
 }

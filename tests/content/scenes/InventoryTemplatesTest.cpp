@@ -3,6 +3,7 @@
 // around an item window made of them.
 
 #include "content/scenes/InventoryTemplates.h"
+#include "content/scenes/LevelTemplateRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -3,20 +3,30 @@
 // WindowProcessor: the window router on the root object "Windows" of a level
 // scene. It holds the level's fixed windows (set by the scene) and says
 // whether one that blocks play is open; the scene loader calls the two
-// operations below on arrival. Opening the windows comes with the router's
-// own work.
+// operations below on arrival. A building's zone opens its shop (the
+// production view comes with the production issue). The rest of opening the
+// windows comes with the router's own work.
+//
+// The item windows read the finger and the building windows through
+// ItemWindowsRouter, a seam of the inventory, which stands below the router.
 
 #include <chrono>
 #include <memory>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
 #include "game/characters/BlockingWindows.h"
 #include "game/core/MegaBehavior.h"
+#include "game/events/ZoneEvent.h"
 #include "game/inventory/ConsumeAnimations.h"
+#include "game/inventory/ItemWindowsRouter.h"
 
-class WindowProcessor : public MegaBehavior, public BlockingWindows, public ConsumeAnimations {
+class WindowProcessor : public MegaBehavior,
+                        public BlockingWindows,
+                        public ConsumeAnimations,
+                        public ItemWindowsRouter {
  public:
   // The fixed windows of the level, scene objects under "Windows". A window
   // is open while its object is active.
@@ -59,4 +69,23 @@ class WindowProcessor : public MegaBehavior, public BlockingWindows, public Cons
   // The floating plus-amount popup of an eaten item at a screen point; for
   // now it only logs what it would show.
   void showConsumeAnimation(int item_id, float x, float y) override;
+
+  // Listens to the zones the player reaches.
+  void Start() override;
+  // A building's zone (point type 1, reached): the shop opens for building 6;
+  // any other building's production view only logs for now. A zone or
+  // building the dictionary does not hold logs its id and opens nothing.
+  void OnZoneEvent(ZoneEvent& ev);
+  // Opens the shop of building `shopId`, of building type `buildingTypeId`:
+  // the building's metrics row is made (built and unlocked) or unlocked
+  // first, then the window is switched on and draws the shop.
+  void showShopWindow(int shopId, int buildingTypeId);
+
+  engine::GameObject* fingerObject() const override { return TutorialFinger.get(); }
+  engine::GameObject* productionWindowObject() const override { return productionWindow.get(); }
+  engine::GameObject* shopWindowObject() const override { return shopWindow.get(); }
+
+ private:
+  // The building's metrics row, made or unlocked.
+  void UnlockBuilding(int buildingId);
 };

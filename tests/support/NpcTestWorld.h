@@ -38,8 +38,9 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 
 // The controller of every test creature: idle, turns, gun poses, a punch that lands half-way
 // and ends at its end, hit reactions, a spit, a ghost's charge and howl, and the deaths. The
-// punch follows "isAttacking" for melee fighters; an arachnid's controller spits on it
-// instead; a ghost's charges on "SpecialAttack" and howls when it ends.
+// punch follows "isAttacking" for melee fighters; an arachnid's controller takes its spit
+// pose once as "isAttacking" comes on instead; a ghost's charges on "SpecialAttack" and howls
+// when it ends.
 enum class Rig { Melee, Arachnid, Ghost };
 
 inline std::shared_ptr<const engine::AnimatorController> NpcController(Rig rig) {
@@ -85,11 +86,16 @@ inline std::shared_ptr<const engine::AnimatorController> NpcController(Rig rig) 
       layer.transitions.push_back({"Punch", "Idle", {}, true, 1.0f, 0.1f});
       break;
     }
-    case Rig::Arachnid:
+    case Rig::Arachnid: {
+      // One spit pose as the attack begins, then a crouch until it ends.
       state("Spit", 0.6f, false, true);
+      state("Crouch", 1.0f, true, false);
+      const engine::AnimatorCondition calm{engine::AnimatorConditionMode::IfNot, "isAttacking", 0};
       layer.transitions.push_back({"Idle", "Spit", {attacking}, false, 1.0f, 0.1f});
-      layer.transitions.push_back({"Spit", "Idle", {}, true, 1.0f, 0.1f});
+      layer.transitions.push_back({"Spit", "Crouch", {}, true, 1.0f, 0.1f});
+      layer.transitions.push_back({"Crouch", "Idle", {calm}, false, 1.0f, 0.1f});
       break;
+    }
     case Rig::Ghost:
       state("Ghost Attack", 1.0f, true, false);
       state("Howl", 1.0f, false, true);
@@ -160,6 +166,28 @@ class NpcWorld : public character_test::CharacterWorld {
     PlayerManager* body = Body(at);
     body->gameObject()->SetLayer(GameLayers::kPlayer);
     return body;
+  }
+
+  // The player's body facing -z, toward the characters placed south of it, with `hp`.
+  PlayerManager* PlayerFacingSouth(const engine::Vector3& at, float hp) {
+    PlayerManager* body = Player(at);
+    body->transform()->SetRotation(engine::AngleAxis(180, engine::kUp));
+    body->hp = hp;
+    return body;
+  }
+
+  // An enemy of kind `type` that attacks with `damage`.
+  CharacterManager* Attacker(BaseCharacterManager::EntityType type, const engine::Vector3& at,
+                             float damage, const Tune& tune, Rig rig) {
+    return Enemy(
+        at,
+        [&](CharacterManager& a) {
+          a.entityType = type;
+          a.actionType = "attackEnemy";
+          a.attackDamage = damage;
+          if (tune) tune(a);
+        },
+        rig);
   }
 
   // A character on its side's tag and layer with an agent, the test controller of `rig` and a

@@ -83,9 +83,7 @@ TEST_F(CharacterManagerChaseTest, AMeleeEnemySwingsHoldsStillChasesOrGivesUpByDi
 TEST_F(CharacterManagerChaseTest, AnEnemyWalksUpToThePlayerAndItsBlowsLand) {
   Floor();
   // Facing the zombie: its blows land from the front.
-  PlayerManager* body = Player({0, 0, 4});
-  body->transform()->SetRotation(engine::AngleAxis(180, engine::kUp));
-  body->hp = 100;
+  PlayerManager* body = PlayerFacingSouth({0, 0, 4}, 100);
   CharacterManager* zombie = Enemy({0, 0, 0}, [](CharacterManager& z) {
     z.actionType = "idle";
     z.attackDamage = 8;

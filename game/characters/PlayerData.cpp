@@ -14,17 +14,17 @@
 #include "game/characters/BlockingWindows.h"
 #include "game/characters/InventoryItemFactory.h"
 #include "game/characters/PlayerManager.h"
-#include "game/events/EventsServer.h"
-#include "game/events/EventsServerException.h"
 #include "game/core/G.h"
 #include "game/core/Global.h"
-#include "game/events/InfoShowEvent.h"
-#include "game/events/UpdateBalanceEvent.h"
-#include "game/events/UpdateStatusEvent.h"
 #include "game/core/Variables.h"
 #include "game/data/CountText.h"
 #include "game/data/DataManager.h"
 #include "game/data/MetricsTypes.h"
+#include "game/events/EventsServer.h"
+#include "game/events/EventsServerException.h"
+#include "game/events/InfoShowEvent.h"
+#include "game/events/UpdateBalanceEvent.h"
+#include "game/events/UpdateStatusEvent.h"
 #include "game/l10n/LocalizationManager.h"
 #include "game/net/HTTPClient.h"
 #include "game/net/ServerRequests.h"
@@ -194,7 +194,7 @@ void PlayerData::SeedNewGame() {
     factory->GenerateInventoryItem(itemId, 1.0f);
   }
   DataManager& metrics = Metrics();
-  metrics.SetVariable("game_start_time", static_cast<double>(world().clock().Now()));
+  metrics.SetVariable("game_start_time", static_cast<double>(world().clock().now()));
   metrics.SetVariable("game_initialized", 1);
   metrics.SetVariable("gold_rubles", 3);
 }

@@ -24,3 +24,7 @@ void WindowProcessor::ShowSpecialWindow(int obj1, int obj2, int obj3, std::chron
 }
 
 void WindowProcessor::showDailyRewardWindow() {}
+
+void WindowProcessor::showCharTasksWindow(const std::string& charName) {
+  print("showCharTasksWindow", charName);
+}

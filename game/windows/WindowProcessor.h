@@ -8,14 +8,16 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
 #include "game/characters/BlockingWindows.h"
 #include "game/core/MegaBehavior.h"
+#include "game/story/CharTasksRouter.h"
 
-class WindowProcessor : public MegaBehavior, public BlockingWindows {
+class WindowProcessor : public MegaBehavior, public BlockingWindows, public CharTasksRouter {
  public:
   // The fixed windows of the level, scene objects under "Windows". A window
   // is open while its object is active.
@@ -55,4 +57,7 @@ class WindowProcessor : public MegaBehavior, public BlockingWindows {
                                  double oldPrice, double newPrice, int specOfferId);
   // Opens no window: the daily rewards window opens itself from its own scene object.
   virtual void showDailyRewardWindow();
+  // The characters' tasks window comes with the tasks windows; for now the
+  // router logs the character it would show.
+  void showCharTasksWindow(const std::string& charName) override;
 };

@@ -401,9 +401,9 @@ class StoryWorld : public ::testing::Test {
   PopupController* Shown() { return popups->shownPopup(); }
   // Taps the popup's button and plays on until the popup has closed.
   void Close(PopupController& pc) {
-    const int before = popups->popupsInQueue;
+    engine::Ref<PopupController> closing(&pc);
     pc.button->Press();
-    world->RunUntil(60, [&] { return popups->popupsInQueue < before; });
+    world->RunUntil(60, [&] { return !closing || Shown() != closing.get(); });
   }
   // Closes popups until the queue is empty (and the gaps between them ran).
   void CloseAll(int most = 10) {

@@ -15,9 +15,13 @@
 #include "engine/core/Resources.h"
 #include "game/characters/BlockingWindows.h"
 #include "game/core/MegaBehavior.h"
+#include "game/inventory/ConsumeAnimations.h"
 #include "game/story/CharTasksRouter.h"
 
-class WindowProcessor : public MegaBehavior, public BlockingWindows, public CharTasksRouter {
+class WindowProcessor : public MegaBehavior,
+                        public BlockingWindows,
+                        public ConsumeAnimations,
+                        public CharTasksRouter {
  public:
   // The fixed windows of the level, scene objects under "Windows". A window
   // is open while its object is active.
@@ -57,6 +61,9 @@ class WindowProcessor : public MegaBehavior, public BlockingWindows, public Char
                                  double oldPrice, double newPrice, int specOfferId);
   // Opens no window: the daily rewards window opens itself from its own scene object.
   virtual void showDailyRewardWindow();
+  // The floating plus-amount popup of an eaten item at a screen point; for
+  // now it only logs what it would show.
+  void showConsumeAnimation(int item_id, float x, float y) override;
   // The characters' tasks window comes with the tasks windows; for now the
   // router logs the character it would show.
   void showCharTasksWindow(const std::string& charName) override;

@@ -231,8 +231,8 @@ class StoryWorld : public ::testing::Test {
     world->scenes().Register("Street", [this](engine::World& w, engine::Scene&) { BuildLevel(w); });
     world->scenes().LoadScene("Globals");
     ASSERT_TRUE(G::O);
-    const std::vector<engine::GameObject*> managers =
-        world->scenes().GetSceneByName("Globals")->roots();
+    const auto roots = world->scenes().GetSceneByName("Globals")->roots();
+    const std::vector<engine::GameObject*> managers(roots.begin(), roots.end());
     for (engine::GameObject* root : managers) world->KeepAlive(root);
     for (DataManager* store : {&metrics(), &dictionary(), &texts()})
       store->sqlite->Execute("PRAGMA synchronous = OFF");

@@ -99,23 +99,23 @@ std::shared_ptr<const engine::AnimatorController> ButtonAnimations() {
 // The popup stands in the middle of its canvas: the picture on the left, the
 // text and the task line on the right, the button below.
 engine::GameObject* BuildPopup(engine::World& world, engine::GameObject* parent) {
-  engine::GameObject* root = Panel(world, "StoryPopup", parent, {1400.0f, 720.0f}, {0.0f, 60.0f});
+  engine::GameObject* root = Panel(world, "StoryPopup", parent, {1000.0f, 720.0f}, {0.0f, 60.0f});
   root->AddComponent<engine::Animator>()->SetController(PopupAnimations());
   root->AddComponent<PopupController>();
-  Panel(world, "Background", root, {1400.0f, 720.0f})->AddComponent<engine::Image>();
-  Panel(world, "AvatarIcon", root, {320.0f, 320.0f}, {-480.0f, 80.0f})
+  Panel(world, "Background", root, {1000.0f, 720.0f})->AddComponent<engine::Image>();
+  Panel(world, "AvatarIcon", root, {260.0f, 260.0f}, {-330.0f, 90.0f})
       ->AddComponent<engine::Image>();
-  Panel(world, "MainText", root, {820.0f, 300.0f}, {170.0f, 130.0f})
+  Panel(world, "MainText", root, {600.0f, 280.0f}, {150.0f, 120.0f})
       ->AddComponent<engine::RichText>();
-  engine::GameObject* task = Panel(world, "Task", root, {820.0f, 90.0f}, {170.0f, -90.0f});
+  engine::GameObject* task = Panel(world, "Task", root, {600.0f, 90.0f}, {150.0f, -90.0f});
   engine::GameObject* icon = Panel(world, "TaskIcon", task, {72.0f, 72.0f});
   icon->AddComponent<engine::Image>();
   auto* fly = icon->AddComponent<engine::Animation>();
   fly->AddClip(State("TaskIconFly", kIconFlyTime, false).clip);
   fly->clip = "TaskIconFly";
   fly->playAutomatically = false;
-  Panel(world, "TaskText", task, {720.0f, 90.0f})->AddComponent<engine::RichText>();
-  engine::GameObject* button = Panel(world, "Button", root, {360.0f, 110.0f}, {0.0f, -270.0f});
+  Panel(world, "TaskText", task, {520.0f, 90.0f})->AddComponent<engine::RichText>();
+  engine::GameObject* button = Panel(world, "Button", root, {360.0f, 110.0f}, {0.0f, -260.0f});
   button->AddComponent<engine::Image>();
   button->AddComponent<engine::Button>();
   button->AddComponent<engine::Animator>()->SetController(ButtonAnimations());

@@ -5,7 +5,9 @@
 // plain loop doing the same walk over the same rows held in vectors with
 // their definitions resolved, the same list reads and writes, and the same
 // UPDATE of every column of each counted row through sqlite3 directly, on a
-// file of its own.
+// file of its own. Both pairs run twice: with the disk syncs the game's files
+// have (each UPDATE waits for the disk, which then takes most of the time),
+// and with the syncs off on both files, which leaves the cost of the walk.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -88,6 +90,7 @@ struct StoryWorld {
 
 void BM_StoryKills(benchmark::State& state) {
   StoryWorld setup;
+  if (state.range(0) == 0) G::O->Metrics->sqlite->Execute("PRAGMA synchronous = OFF");
   EventsServer& bus = *G::O->EventsServer;
   for (auto _ : state) {
     for (int kill = 0; kill < kKillsPerRound; ++kill)
@@ -120,6 +123,7 @@ void BM_PlainKills(benchmark::State& state) {
   bench::BenchFolder folder("story-plain");
   sqlite3* db = nullptr;
   sqlite3_open(folder.File("metrics.db").c_str(), &db);
+  if (state.range(0) == 0) sqlite3_exec(db, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
   sqlite3_exec(db,
                "CREATE TABLE Targets (id integer primary key not null, target_dict_id integer, "
                "completed integer, enemies_id varchar(140), enemies_number varchar(140), "
@@ -183,11 +187,14 @@ void BM_PlainKills(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_StoryKills)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainKills)->Unit(benchmark::kMillisecond);
+// The argument: 1 with the disk syncs, 0 without.
+BENCHMARK(BM_StoryKills)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainKills)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-  return bench::RunWithRatios(
-      argc, argv,
-      {{"500 kills over 100 tasks (10 counted per kill)", "BM_StoryKills", "BM_PlainKills", 2}});
+  return bench::RunWithRatios(argc, argv,
+                              {{"500 kills over 100 tasks (10 counted per kill), disk synced",
+                                "BM_StoryKills/1", "BM_PlainKills/1", 2},
+                               {"500 kills over 100 tasks (10 counted per kill), syncs off",
+                                "BM_StoryKills/0", "BM_PlainKills/0", 2}});
 }

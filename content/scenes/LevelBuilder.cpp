@@ -12,6 +12,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/OutlineHighlight.h"
 #include "engine/render/TextLabel3D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/characters/CharacterManager.h"
 #include "game/characters/HitAnimatorStateMachineBehaviour.h"
 #include "game/core/G.h"
@@ -60,6 +62,13 @@ std::shared_ptr<engine::Template> Level(engine::World& world, const char* path) 
   return world.resources().LoadTemplate(path);
 }
 
+// A canvas over the whole screen, at the root of the level.
+engine::GameObject* ScreenCanvas(engine::World& world, const char* name) {
+  engine::GameObject* holder = world.CreateObject<engine::RectTransform>(name);
+  holder->AddComponent<engine::Canvas>();
+  return holder;
+}
+
 }  // namespace
 
 engine::GameObject* LevelBuilder::Ground(const std::string& name, const engine::Vector3& center,
@@ -95,7 +104,7 @@ GameManager* LevelBuilder::LevelController() {
 }
 
 WindowProcessor* LevelBuilder::Windows() {
-  engine::GameObject* holder = world_.CreateObject("Windows");
+  engine::GameObject* holder = ScreenCanvas(world_, "Windows");
   auto* router = holder->AddComponent<WindowProcessor>();
   engine::GameObject* inventory = world_.CreateObject("InventoryWindow", holder);
   inventory->SetActive(false);
@@ -104,7 +113,7 @@ WindowProcessor* LevelBuilder::Windows() {
 }
 
 Odin* LevelBuilder::Hud() {
-  return world_.CreateObject(MapPins::kHudObject)->AddComponent<Odin>();
+  return ScreenCanvas(world_, MapPins::kHudObject)->AddComponent<Odin>();
 }
 
 CharacterManager* LevelBuilder::Character(

@@ -39,9 +39,10 @@ class LevelBuilder {
 
   // "GameManager", tagged so, with the level templates.
   GameManager* LevelController();
-  // "Windows" with the window router and its inactive "InventoryWindow".
+  // "Windows", a canvas over the screen, with the window router and its
+  // inactive "InventoryWindow".
   WindowProcessor* Windows();
-  // "GUI Layer" with the HUD.
+  // "GUI Layer", a canvas over the screen, with the HUD.
   Odin* Hud();
 
   // A creature of the enemy side: tag and layer "Enemy".

@@ -9,5 +9,6 @@ LevelTemplates GameManager::CharacterTemplates() const {
   templates.lowHPPrefab = lowHPPrefab;
   templates.goreExplosionPrefab = goreExplosionPrefab;
   templates.collectableMoney = collectableMoney;
+  templates.slimeBulletPrefab = slimeBulletPrefab;
   return templates;
 }

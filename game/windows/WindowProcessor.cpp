@@ -105,3 +105,7 @@ void WindowProcessor::UnlockBuilding(int buildingId) {
     metrics.UpdateRowData(unlocked);
   }
 }
+
+void WindowProcessor::showCharTasksWindow(const std::string& charName) {
+  print("showCharTasksWindow", charName);
+}

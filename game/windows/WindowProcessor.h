@@ -8,7 +8,8 @@
 // windows comes with the router's own work.
 //
 // The item windows read the finger and the building windows through
-// ItemWindowsRouter, a seam of the inventory, which stands below the router.
+// ItemWindowsRouter, a seam of the inventory, which stands below the router;
+// the story's zones reach the characters' tasks window through CharTasksRouter.
 
 #include <chrono>
 #include <memory>
@@ -22,11 +23,13 @@
 #include "game/events/ZoneEvent.h"
 #include "game/inventory/ConsumeAnimations.h"
 #include "game/inventory/ItemWindowsRouter.h"
+#include "game/story/CharTasksRouter.h"
 
 class WindowProcessor : public MegaBehavior,
                         public BlockingWindows,
                         public ConsumeAnimations,
-                        public ItemWindowsRouter {
+                        public ItemWindowsRouter,
+                        public CharTasksRouter {
  public:
   // The fixed windows of the level, scene objects under "Windows". A window
   // is open while its object is active.
@@ -69,6 +72,9 @@ class WindowProcessor : public MegaBehavior,
   // The floating plus-amount popup of an eaten item at a screen point; for
   // now it only logs what it would show.
   void showConsumeAnimation(int item_id, float x, float y) override;
+  // The characters' tasks window comes with the tasks windows; for now the
+  // router logs the character it would show.
+  void showCharTasksWindow(const std::string& charName) override;
 
   // Listens to the zones the player reaches.
   void Start() override;

@@ -585,9 +585,9 @@ statsData PlayerData::CalcStats(int fitItem, const StatsWalk& walk) {
   bool tryOnPending = fit.has_value();
   std::vector<WornInfluences> worn;
   worn.reserve(kWornPlacements);
-  Metrics().ForEachRow<MetricsTypes::Inventory>([&](const MetricsTypes::Inventory& row) {
-    if (IsOutfit(row.placement) || (walk.withWeapon && row.placement == currentWeaponSlot))
-      worn.push_back({row.item_id, false, {}});
+  Metrics().ForEachRow<MetricsTypes::Inventory>([&](const MetricsTypes::Inventory& owned) {
+    if (IsOutfit(owned.placement) || (walk.withWeapon && owned.placement == currentWeaponSlot))
+      worn.push_back({owned.item_id, false, {}});
   });
   ResolveItems(dictionary, worn, [](WornInfluences& entry, const DictTypes::Equipment& item) {
     entry.influences = Influences::Of(item);

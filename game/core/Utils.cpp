@@ -73,7 +73,7 @@ void Utils::ScaleAdaptive(engine::Transform* transform) {
 }
 
 std::vector<const engine::RecordType*> Utils::GetTypesInNamespace(std::string_view nameSpace) {
-  return engine::RecordRegistry::Global().TypesInNamespace(nameSpace);
+  return engine::RecordRegistry::global().typesInNamespace(nameSpace);
 }
 
 engine::Color Utils::ColorHexToRGB(std::string_view hexColor) {

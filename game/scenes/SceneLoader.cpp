@@ -22,7 +22,7 @@ constexpr std::int64_t kOfferSeconds = 24 * 60 * 60;
 // The first row of the scene as the file holds it now, as a fresh record.
 std::shared_ptr<MetricsTypes::SceneOpeningNumber> StoredOpening(DataManager& metrics,
                                                                 const std::string& sceneName) {
-  const auto* type = engine::RecordRegistry::Global().Of<MetricsTypes::SceneOpeningNumber>();
+  const auto* type = engine::RecordRegistry::global().Find<MetricsTypes::SceneOpeningNumber>();
   if (!type) throw DataManagerException("Unknown data type 'SceneOpeningNumber'");
   for (auto& record : metrics.sqlite->SelectAll(*type)) {
     auto row = std::static_pointer_cast<MetricsTypes::SceneOpeningNumber>(record);

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
 #include "engine/ui/TextGraphic.h"
 #include "game/core/Global.h"
 #include "game/l10n/LocalizationManager.h"
 #include "game/l10n/Localizator.h"
 #include "game/l10n/SimpleLocalization.h"
 #include "support/DataStoreFixtures.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -14,16 +14,7 @@ class Labels : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto path = folder.File("localization.db");
-    {
-      testdata::StoreOptions options;
-      options.nameSpace = "L10nTypes";
-      auto writer = testdata::OpenStore(path, options);
-      auto row = std::make_shared<L10nTypes::Generic>();
-      row->key = "to_bed";
-      row->English = "To bed";
-      row->Russian = "Спать ёжик";
-      writer->AddRowData(row);
-    }
+    testdata::AddGeneric(*testdata::WriteTexts(path), 0, "to_bed", "To bed", "Спать ёжик");
     world.device().systemLanguage = engine::SystemLanguage::Russian;
     auto* globals = world.CreateObject("Globals");
     global = globals->AddComponent<Global>();
@@ -50,7 +41,7 @@ class Labels : public ::testing::Test {
   }
 
   testdata::TempFolder folder;
-  engine::World world;
+  testing_support::TestWorld world;
   Global* global = nullptr;
   LocalizationManager* manager = nullptr;
 };
@@ -83,8 +74,9 @@ TEST_F(Labels, AMissingKeyFailsOnlyItsLabel) {
   auto* label = Label("Broken");
   label->gameObject()->AddComponent<SimpleLocalization>()->GenericKey = "nope";
   world.Step(0.02f);
-  ASSERT_EQ(world.caughtExceptionCount(), 1u);
-  EXPECT_NE(world.caughtExceptions()[0].find("No Generic row with key 'nope'!"), std::string::npos);
+  const auto caught = world.TakeCaughtExceptions();
+  ASSERT_EQ(caught.size(), 1u);
+  EXPECT_NE(caught[0].find("No Generic row with key 'nope'!"), std::string::npos);
   EXPECT_EQ(label->text(), "");
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <set>
@@ -9,31 +8,23 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/json/Json.h"
 #include "game/data/DictTypes.h"
 #include "game/data/L10nTypes.h"
 #include "support/DataStoreFixtures.h"
+#include "support/StartupBundledData.h"
 
 namespace {
 
-// Builds a database from the SQL text shipped in content/data, as the build does.
-std::string BuildFromSource(const testdata::TempFolder& folder, const std::string& name) {
-  const char* root = std::getenv("GAME_SOURCE_DIR");
-  if (!root) return {};
-  const auto path = folder.File(name + ".db");
-  const auto sql = testdata::ReadBytes(std::string(root) + "/content/data/" + name + ".sql");
-  engine::SqlConnection db(path, engine::SqlOpenMode::ReadWriteCreate);
-  db.Database().exec(sql);
-  return path;
-}
-
-// Opens a bundled database built from source read-only, as the game's stores open them; none
-// when GAME_SOURCE_DIR is not set. `path` receives the built file.
-std::unique_ptr<DataManager> OpenBundled(const testdata::TempFolder& folder, const std::string& name,
-                                         const std::string& nameSpace,
+// Opens a bundled database, built from the SQL text shipped in content/data as
+// the build does, read-only as the game's stores open them. `path` receives
+// the built file.
+std::unique_ptr<DataManager> OpenBundled(const testdata::TempFolder& folder,
+                                         const std::string& name, const std::string& nameSpace,
                                          std::string* path = nullptr) {
-  const auto built = BuildFromSource(folder, name);
+  startup_test::BuildBundledDatabase(folder, name);
+  const auto built = folder.File(name + ".db");
   if (path) *path = built;
-  if (built.empty()) return nullptr;
   testdata::StoreOptions options;
   options.nameSpace = nameSpace;
   options.readOnly = true;
@@ -56,21 +47,20 @@ std::optional<std::vector<int>> Ids(const std::string& text) {
 }
 
 void ExpectTablesMatchTheRecordTypes(DataManager& store, const std::string& nameSpace) {
-  for (const auto* type : engine::RecordRegistry::Global().TypesInNamespace(nameSpace)) {
-    ASSERT_TRUE(store.tables.count(type->Name())) << type->Name();
+  for (const auto* type : engine::RecordRegistry::global().typesInNamespace(nameSpace)) {
+    ASSERT_TRUE(store.tables.count(type->name())) << type->name();
     std::vector<std::string> columns;
-    for (const auto& column : store.tables.at(type->Name()).columns) columns.push_back(column.name);
+    for (const auto& column : store.tables.at(type->name()).columns) columns.push_back(column.name);
     std::vector<std::string> expected;
-    for (const auto& column : type->Columns()) expected.push_back(column.name);
-    EXPECT_EQ(columns, expected) << type->Name();
-    EXPECT_FALSE(store.cache.at(type->Name()).empty()) << type->Name() << " has no rows";
+    for (const auto& column : type->columns()) expected.push_back(column.name);
+    EXPECT_EQ(columns, expected) << type->name();
+    EXPECT_FALSE(store.cache.at(type->name()).empty()) << type->name() << " has no rows";
   }
 }
 
 TEST(BundledData, DictionaryMatchesItsRecordTypes) {
   testdata::TempFolder folder;
   auto store = OpenBundled(folder, "dictionary", "DictTypes");
-  if (!store) GTEST_SKIP() << "GAME_SOURCE_DIR is not set";
   ExpectTablesMatchTheRecordTypes(*store, "DictTypes");
   EXPECT_EQ(store->dbInfo->Get("db_version")->number, 1.0);
 
@@ -89,7 +79,6 @@ TEST(BundledData, DictionaryMatchesItsRecordTypes) {
 TEST(BundledData, LocalizationHoldsEveryGenericKeyInRussianAndEnglish) {
   testdata::TempFolder folder;
   auto store = OpenBundled(folder, "localization", "L10nTypes");
-  if (!store) GTEST_SKIP() << "GAME_SOURCE_DIR is not set";
   ExpectTablesMatchTheRecordTypes(*store, "L10nTypes");
   const char* keys[] = {"additional_tasks",
                         "backpack",
@@ -152,7 +141,6 @@ TEST(BundledData, SampleStoryIsCoherent) {
   testdata::TempFolder folder;
   auto dict = OpenBundled(folder, "dictionary", "DictTypes");
   auto texts = OpenBundled(folder, "localization", "L10nTypes");
-  if (!dict || !texts) GTEST_SKIP() << "GAME_SOURCE_DIR is not set";
 
   auto has = [](DataManager& store, auto tag, int id) {
     bool exists = false;
@@ -227,8 +215,8 @@ TEST(BundledData, SampleStoryIsCoherent) {
   }
   for (const auto& kind : dict->GetTableData<DictTypes::EnemiesTypes>()) {
     const std::string where = "kind " + std::to_string(kind->id);
-    for (const auto* list : {&kind->hat_id, &kind->body_armor_id, &kind->mask_id,
-                             &kind->weapons_id, &kind->pack_id, &kind->loot_drop}) {
+    for (const auto* list : {&kind->hat_id, &kind->body_armor_id, &kind->mask_id, &kind->weapons_id,
+                             &kind->pack_id, &kind->loot_drop}) {
       expectIds(*list, Item{}, where);
     }
     expectIds(kind->character_id, std::type_identity<DictTypes::Characters>{}, where);
@@ -276,7 +264,7 @@ TEST(BundledData, SampleStoryIsCoherent) {
 
   // Texts the readers look up by a dictionary column.
   auto expectTexts = [&]<class Row, class Text>(std::type_identity<Row>, std::type_identity<Text>,
-                                                 std::type_identity_t<std::int32_t Row::*> column) {
+                                                std::type_identity_t<std::int32_t Row::*> column) {
     for (const auto& row : dict->GetTableData<Row>())
       EXPECT_TRUE(has(*texts, std::type_identity<Text>{}, (*row).*column))
           << typeid(Row).name() << " " << row->id;
@@ -304,16 +292,13 @@ TEST(BundledData, ANameOverwrittenInMemoryIsWhatLaterReadersSee) {
   testdata::TempFolder folder;
   std::string path;
   auto store = OpenBundled(folder, "dictionary", "DictTypes", &path);
-  if (!store) GTEST_SKIP() << "GAME_SOURCE_DIR is not set";
   store->GetRowData<DictTypes::Equipment>(1)->name = "Нож";
   EXPECT_EQ(store->GetRowData<DictTypes::Equipment>(1)->name, "Нож");
   EXPECT_EQ(store->GetTableData<DictTypes::Equipment>().front()->name, "Нож");
   EXPECT_EQ(store->Find<DictTypes::Equipment>([](const auto& row) { return row.id == 1; })->name,
             "Нож");
   engine::SqlConnection file(path, engine::SqlOpenMode::ReadOnly);
-  SQLite::Statement query(file.Database(), "SELECT name FROM Equipment WHERE id = 1");
-  ASSERT_TRUE(query.executeStep());
-  EXPECT_EQ(query.getColumn(0).getString(), "Knife");
+  EXPECT_EQ(file.QueryScalar<std::string>("SELECT name FROM Equipment WHERE id = 1"), "Knife");
 }
 
 }  // namespace

@@ -1,25 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
+#include "engine/json/Json.h"
 #include "support/DataStoreFixtures.h"
+#include "support/TestHelpers.h"
 
 namespace {
 
 using testdata::OpenStore;
+using testdata::StoreFailureOf;
 using testdata::StoreOptions;
 
-template <class F>
-std::string MessageOf(F&& action) {
-  try {
-    action();
-  } catch (const DataManagerException& error) {
-    return error.what();
-  }
-  return "<no DataManagerException>";
-}
-
-class Variables : public ::testing::Test {
+class DataManagerVariables : public ::testing::Test {
  protected:
   std::unique_ptr<DataManager> Open(std::vector<DataVariableInitializer> declaration,
                                     bool caching = true) {
@@ -32,7 +26,7 @@ class Variables : public ::testing::Test {
   std::vector<std::string> log;
 };
 
-TEST_F(Variables, DeclarationSyncInsertsNewKeepsStoredAndDeletesUndeclared) {
+TEST_F(DataManagerVariables, DeclarationSyncInsertsNewKeepsStoredAndDeletesUndeclared) {
   {
     auto store = Open({{"health", 100, std::nullopt}, {"old", 1, std::nullopt}});
     store->SetVariable("health", 40);
@@ -40,11 +34,11 @@ TEST_F(Variables, DeclarationSyncInsertsNewKeepsStoredAndDeletesUndeclared) {
   auto store = Open({{"health", 80, std::nullopt}, {"incident_date", 0, std::string("june")}});
   EXPECT_EQ(store->GetVariable("health").number, 40.0);
   EXPECT_EQ(store->GetVariable("incident_date").text, std::optional<std::string>("june"));
-  EXPECT_EQ(MessageOf([&] { store->GetVariable("old"); }),
+  EXPECT_EQ(StoreFailureOf([&] { store->GetVariable("old"); }),
             "Variable with name 'old' is not exists");
 }
 
-TEST_F(Variables, EmptyDeclarationLeavesNoTable) {
+TEST_F(DataManagerVariables, EmptyDeclarationLeavesNoTable) {
   auto store = Open({});
   EXPECT_FALSE(store->tables.count("Variables"));
   // Without the table every read and write says so first, before looking at
@@ -65,11 +59,11 @@ TEST_F(Variables, EmptyDeclarationLeavesNoTable) {
       {"whole variable", [&] { store->SetVariable(whole); }},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(MessageOf(c.action), "Table Variables is not detected") << c.what;
+    EXPECT_EQ(StoreFailureOf(c.action), "Table Variables is not detected") << c.what;
   }
 }
 
-TEST_F(Variables, EachWriteKeepsTheOtherHalf) {
+TEST_F(DataManagerVariables, EachWriteKeepsTheOtherHalf) {
   for (bool caching : {true, false}) {
     testdata::TempFolder local;
     StoreOptions options;
@@ -85,10 +79,10 @@ TEST_F(Variables, EachWriteKeepsTheOtherHalf) {
     EXPECT_EQ(store->GetVariable("slot").number, 1.0);
     store->SetVariable("slot", "text");
     EXPECT_EQ(store->GetVariable("slot").text, std::optional<std::string>("text"));
-    EXPECT_EQ(MessageOf([&] { store->SetVariable("slot", std::optional<std::string>()); }),
+    EXPECT_EQ(StoreFailureOf([&] { store->SetVariable("slot", std::optional<std::string>()); }),
               "Unknown variable type 'null'");
     const char* noText = nullptr;
-    EXPECT_EQ(MessageOf([&] { store->SetVariable("slot", noText); }),
+    EXPECT_EQ(StoreFailureOf([&] { store->SetVariable("slot", noText); }),
               "Unknown variable type 'null'");
     // A refused write leaves the variable as it was.
     EXPECT_EQ(store->GetVariable("slot").text, std::optional<std::string>("text"));
@@ -104,7 +98,7 @@ TEST_F(Variables, EachWriteKeepsTheOtherHalf) {
   }
 }
 
-TEST_F(Variables, NumbersKeepEverySecondAndUnit) {
+TEST_F(DataManagerVariables, NumbersKeepEverySecondAndUnit) {
   auto store = Open({{"game_start_time", 0, std::nullopt}, {"wood_rubles", 0, std::nullopt}});
   store->SetVariable("game_start_time", 1767225601LL);
   store->SetVariable("wood_rubles", 123456789.25);
@@ -113,12 +107,12 @@ TEST_F(Variables, NumbersKeepEverySecondAndUnit) {
   EXPECT_EQ(reopened->GetVariable("wood_rubles").number, 123456789.25);
 }
 
-TEST_F(Variables, ReadsAreDetachedCopiesWithTheTextParsed) {
+TEST_F(DataManagerVariables, ReadsAreDetachedCopiesWithTheTextParsed) {
   auto store = Open({{"routes", 0, std::string("[3, 4]")}, {"broken", 0, std::string("[3,")}});
   auto first = store->GetVariable("routes");
   auto second = store->GetVariable("routes");
   ASSERT_TRUE(first.node);
-  EXPECT_EQ(engine::JsonView(first.node)[1].AsInt(), 4);
+  EXPECT_EQ(first.node.View()[1].AsInt(), 4);
   first.number = 99;
   first.text = "changed";
   EXPECT_EQ(second.number, 0.0);
@@ -129,7 +123,7 @@ TEST_F(Variables, ReadsAreDetachedCopiesWithTheTextParsed) {
   EXPECT_FALSE(broken.node);
 }
 
-TEST_F(Variables, WritingAnUndeclaredNameInsertsItAndWarns) {
+TEST_F(DataManagerVariables, WritingAnUndeclaredNameInsertsItAndWarns) {
   auto store = Open({{"health", 1, std::nullopt}});
   store->SetVariable("typo_name", 3);
   EXPECT_EQ(store->GetVariable("typo_name").number, 3.0);

@@ -2,34 +2,24 @@
 
 #include "game/l10n/LocalizationManager.h"
 #include "support/DataStoreFixtures.h"
+#include "support/TestHelpers.h"
 
 namespace {
 
 using engine::SystemLanguage;
 
-template <class F>
-std::string MessageOf(F&& action) {
-  try {
-    action();
-  } catch (const std::exception& error) {
-    return error.what();
-  }
-  return "<no exception>";
-}
+using testing_support::MessageOf;
 
 class Localization : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto path = folder.File("localization.db");
     {
-      // Tables come from a writable store; the game then reads them read-only.
-      testdata::StoreOptions options;
-      options.nameSpace = "L10nTypes";
-      auto writer = testdata::OpenStore(path, options);
-      AddGeneric(*writer, 1, "loading", "Loading", "Загрузка");
-      AddGeneric(*writer, 2, "months_2", R"(["Jan", "Feb", 3])", "[\"Янв\"]");
-      AddGeneric(*writer, 3, "only_russian", "", "Только");
-      AddGeneric(*writer, 4, "broken_list", "[1,", "[1,");
+      auto writer = testdata::WriteTexts(path);
+      testdata::AddGeneric(*writer, 1, "loading", "Loading", "Загрузка");
+      testdata::AddGeneric(*writer, 2, "months_2", R"(["Jan", "Feb", 3])", "[\"Янв\"]");
+      testdata::AddGeneric(*writer, 3, "only_russian", "", "Только");
+      testdata::AddGeneric(*writer, 4, "broken_list", "[1,", "[1,");
       auto item = std::make_shared<L10nTypes::Equipment>();
       item->id = 5;
       item->English = "Knife";
@@ -41,16 +31,6 @@ class Localization : public ::testing::Test {
     options.readOnly = true;
     store = testdata::OpenStore(path, options);
     manager.supportedLanguages = {SystemLanguage::English, SystemLanguage::Russian};
-  }
-
-  static void AddGeneric(DataManager& writer, int id, const char* key, const char* english,
-                         const char* russian) {
-    auto row = std::make_shared<L10nTypes::Generic>();
-    row->id = id;
-    row->key = key;
-    row->English = english;
-    row->Russian = russian;
-    writer.AddRowData(row);
   }
 
   testdata::TempFolder folder;

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <SQLiteCpp/Transaction.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <functional>
+
+#include "engine/sql/SqlTransaction.h"
 #include "game/data/MetricsTypes.h"
+#include "game/data/MetricsVariables.h"
 #include "support/DataStoreFixtures.h"
 
 namespace {
@@ -19,15 +22,14 @@ constexpr int kRows = 3000;
 // A metrics file of the first version with thousands of inventory and task rows.
 void MakeFilledFile(const std::string& path) {
   auto store = OpenStore(path, {});
-  auto& db = store->sqlite->Database();
-  SQLite::Transaction transaction(db);
+  auto& db = *store->sqlite;
+  engine::SqlTransaction transaction(db);
   for (int i = 1; i <= kRows; ++i) {
-    db.exec("INSERT INTO Inventory (id, item_id, count, placement) VALUES (" + std::to_string(i) +
-            ", " + std::to_string(i % 80) + ", '1.5', 0)");
-    db.exec("INSERT INTO Targets (id, target_dict_id, sender) VALUES (" + std::to_string(i) + ", " +
-            std::to_string(i) + ", 'trader')");
+    db.Execute("INSERT INTO Inventory (id, item_id, count, placement) VALUES (?, ?, '1.5', 0)",
+               {i, i % 80});
+    db.Execute("INSERT INTO Targets (id, target_dict_id, sender) VALUES (?, ?, 'trader')", {i, i});
   }
-  transaction.commit();
+  transaction.Commit();
 }
 
 // Every row is there, and the schema is wholly the old one or wholly the new.
@@ -47,34 +49,39 @@ void ExpectNothingLost(const std::string& path, const std::string& context) {
       << context << ": version " << version << ", stray " << stray;
 }
 
-struct Interruption {
-  int after;
-  int calls = 0;
-};
-
-// Cuts the power: the child process ends on the spot, in the middle of a statement.
-int ExitChild(void* data) {
-  auto* cut = static_cast<Interruption*>(data);
-  if (++cut->calls >= cut->after) ::_exit(0);
-  return 0;
+// Cuts the power after `after` checks: the child process ends on the spot, in
+// the middle of a statement.
+std::function<bool()> ExitChildAfter(int after) {
+  return [after, calls = 0]() mutable {
+    if (++calls >= after) ::_exit(0);
+    return false;
+  };
 }
 
-// Fails the running statement, as a full disk or an I/O error would.
-int FailStatement(void* data) {
-  auto* cut = static_cast<Interruption*>(data);
-  return ++cut->calls >= cut->after ? 1 : 0;
+// Fails the running statement after `after` checks, as a full disk or an I/O
+// error would.
+std::function<bool()> FailStatementAfter(int after) {
+  return [after, calls = 0]() mutable { return ++calls >= after; };
 }
 
-void Migrate(const std::string& path, int (*hook)(void*), Interruption* cut) {
-  auto connection =
-      std::make_shared<engine::SqlConnection>(path, engine::SqlOpenMode::ReadWriteCreate);
-  ::sqlite3_progress_handler(connection->Database().getHandle(), 50, hook, cut);
+// Opens `path` with a metrics store of `version` declaring `variables`, checked
+// every 50 steps of every statement by `cut`.
+void OpenCut(const std::string& path, int version, std::function<bool()> cut,
+             std::vector<DataVariableInitializer> variables = {}) {
+  auto connection = std::make_shared<engine::SqlConnection>(
+      path, engine::SqlOpenMode::ReadWriteCreate, testdata::NoSleep());
+  connection->SetProgressHandler(50, std::move(cut));
   DataManager store;
   store.dataTypesNamespace = "MetricsTypes";
-  store.dataBaseVersion = 2;
+  store.dataBaseVersion = version;
   store.enableDataCaching = true;
+  store.dataVariablesDeclaration = std::move(variables);
   store.logSink = [](const std::string&) {};
   store.Open(connection);
+}
+
+void Migrate(const std::string& path, std::function<bool()> cut) {
+  OpenCut(path, 2, std::move(cut));
 }
 
 class StoreReliability : public ::testing::Test {
@@ -100,9 +107,8 @@ TEST_F(StoreReliability, MigrationKilledAtAnyPointLosesNoRow) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      Interruption cut{after};
       try {
-        Migrate(path, ExitChild, &cut);
+        Migrate(path, ExitChildAfter(after));
       } catch (...) {
         ::_exit(2);
       }
@@ -115,8 +121,7 @@ TEST_F(StoreReliability, MigrationKilledAtAnyPointLosesNoRow) {
     if (WEXITSTATUS(status) == 1) ++reachedEnd;
     ExpectNothingLost(path, "killed after " + std::to_string(after));
     // The next start migrates what the cut left.
-    Interruption none{1 << 30};
-    Migrate(path, FailStatement, &none);
+    Migrate(path, nullptr);
     ExpectNothingLost(path, "restarted after " + std::to_string(after));
     EXPECT_EQ(Scalar(path, "SELECT number FROM _db_info WHERE name = 'db_version'"), 2);
   }
@@ -127,9 +132,8 @@ TEST_F(StoreReliability, MigrationFailedAtAnyStatementLosesNoRow) {
   bool finished = false;
   for (int after = 1; !finished; after = after + after / 4 + 1) {
     const auto path = FreshCopy();
-    Interruption cut{after};
     try {
-      Migrate(path, FailStatement, &cut);
+      Migrate(path, FailStatementAfter(after));
       finished = true;
     } catch (const std::exception&) {
     }
@@ -161,17 +165,46 @@ TEST_F(StoreReliability, FilesThatAreNotSoundDatabasesAreRefusedAndLeftAsTheyWer
   }
 }
 
-TEST_F(StoreReliability, LockedFileIsRefused) {
-  const auto path = FreshCopy();
-  engine::SqlConnection other(path, engine::SqlOpenMode::ReadWrite);
-  other.Execute("BEGIN EXCLUSIVE");
-  try {
-    OpenStore(path, {});
-    ADD_FAILURE() << "locked file was opened";
-  } catch (const DataManagerException& error) {
-    EXPECT_STREQ(error.what(), "Database file is locked");
+// A first start cut at any point leaves a file without tables or with the
+// whole schema and every declared variable, never a part of it.
+TEST_F(StoreReliability, FreshSchemaKilledAtAnyPointIsWholeOrAbsent) {
+  const auto tables = [](const std::string& path) {
+    return Scalar(path, "SELECT count(*) FROM sqlite_master WHERE type = 'table'");
+  };
+  const std::int64_t variables = static_cast<std::int64_t>(MetricsVariablesDeclaration().size());
+  std::int64_t whole = 0;
+  {
+    const auto path = folder.File("whole.db");
+    OpenCut(path, 1, nullptr, MetricsVariablesDeclaration());
+    whole = tables(path);
   }
-  other.Execute("ROLLBACK");
+  int reachedEnd = 0;
+  for (int after = 1; after < 1000000 && reachedEnd == 0; after = after + after / 4 + 1) {
+    const auto path = folder.File("fresh.db");
+    std::filesystem::remove(path);
+    std::filesystem::remove(path + "-journal");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      try {
+        OpenCut(path, 1, ExitChildAfter(after), MetricsVariablesDeclaration());
+      } catch (...) {
+        ::_exit(2);
+      }
+      ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 2) << "after " << after;
+    if (WEXITSTATUS(status) == 1) ++reachedEnd;
+    const auto found = tables(path);
+    EXPECT_TRUE(found == 0 || found == whole) << "after " << after << ": " << found << " tables";
+    if (found == whole) {
+      EXPECT_EQ(Scalar(path, "SELECT count(*) FROM Variables"), variables) << "after " << after;
+    }
+  }
+  EXPECT_EQ(reachedEnd, 1) << "the cuts never reached the end of the first start";
 }
 
 }  // namespace

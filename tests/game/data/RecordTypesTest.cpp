@@ -10,8 +10,8 @@ namespace {
 std::vector<std::string> Names(const std::string& nameSpace) {
   RegisterRecordTypes();
   std::vector<std::string> names;
-  for (const auto* type : engine::RecordRegistry::Global().TypesInNamespace(nameSpace)) {
-    names.push_back(type->Name());
+  for (const auto* type : engine::RecordRegistry::global().typesInNamespace(nameSpace)) {
+    names.push_back(type->name());
   }
   return names;
 }
@@ -19,9 +19,9 @@ std::vector<std::string> Names(const std::string& nameSpace) {
 std::vector<std::string> Columns(const std::string& fullName) {
   RegisterRecordTypes();
   std::vector<std::string> columns;
-  const auto* type = engine::RecordRegistry::Global().Find(fullName);
+  const auto* type = engine::RecordRegistry::global().Find(fullName);
   if (!type) return {"<no type " + fullName + ">"};
-  for (const auto& column : type->Columns()) columns.push_back(column.name);
+  for (const auto& column : type->columns()) columns.push_back(column.name);
   return columns;
 }
 
@@ -53,8 +53,8 @@ TEST(RecordTypes, EveryMetricsTableIsRegistered) {
   for (const auto& [table, expected] : columns) {
     EXPECT_EQ(Columns("MetricsTypes." + table), expected) << table;
   }
-  const auto* production = engine::RecordRegistry::Global().Find("MetricsTypes.Production");
-  EXPECT_EQ(production->Columns()[4].kind, engine::ColumnKind::Int64);
+  const auto* production = engine::RecordRegistry::global().Find("MetricsTypes.Production");
+  EXPECT_EQ(production->columns()[4].kind, engine::ColumnKind::Int64);
 }
 
 TEST(RecordTypes, DictionaryAndTextTablesAreRegisteredInOrder) {

@@ -81,19 +81,17 @@ TEST(VariableCatalogue, DeclaresEveryVariableTheGameKeeps) {
 // the game's sources for literal names passed to the variable operations and
 // for the keys of variable labels.
 TEST(VariableCatalogue, EveryNameTheCodeUsesIsDeclared) {
-  // A scan that reads nothing would pass: an unknown folder fails the test.
+  // Without the sources the scan would find nothing and pass: that is a failure
+  // of the run (ctest sets the folder).
   const char* root = std::getenv("GAME_SOURCE_DIR");
-  ASSERT_NE(root, nullptr) << "GAME_SOURCE_DIR is not set: there are no sources to read";
+  ASSERT_NE(root, nullptr) << "GAME_SOURCE_DIR is not set";
   const std::regex use(
       R"re((?:GetVariable|SetVariable(?:<[^>()]*>)?)\(\s*"([^"]+)"|VariablesKey\s*=\s*"([^"]+)")re");
   const auto declared = DeclaredNames();
   std::set<std::string> undeclared;
   for (const char* folder : {"game", "content", "app"}) {
     const auto base = std::filesystem::path(root) / folder;
-    if (!std::filesystem::is_directory(base)) {
-      ADD_FAILURE() << "no folder " << base << " to read";
-      continue;
-    }
+    ASSERT_TRUE(std::filesystem::is_directory(base)) << base << " is not a folder";
     for (const auto& entry : std::filesystem::recursive_directory_iterator(base)) {
       const auto extension = entry.path().extension();
       if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) continue;

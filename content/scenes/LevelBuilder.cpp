@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshArea.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -67,7 +68,7 @@ engine::GameObject* LevelBuilder::Ground(const std::string& name, const engine::
   ground->transform()->SetPosition(center - engine::kUp * 0.5f);
   auto* box = ground->AddComponent<engine::BoxCollider>();
   box->SetSize({width, 1.0f, depth});
-  box->navMeshRole = engine::NavMeshRole::Walkable;
+  ground->AddComponent<engine::NavMeshArea>()->role = engine::NavMeshRole::Walkable;
   return ground;
 }
 
@@ -78,7 +79,7 @@ engine::GameObject* LevelBuilder::Wall(const std::string& name, const engine::Ve
                                             engine::AngleAxis(yaw, engine::kUp));
   auto* box = wall->AddComponent<engine::BoxCollider>();
   box->SetSize(size);
-  box->navMeshRole = engine::NavMeshRole::Obstacle;
+  wall->AddComponent<engine::NavMeshArea>()->role = engine::NavMeshRole::Obstacle;
   return wall;
 }
 
@@ -189,7 +190,7 @@ CharacterManager* LevelBuilder::Chest(const std::string& name, int characterID,
   auto* box = chest->AddComponent<engine::BoxCollider>();
   box->SetSize({1.0f, 0.8f, 0.6f});
   box->SetCenter({0.0f, 0.4f, 0.0f});
-  box->navMeshRole = engine::NavMeshRole::Obstacle;
+  chest->AddComponent<engine::NavMeshArea>()->role = engine::NavMeshRole::Obstacle;
   chest->AddComponent<engine::Animator>()->SetController(ChestController());
   chest->AddComponent<engine::OutlineHighlight>();
   engine::GameObject* timer = world_.CreateObject("timer", chest);

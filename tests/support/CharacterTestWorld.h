@@ -24,6 +24,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshArea.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -313,7 +314,7 @@ class CharacterWorld : public ::testing::Test {
     floor->transform()->SetPosition({0.0f, -0.5f, 0.0f});
     auto* box = floor->AddComponent<engine::BoxCollider>();
     box->SetSize({40.0f, 1.0f, 40.0f});
-    box->navMeshRole = engine::NavMeshRole::Walkable;
+    floor->AddComponent<engine::NavMeshArea>()->role = engine::NavMeshRole::Walkable;
   }
 
   // The player's HeroEvent Ready.

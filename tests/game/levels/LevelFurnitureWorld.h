@@ -9,12 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
 #include "game/events/HeroEvent.h"
 #include "game/events/RouteEvent.h"
 #include "game/events/UpdateStatusEvent.h"
 #include "support/CharacterTestWorld.h"
+#include "support/TestWalker.h"
 
 namespace furniture_test {
 
@@ -55,28 +54,12 @@ class FurnitureWorld : public character_test::CharacterWorld {
   // A walker of a box and a kinematic body standing at `at`, tagged `tag`.
   engine::GameObject* Walker(const std::string& name, const std::string& tag,
                              const engine::Vector3& at) {
-    engine::GameObject* body = world.CreateObject(name);
-    body->SetTag(tag);
-    body->transform()->SetPosition(at);
-    auto* box = body->AddComponent<engine::BoxCollider>();
-    box->SetSize({0.8f, 1.8f, 0.8f});
-    box->SetCenter({0.0f, 0.9f, 0.0f});
-    body->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
-    return body;
+    return testing_support::MakeWalker(world, name, tag, at);
   }
   engine::GameObject* Player(const engine::Vector3& at) {
     return Walker("PlayerMain", PlayerManager::kPlayerTag, at);
   }
-
-  // Moves `who` along z to `z`, 0.1 a frame, and lets physics report it.
-  void WalkTo(engine::GameObject* who, float z) {
-    const float step = z > who->transform()->position().z ? 0.1f : -0.1f;
-    while ((z - who->transform()->position().z) * step > 0.0f) {
-      who->transform()->Translate({0.0f, 0.0f, step}, engine::Space::World);
-      world.Frames(1);
-    }
-    world.Frames(2);
-  }
+  void WalkTo(engine::GameObject* who, float z) { testing_support::WalkAlongZ(world, who, z); }
 
   void SetVitals(int energy, float food) {
     G::O->PlayerData->energy = energy;

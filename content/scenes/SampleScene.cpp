@@ -3,9 +3,9 @@
 // friendly trader, a wooden chest and a tree. The creatures wait for the
 // player's HeroEvent Ready.
 //
-// Base 1 is fenced off to the south: the way out passes its Base gate, then
-// the Raid gate, onto the open ground beyond. Inside stand the door of the
-// base's house and a broken bridge that wants planks and nails.
+// Base 1 is fenced off from the field to the south: the way out passes its
+// Base gate, then its Raid gate. Inside stand the door of the base's house
+// and a broken bridge that wants planks and nails.
 
 #include <string>
 
@@ -30,18 +30,20 @@ constexpr int kTraderCharacter = 4;
 constexpr int kWoodenChest = 1;
 constexpr int kBase = 1;
 
-// Where the base's gates stand across the way out, and how wide the way is.
-constexpr float kBaseGateZ = -12.0f;
-constexpr float kRaidGateZ = -15.0f;
+// Where the base's gates stand across the way out (west of the middle, where
+// the path from the start runs south), and how wide the way is.
+constexpr float kWayX = -12.0f;
 constexpr float kWayWidth = 4.0f;
+constexpr float kBaseGateZ = -16.0f;
+constexpr float kRaidGateZ = -19.0f;
 
-// Fences on both sides of the way out at `z`, up to the edge of the ground.
+// A fence across the ground at `z`, from one edge to the other, open where the way runs.
 void Fence(LevelBuilder& level, const std::string& name, float z) {
   constexpr float kEdge = 20.0f;
-  const float length = kEdge - kWayWidth * 0.5f;
-  const float middle = kWayWidth * 0.5f + length * 0.5f;
-  level.Wall(name + "West", {-middle, 0.0f, z}, {length, 3.0f, 0.5f});
-  level.Wall(name + "East", {middle, 0.0f, z}, {length, 3.0f, 0.5f});
+  const float west = kWayX - kWayWidth * 0.5f;
+  const float east = kWayX + kWayWidth * 0.5f;
+  level.Wall(name + "West", {(west - kEdge) * 0.5f, 0.0f, z}, {west + kEdge, 3.0f, 0.5f});
+  level.Wall(name + "East", {(east + kEdge) * 0.5f, 0.0f, z}, {kEdge - east, 3.0f, 0.5f});
 }
 
 }  // namespace
@@ -66,12 +68,12 @@ void BuildSampleScene(engine::World& world, engine::Scene& scene) {
   level.Chest("WoodenChest", kWoodenChest, {kCannedFood, kBandage}, {kAxe}, {5.0f, 0.0f, 0.0f});
   level.Tree("Tree", {kPlank}, {7.0f, 0.0f, 5.0f});
 
-  level.Ground("Outside", {0.0f, 0.0f, -30.0f}, 40.0f, 20.0f);
+  level.Ground("Field", {0.0f, 0.0f, -40.0f}, 40.0f, 40.0f);
   Fence(level, "BaseFence", kBaseGateZ);
   Fence(level, "RaidFence", kRaidGateZ);
-  level.Gate("BaseGate", BaseGateHandler::GateType::Base, kBase, {0.0f, 0.0f, kBaseGateZ},
+  level.Gate("BaseGate", BaseGateHandler::GateType::Base, kBase, {kWayX, 0.0f, kBaseGateZ},
              kWayWidth);
-  level.Gate("RaidGate", BaseGateHandler::GateType::Raid, kBase, {0.0f, 0.0f, kRaidGateZ},
+  level.Gate("RaidGate", BaseGateHandler::GateType::Raid, kBase, {kWayX, 0.0f, kRaidGateZ},
              kWayWidth);
   level.Door("HouseDoor", {-8.0f, 0.0f, 4.0f}, 1.2f);
   level.Bridge("Bridge", {8.0f, 0.0f, -6.0f},

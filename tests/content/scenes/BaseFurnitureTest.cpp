@@ -98,15 +98,18 @@ TEST_F(BaseFurnitureTest, APlayerWalksOutOfTheBaseOnARaidAndBackIn) {
   Variables& variables = *G::O->Variables;
   ASSERT_GE(G::O->PlayerData->energy, 1);
   ASSERT_GT(G::O->PlayerData->food, 0);
-  engine::GameObject* player = Player({0.0f, 0.0f, -8.0f});
-  WalkTo(player, -18.0f);
+  // Along the way out, from inside the base onto the field.
+  const engine::Vector3 inside = base->transform()->position() + engine::Vector3(0, 0, 6);
+  const float outside = raid->transform()->position().z - 4.0f;
+  engine::GameObject* player = Player({inside.x, 0.0f, inside.z});
+  WalkTo(player, outside);
   EXPECT_TRUE(variables.playerOnRaid);
   EXPECT_EQ(variables.raidStartTime, 1000);
   EXPECT_FALSE(raid->GetComponent<engine::Collider>()->isTrigger());
 
   variables.raidMoney = 30;
   world->manualClock().Set(1300);
-  WalkTo(player, -8.0f);
+  WalkTo(player, inside.z);
   EXPECT_FALSE(variables.playerOnRaid);
   ASSERT_EQ(raids->ended.size(), 1u);
   EXPECT_EQ(raids->ended[0].raidTime, 300);

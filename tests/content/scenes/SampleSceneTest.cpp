@@ -166,9 +166,9 @@ TEST_F(SampleSceneTest, TheChestsStoredStateReadsBackAfterAReload) {
   ASSERT_TRUE(stored);
   const int prize = row->item_id;
   EXPECT_TRUE(prize == 4 || prize == 5);
-  EXPECT_EQ(row->open_time, static_cast<std::int32_t>(world.clock().Now()));
+  EXPECT_EQ(row->open_time, static_cast<std::int32_t>(world.clock().now()));
 
-  world.manualClock().Set(world.clock().Now() + 60);
+  world.manualClock().Set(world.clock().now() + 60);
   Load();
   auto* chest = Named<CharacterManager>("WoodenChest");
   ASSERT_NE(chest, nullptr);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include "content/scenes/InventoryTemplates.h"
+#include "content/scenes/ItemWindowsBuilder.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -104,4 +105,9 @@ void RegisterLevelTemplates(engine::World& world) {
   resources.RegisterTemplate(LevelTemplatePaths::kItemMoneyPickup,
                              ItemCellTemplate(ItemCellKind::MoneyPickup));
   resources.RegisterTemplate(LevelTemplatePaths::kItemSlot, ItemSlotTemplate());
+  ItemWindowsBuilder::RegisterSprites(world);
+  resources.RegisterTemplate(LevelTemplatePaths::kPreviewCamera,
+                             ItemWindowsBuilder::PreviewCameraTemplate());
+  resources.RegisterTemplate(LevelTemplatePaths::kCharTasksPanel,
+                             ItemWindowsBuilder::CharTasksPanelTemplate());
 }

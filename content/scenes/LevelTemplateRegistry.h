@@ -4,7 +4,9 @@
 // pickups that characters create (damage number, blood, gore, the marker over
 // a friendly that is down, money on the ground, a shot's impact) and the
 // shots themselves; the item grids' cells and slots (InventoryTemplates), which
-// the start-up scene hands to the item factory, with the sprites they show.
+// the start-up scene hands to the item factory, with the sprites they show;
+// the item windows' preview camera and characters' tasks panel
+// (ItemWindowsBuilder).
 // RegisterLevelTemplates adds them to a world's resources; the level scenes
 // hand them to their level controller and characters by these paths. New
 // level templates belong here, so there is one registry.
@@ -25,6 +27,8 @@ struct LevelTemplatePaths {
   static constexpr const char* kItemPickup = "Inventory/ItemPickup";
   static constexpr const char* kItemMoneyPickup = "Inventory/ItemMoneyPickup";
   static constexpr const char* kItemSlot = "Inventory/Slot";
+  static constexpr const char* kPreviewCamera = "Inventory/PreviewCamera";
+  static constexpr const char* kCharTasksPanel = "Inventory/CharTasksPanel";
 };
 
 // Registers every template above (again: the same templates).

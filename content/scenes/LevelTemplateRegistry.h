@@ -2,10 +2,11 @@
 
 // The object templates of the level scenes, by resource path: the effects and
 // pickups that characters create (damage number, blood, gore, the marker over
-// a friendly that is down, money on the ground, a shot's impact) and the
-// shots themselves. RegisterLevelTemplates adds them to a world's resources;
-// the level scenes hand them to their level controller and characters by
-// these paths. New level templates belong here, so there is one registry.
+// a friendly that is down, money on the ground, a shot's impact, its muzzle
+// flash and shell, the level-up effect, a grenade's blast and hit), the shots
+// themselves and the player (built by LevelBuilder). RegisterLevelTemplates adds them to a world's
+// resources; the level scenes hand them to their level controller and characters by these paths.
+// New level templates belong here, so there is one registry.
 
 namespace engine {
 class World;
@@ -19,6 +20,12 @@ struct LevelTemplatePaths {
   static constexpr const char* kImpact = "Effects/Impact";
   static constexpr const char* kCollectableMoney = "Level/CollectableMoney";
   static constexpr const char* kBullet = "Weapons/Bullet";
+  static constexpr const char* kMuzzle = "Effects/Muzzle";
+  static constexpr const char* kBulletShell = "Effects/BulletShell";
+  static constexpr const char* kLevelUp = "Effects/LevelUp";
+  static constexpr const char* kGrenadeExplosion = "Effects/GrenadeExplosion";
+  static constexpr const char* kGrenadeExplosionHit = "Effects/GrenadeExplosionHit";
+  static constexpr const char* kPlayer = "Player/Player";
 };
 
 // Registers every template above (again: the same templates).

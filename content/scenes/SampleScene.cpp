@@ -1,12 +1,15 @@
 // "SampleScene", a new game's first scene: ground with a navigation mesh and a
-// wall, the level controller, the window router and the HUD, a zombie, a
-// friendly trader, a wooden chest and a tree. The creatures wait for the
-// player's HeroEvent Ready.
+// wall, and south of it an open field; the level controller, the window
+// router and the HUD; a zombie, a friendly trader, a wooden chest and a tree;
+// birds' landing spots on the field; and the player at "StartPoint", facing
+// south toward the field. The creatures wait for the player's HeroEvent
+// Ready, which its body raises a second after the scene comes.
 
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/LevelBuilder.h"
 #include "engine/core/World.h"
 #include "game/characters/CharacterManager.h"
+#include "game/levels/GameManager.h"
 
 namespace {
 
@@ -28,10 +31,13 @@ void BuildSampleScene(engine::World& world, engine::Scene& scene) {
   (void)scene;
   LevelBuilder level(world);
   level.Ground("Ground", {0.0f, 0.0f, 0.0f}, 40.0f, 40.0f);
+  level.Ground("Field", {0.0f, 0.0f, -40.0f}, 40.0f, 40.0f);
   level.Wall("Wall", {0.0f, 0.0f, 10.0f}, {10.0f, 3.0f, 0.5f});
-  level.LevelController();
+  GameManager* controller = level.LevelController();
   level.Windows();
   level.Hud();
+  level.LandingSpots({-14.0f, 0.0f, -12.0f}, 4);
+  level.Player(*controller, "StartPoint", {-12.0f, 0.0f, 12.0f}, 180.0f);
 
   CharacterManager* zombie = level.Enemy("Zombie", kZombieType, {0.0f, 0.0f, 5.0f});
   zombie->lootDrop.clear();

@@ -133,6 +133,18 @@ class PlayerWorld : public character_test::CharacterWorld {
     playerEvents = world.CreateObject("PlayerEvents")->AddComponent<PlayerEvents>();
     playerEvents->Listen(*G::O->EventsServer);
 
+    // The active slot holds 299 bullets in clips of 30: 29 rounds in the clip.
+    Ammo(299, 30);
+    SimpleAudioManager& audio = *G::O->SimpleAudioManager;
+    std::vector<std::string> sounds = {"assault-rifle-single-shot", "pistol1-shooting", "reload",
+                                       "knife"};
+    for (int i = 1; i <= 9; ++i) {
+      sounds.push_back("footstep" + std::to_string(i));
+      if (i <= 6) sounds.push_back("punch" + std::to_string(i));
+    }
+    for (const std::string& name : sounds)
+      audio.clipLinks.emplace(name, engine::AudioClip::Make(name, 0.5f));
+
     engine::GameObject* ground = world.CreateObject("Ground");
     ground->transform()->SetPosition({0.0f, -0.5f, 0.0f});
     ground->AddComponent<engine::BoxCollider>()->SetSize({100.0f, 1.0f, 100.0f});
@@ -298,6 +310,12 @@ class PlayerWorld : public character_test::CharacterWorld {
     if (weapon != 0) Own(weapon, kWeaponSlot);
     Raise(DressingEvent{.status = true});
   }
+  // The bullets left and the clip size of the active slot (placement 9).
+  void Ammo(int left, int clip) {
+    state().valueAmmo1 = left;
+    state().maxAmmo1 = 10 * clip;
+    state().clipSize1 = clip;
+  }
   template <class E>
   void Raise(E ev) {
     G::O->EventsServer->Invoke(ev);
@@ -326,6 +344,20 @@ class PlayerWorld : public character_test::CharacterWorld {
     });
     chest->gameObject()->SetLayer(GameLayers::kEnemy);
     return chest;
+  }
+
+  // The loop sound of that name is playing.
+  bool Looping(const std::string& name) {
+    auto& loops = G::O->SimpleAudioManager->loopSounds;
+    auto found = loops.find(name);
+    return found != loops.end() && found->second;
+  }
+  // One-shot sounds whose clip names start with `prefix`.
+  std::size_t SoundsStarting(const std::string& prefix) {
+    std::size_t n = 0;
+    for (const engine::AudioRecord& record : world.GetService<engine::AudioOutput>().records())
+      n += record.action == engine::AudioAction::PlayOneShot && record.clip.starts_with(prefix);
+    return n;
   }
 
   std::string State(int layer = 0) { return body->animator->CurrentStateName(layer); }

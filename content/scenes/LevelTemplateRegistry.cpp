@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/InventoryTemplates.h"
 #include "content/scenes/LevelBuilder.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -108,4 +109,11 @@ void RegisterLevelTemplates(engine::World& world) {
         shot->bloodPrefab = w.resources().LoadTemplate(LevelTemplatePaths::kBlood);
         return bullet;
       });
+  RegisterItemSprites(world);
+  resources.RegisterTemplate(LevelTemplatePaths::kItem, ItemCellTemplate(ItemCellKind::Grid));
+  resources.RegisterTemplate(LevelTemplatePaths::kItemPickup,
+                             ItemCellTemplate(ItemCellKind::Pickup));
+  resources.RegisterTemplate(LevelTemplatePaths::kItemMoneyPickup,
+                             ItemCellTemplate(ItemCellKind::MoneyPickup));
+  resources.RegisterTemplate(LevelTemplatePaths::kItemSlot, ItemSlotTemplate());
 }

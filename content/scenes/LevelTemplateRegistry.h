@@ -4,9 +4,12 @@
 // pickups that characters create (damage number, blood, gore, the marker over
 // a friendly that is down, money on the ground, a shot's impact, its muzzle
 // flash and shell, the level-up effect, a grenade's blast and hit), the shots
-// themselves and the player (built by LevelBuilder). RegisterLevelTemplates adds them to a world's
-// resources; the level scenes hand them to their level controller and characters by these paths.
-// New level templates belong here, so there is one registry.
+// themselves and the player (built by LevelBuilder); the item grids' cells
+// and slots (InventoryTemplates), which the start-up scene hands to the item
+// factory, with the sprites they show. RegisterLevelTemplates adds them to a
+// world's resources; the level scenes hand them to their level controller
+// and characters by these paths. New level templates belong here, so there
+// is one registry.
 
 namespace engine {
 class World;
@@ -26,6 +29,10 @@ struct LevelTemplatePaths {
   static constexpr const char* kGrenadeExplosion = "Effects/GrenadeExplosion";
   static constexpr const char* kGrenadeExplosionHit = "Effects/GrenadeExplosionHit";
   static constexpr const char* kPlayer = "Player/Player";
+  static constexpr const char* kItem = "Inventory/Item";
+  static constexpr const char* kItemPickup = "Inventory/ItemPickup";
+  static constexpr const char* kItemMoneyPickup = "Inventory/ItemMoneyPickup";
+  static constexpr const char* kItemSlot = "Inventory/Slot";
 };
 
 // Registers every template above (again: the same templates).

@@ -451,7 +451,7 @@ void BaseCharacterManager::ChestInit() {
     GenerateLootForChest();
     return;
   }
-  const auto now = static_cast<std::int32_t>(world().clock().Now());
+  const auto now = static_cast<std::int32_t>(world().clock().now());
   DataManager* metrics = character_services::Metrics();
   bool stored = false;
   std::shared_ptr<MetricsTypes::ChestsOpenTime> row;
@@ -513,7 +513,7 @@ void BaseCharacterManager::ChestOpenClose(bool open) {
 }
 
 void BaseCharacterManager::ResetChest() {
-  const auto now = static_cast<std::int32_t>(world().clock().Now());
+  const auto now = static_cast<std::int32_t>(world().clock().now());
   const int prize = GenerateLootForChest();
   DataManager* metrics = character_services::Metrics();
   if (metrics && characterID != 0) {

@@ -13,12 +13,14 @@
 // The stretch counts from where the projectile was created, so a shot moved
 // in the frame it was fired loses nothing before its first physics step.
 //
-// What is never hit: layer 14 (the non-blocking volumes and the projectiles
-// themselves), the projectile's own colliders, its shooter, and objects
-// tagged "PlayerPunchCollider" or "SleepingEnemy" (the shot flies on). A
-// creature tag ("Enemy", "Character", "Player", "Animal") on an object without
-// a character counts as a wall. Rays hit triggers too. Physical contacts of
-// the projectile's own body make an impact but never damage.
+// What is never hit: layer 14, "Waypoints" (the non-blocking volumes and the
+// projectiles themselves), and the projectile's own colliders. When the first
+// thing on the stretch is its shooter, or is tagged "PlayerPunchCollider" or
+// "SleepingEnemy", the shot flies on and the rest of that stretch goes
+// untested. A creature tag ("Enemy", "Character", "Player", "Animal") on an
+// object without a character counts as a wall. Rays hit triggers too.
+// Physical contacts of the projectile's own body make an impact but never
+// damage.
 
 #include <cstdint>
 #include <memory>
@@ -29,6 +31,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/core/GameLayers.h"
 #include "game/core/MegaBehavior.h"
 
 class BaseCharacterManager;
@@ -36,7 +39,7 @@ class BaseCharacterManager;
 class ExplodingProjectile : public MegaBehavior {
  public:
   // The layer that projectiles never hit.
-  static constexpr int kIgnoredLayer = 14;
+  static constexpr int kIgnoredLayer = GameLayers::kWaypoints;
 
   std::shared_ptr<engine::Template> impactPrefab;
   std::shared_ptr<engine::Template> explosionPrefab;

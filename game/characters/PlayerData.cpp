@@ -194,7 +194,7 @@ void PlayerData::SeedNewGame() {
     factory->GenerateInventoryItem(itemId, 1.0f);
   }
   DataManager& metrics = Metrics();
-  metrics.SetVariable("game_start_time", static_cast<double>(world().clock().Now()));
+  metrics.SetVariable("game_start_time", static_cast<double>(world().clock().now()));
   metrics.SetVariable("game_initialized", 1);
   metrics.SetVariable("gold_rubles", 3);
 }

@@ -68,7 +68,7 @@ void SceneLoader::RemoveProgressListener(engine::ListenerId id) {
 }
 
 std::int64_t SceneLoader::Now() const {
-  return world().clock().Now();
+  return world().clock().now();
 }
 
 void SceneLoader::Load(const std::string& sceneName) {
@@ -307,7 +307,7 @@ void SceneLoader::ShowDailyReward() {
     return;
   }
   const engine::Clock& clock = world().clock();
-  const std::int64_t now = clock.Now();
+  const std::int64_t now = clock.now();
   auto firstRun = metrics.Find<MetricsTypes::SceneOpeningNumber>(
       [](const MetricsTypes::SceneOpeningNumber& r) { return r.scene_name == "first_run"; });
   if (firstRun) {

@@ -27,7 +27,7 @@ DataManager& Metrics() {
 
 std::int64_t NowSeconds() {
   engine::World* world = engine::World::Current();
-  return world ? world->clock().Now() : engine::SystemClock().Now();
+  return world ? world->clock().now() : engine::SystemClock().now();
 }
 
 }  // namespace

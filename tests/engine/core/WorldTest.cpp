@@ -30,10 +30,6 @@ TEST(World, ObjectsAreCreatedUnderTheirParent) {
   EXPECT_EQ(world.objectCount(), 2u);
 }
 
-}  // namespace
-
-namespace {
-
 TEST(World, BuildersSeeTheirOwnWorldAsCurrent) {
   TestWorld first;
   engine::World* seen = nullptr;

@@ -231,6 +231,17 @@ TEST_F(ExplodingProjectileTest, AChestTakesNothingAndAWallOrAnUnmannedCreatureTa
   }
 }
 
+TEST_F(ExplodingProjectileTest, AShotOnAHitLayerLooksPastItsOwnCollider) {
+  auto shot = Fire(Chest(0), Chest(3), [](ExplodingProjectile& s) { s.gameObject()->SetLayer(0); });
+  EXPECT_TRUE(shot);
+  EXPECT_EQ(Effects("Impact"), 0u);
+  Box("Wall", {0, 1, 5}, {4, 2, 0.5f});
+  shot->transform()->SetPosition(Chest(8));
+  world.Frames(2);
+  EXPECT_FALSE(shot);
+  EXPECT_EQ(Effects("Impact"), 1u);
+}
+
 TEST_F(ExplodingProjectileTest, ABarrelLosesTheDamageWithAnImpactAndNoNumber) {
   BaseCharacterManager* barrel = Creature("Barrel", "Barrel", {0, 0, 5});
   EXPECT_FALSE(Fire(Chest(0), Chest(10)));

@@ -7,6 +7,15 @@ namespace {
 
 using character_test::CharacterWorld;
 
+// A character of its own kind, whose overrides the animation events must reach.
+class Swinger : public CharacterManager {
+ public:
+  int swings = 0;
+  int deaths = 0;
+  void MeleeAttackDamage() override { ++swings; }
+  void Died() override { ++deaths; }
+};
+
 class MeleeAttackTest : public CharacterWorld {
  protected:
   // A zombie at the origin facing +z, and its target `distance` ahead facing `targetYaw`.
@@ -78,6 +87,18 @@ TEST_F(MeleeAttackTest, ABatScreechesAndAnInactiveTargetTakesNothing) {
   // Without a target and without the player there is nothing to hit.
   fight.attacker->enemyToAttack = nullptr;
   fight.attacker->MeleeAttackDamage();
+}
+
+TEST_F(MeleeAttackTest, AnimationEventsReachTheOverridesOfTheDerivedManagers) {
+  Swinger* swinger = Creature<Swinger>("Swinger", "Enemy", kOrigin);
+  swinger->animator->FireEvent({0.4f, "MeleeAttackDamage", {}, {}});
+  swinger->animator->FireEvent({0.9f, "Died", {}, {}});
+  swinger->animator->FireEvent({0.9f, "FootstepNoise", {}, {}});
+  swinger->animator->FireEvent({0.9f, "Throwing", {}, {}});
+  EXPECT_EQ(swinger->swings, 1);
+  EXPECT_EQ(swinger->deaths, 1);
+  EXPECT_TRUE(swinger->coll->enabled());  // the base's Died did not run
+  EXPECT_FALSE(world.log().Contains("has no receiver"));
 }
 
 TEST_F(MeleeAttackTest, TheSwingsEventsAndTheTurnTowardTheEnemy) {

@@ -455,10 +455,11 @@ const std::vector<PlayerManager::Target>& PlayerManager::TargetsInReach(float re
   // they were tagged "Enemy" while it looked.
   targets_.clear();
   const engine::Vector3 here = transform()->position();
+  std::size_t seen = 0;
   world().VisitObjects(false, [&](engine::GameObject& object) {
     if (!object.CompareTag(kEnemyTag) && !(withAnimals && object.CompareTag("Animal")))
       return false;
-    auto* character = object.GetComponent<CharacterManager>();
+    CharacterManager* character = CharacterOf(object, seen++);
     if (!character || !character->isActive) return false;
     const engine::Vector3 offset = object.transform()->position() - here;
     const float distance = glm::length(offset);
@@ -466,6 +467,21 @@ const std::vector<PlayerManager::Target>& PlayerManager::TargetsInReach(float re
     return false;
   });
   return targets_;
+}
+
+CharacterManager* PlayerManager::CharacterOf(engine::GameObject& object, std::size_t slot) {
+  // The aims look at the same objects in the same order frame after frame:
+  // the character found at a slot serves again while it is still that
+  // object's. An object without one is asked again each time.
+  if (slot >= known_.size()) known_.resize(slot + 1);
+  Known& known = known_[slot];
+  if (known.object == &object)
+    if (CharacterManager* character = known.character.get())
+      if (character->gameObject() == &object) return character;
+  CharacterManager* character = object.GetComponent<CharacterManager>();
+  known.object = &object;
+  known.character = character;
+  return character;
 }
 
 engine::Vector3 PlayerManager::AimPoint(const CharacterManager& target) const {

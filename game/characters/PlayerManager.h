@@ -35,6 +35,7 @@
 // enemies for the aims. Tagged objects without a CharacterManager are passed
 // over.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -209,6 +210,8 @@ class PlayerManager : public BaseCharacterManager {
     float distance = 0.0f;
   };
   const std::vector<Target>& TargetsInReach(float reach, bool withAnimals);
+  // The CharacterManager of the `slot`-th object the aims look at; none when it has none.
+  CharacterManager* CharacterOf(engine::GameObject& object, std::size_t slot);
   float AimReach() const;
   engine::Vector3 AimPoint(const CharacterManager& target) const;
   // Turns the facing toward `direction` on the ground by at most `maxRadians`;
@@ -219,4 +222,9 @@ class PlayerManager : public BaseCharacterManager {
   // A swing or throw is running: MeleeAttackEnded ends it.
   bool swingOrThrow_ = false;
   std::vector<Target> targets_;
+  struct Known {
+    const engine::GameObject* object = nullptr;
+    engine::Ref<CharacterManager> character;
+  };
+  std::vector<Known> known_;
 };

@@ -1,6 +1,5 @@
 #include "DbCommand.h"
 
-
 #include <filesystem>
 #include <iostream>
 #include <memory>

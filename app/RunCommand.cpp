@@ -26,6 +26,7 @@
 #include "game/data/MetricsTypes.h"
 #include "game/l10n/LocalizationManager.h"
 #include "game/scenes/SceneLoader.h"
+#include "game/story/StoryManager.h"
 
 namespace fs = std::filesystem;
 
@@ -308,6 +309,9 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   }
   if (!arrived)
     err << "game run: the first scene was not active after " << limit << " s of game time\n";
+  if (G::O && G::O->StoryManager)
+    world.Guard(nullptr, "story summary",
+                [&] { out << Stamp(world) << G::O->StoryManager->Summary() << "\n"; });
   world.Quit();
   out << Stamp(world) << "quit\n";
   if (world.caughtExceptionCount() > 0)

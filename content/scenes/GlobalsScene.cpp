@@ -9,6 +9,7 @@
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/GameSetup.h"
 #include "content/scenes/LevelTemplateRegistry.h"
+#include "content/scenes/StoryTemplates.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/sql/SqliteDatabase.h"
@@ -26,6 +27,8 @@
 #include "game/net/HTTPClient.h"
 #include "game/scenes/SceneLoader.h"
 #include "game/scenes/onGlobalsLoaded.h"
+#include "game/story/PopupsManager.h"
+#include "game/story/StoryManager.h"
 
 namespace {
 
@@ -77,7 +80,7 @@ void BuildGlobalsScene(engine::World& world, engine::Scene& scene) {
   auto* variables = Manager(world, "Variables")->AddComponent<Variables>();
   // The starting kit of the sample dictionary: the rifle first, so that it
   // goes to the first weapon slot; the rest lands in the backpack.
-  variables->initialItems = {14, 1, 11, 12, 13, 15, 4, 5};
+  variables->initialItems = {14, 1, 11, 12, 13, 15, 4, 5, 92};
   global->Variables = variables;
 
   global->Dictionary =
@@ -129,6 +132,13 @@ void BuildGlobalsScene(engine::World& world, engine::Scene& scene) {
   factory->slotPrefab = world.resources().LoadTemplate(LevelTemplatePaths::kItemSlot);
   global->ObjectsGenerator = factory;
   global->PlayerData = Manager(world, "PlayerData")->AddComponent<PlayerData>();
+
+  // The story listens from its start, before any level's objects do.
+  global->StoryManager = Manager(world, "StoryManager")->AddComponent<StoryManager>();
+  RegisterStoryTemplates(world);
+  auto* popups = Manager(world, "PopupsManager")->AddComponent<PopupsManager>();
+  popups->popupPrefab = world.resources().LoadTemplate(StoryTemplatePaths::kPopup);
+  global->PopupsManager = popups;
 
   auto* chooser = world.CreateObject("onGlobalsLoaded")->AddComponent<onGlobalsLoaded>();
   chooser->nextSceneIndex = SceneIndex::Scene1;

@@ -17,10 +17,10 @@
 namespace {
 
 // The pictures of the sample dictionary's items (Equipment.pic).
-constexpr const char* kItemPictures[] = {"knife",     "axe",          "pistol",      "canned_food",
-                                         "bandage",   "plank",        "nails",       "helmet",
-                                         "small_bag", "gold_compass", "body_armour", "gas_mask",
-                                         "boots",     "rifle",        "grenade",     "herbal_tea"};
+constexpr const char* kItemPictures[] = {
+    "knife", "axe",    "pistol",    "canned_food",  "bandage",     "plank",
+    "nails", "helmet", "small_bag", "gold_compass", "body_armour", "gas_mask",
+    "boots", "rifle",  "grenade",   "herbal_tea",   "scrap"};
 constexpr const char* kColours[] = {"red", "green", "orange", "blue"};
 // The frame of a slot, and of a cell whose colour type has no frame of its own.
 constexpr const char* kPlainFrame = "slot-empty";

@@ -20,6 +20,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/OutlineHighlight.h"
 #include "engine/render/TextLabel3D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/characters/CharacterManager.h"
 #include "game/characters/HitAnimatorStateMachineBehaviour.h"
 #include "game/characters/PlayerManager.h"
@@ -70,6 +72,13 @@ std::shared_ptr<engine::Template> Level(engine::World& world, const char* path) 
   return world.resources().LoadTemplate(path);
 }
 
+// A canvas over the whole screen, at the root of the level.
+engine::GameObject* ScreenCanvas(engine::World& world, const char* name) {
+  engine::GameObject* holder = world.CreateObject<engine::RectTransform>(name);
+  holder->AddComponent<engine::Canvas>();
+  return holder;
+}
+
 }  // namespace
 
 engine::GameObject* LevelBuilder::Ground(const std::string& name, const engine::Vector3& center,
@@ -110,7 +119,7 @@ GameManager* LevelBuilder::LevelController() {
 }
 
 WindowProcessor* LevelBuilder::Windows() {
-  engine::GameObject* holder = world_.CreateObject("Windows");
+  engine::GameObject* holder = ScreenCanvas(world_, "Windows");
   auto* router = holder->AddComponent<WindowProcessor>();
   engine::GameObject* inventory = world_.CreateObject("InventoryWindow", holder);
   inventory->SetActive(false);
@@ -119,8 +128,8 @@ WindowProcessor* LevelBuilder::Windows() {
 }
 
 Odin* LevelBuilder::Hud() {
-  engine::GameObject* hud = world_.CreateObject(MapPins::kHudObject);
-  world_.CreateObject("Profile", hud)->AddComponent<PlayerStatusGUI>();
+  engine::GameObject* hud = ScreenCanvas(world_, MapPins::kHudObject);
+  world_.CreateObject<engine::RectTransform>("Profile", hud)->AddComponent<PlayerStatusGUI>();
   return hud->AddComponent<Odin>();
 }
 

@@ -54,9 +54,11 @@ class LevelBuilder {
 
   // "GameManager", tagged so, with the level templates.
   GameManager* LevelController();
-  // "Windows" with the window router and its inactive "InventoryWindow".
+  // "Windows", a canvas over the screen, with the window router and its
+  // inactive "InventoryWindow".
   WindowProcessor* Windows();
-  // "GUI Layer" with the HUD, and under it "Profile" with the vitals panel.
+  // "GUI Layer", a canvas over the screen, with the HUD, and under it
+  // "Profile" with the vitals panel.
   Odin* Hud();
   // "Landing Spots": a flock's landing-spot controller with `spots` spots in a
   // row along x from `position`, a unit apart.

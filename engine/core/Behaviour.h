@@ -27,7 +27,9 @@ class Collision;
 
 namespace detail {
 // The world keeps its behaviours in lists by step: every behaviour, and those
-// that use the fixed, the per-frame and the late step.
+// that use the fixed, the per-frame and the late step. The lists are indices,
+// so they are named as constants.
+// NOLINTNEXTLINE(readability-identifier-naming)
 enum StepList : std::size_t { kAllBehaviours, kFixedStep, kUpdateStep, kLateStep, kStepListCount };
 inline constexpr std::size_t kNoStepSlot = static_cast<std::size_t>(-1);
 constexpr std::array<std::size_t, kStepListCount> NoStepSlots() {

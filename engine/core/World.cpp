@@ -15,7 +15,7 @@ thread_local constinit World* tCurrentWorld = nullptr;
 
 namespace {
 
-// Worlds alive on this thread, most recent last; Current() is the last one
+// Worlds alive on this thread, most recent last; current() is the last one
 // unless a Step temporarily makes another current.
 thread_local std::vector<World*> tWorlds;
 
@@ -66,7 +66,7 @@ World::~World() {
     detail::tCurrentWorld = tWorlds.empty() ? nullptr : tWorlds.back();
 }
 
-World* World::Current() {
+World* World::current() {
   return detail::tCurrentWorld;
 }
 

@@ -12,7 +12,7 @@
 // Every callback runs through Guard, which catches an exception, logs the
 // component, the step and the message, and ends only that step or routine.
 //
-// World::Current() is the world being constructed, stepped or most recently
+// World::current() is the world being constructed, stepped or most recently
 // made on this thread (restored when a world is destroyed), so static game
 // helpers can reach the clock, the log and the random source.
 #pragma once
@@ -69,7 +69,7 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  static World* Current();
+  static World* current();
 
   // Runs one frame of `dt` unscaled seconds (negative or non-finite: 0).
   void Step(float dt);

@@ -20,7 +20,7 @@ namespace detail {
 
 inline constexpr double kTimeSlack = Time::kWaitSlack;
 
-// The current world of this thread (World::Current()).
+// The current world of this thread (World::current()).
 extern thread_local constinit World* tCurrentWorld;
 
 // Makes a world current for a scope (builders, steps and routines see it).

@@ -54,7 +54,7 @@ struct SqlColumnInfo {
   std::string name;
   std::string type;
   int notnull = 0;
-  std::string dflt_value;
+  std::string dflt_value;  // NOLINT(readability-identifier-naming): the pragma's column
   int pk = 0;
 };
 

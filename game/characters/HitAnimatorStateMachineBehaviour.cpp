@@ -49,6 +49,14 @@ void HitAnimatorStateMachineBehaviour::OnStateExit(engine::Animator& animator,
   engine::GameObject* object = animator.gameObject();
   if (state.IsName("Selector")) {
     character_services::PlaySound("monster_roar_3");
+  } else if (state.IsName("Spit")) {
+    // The spit held the character (entering it set `isRotating`); its agent stays stopped.
+    if (auto* character = object->GetComponent<CharacterManager>()) {
+      if (character->entityType == BaseCharacterManager::EntityType::BossMutant)
+        character->SetBossMutantParticle(false);
+      else
+        character->isRotating = false;
+    }
   } else if (IsOneOf(state, {"Rifle Hit", "Rifle Back Hit", "Howl"})) {
     if (auto* character = object->GetComponent<CharacterManager>())
       character->UpdateNavMeshAgent(false);

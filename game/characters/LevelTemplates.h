@@ -22,4 +22,6 @@ struct LevelTemplates {
   std::shared_ptr<engine::Template> lowHPPrefab;
   std::shared_ptr<engine::Template> goreExplosionPrefab;
   std::shared_ptr<engine::Template> collectableMoney;
+  // The angler worm's spit.
+  std::shared_ptr<engine::Template> slimeBulletPrefab;
 };

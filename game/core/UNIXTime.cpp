@@ -7,7 +7,7 @@
 namespace {
 
 const engine::Clock& DeviceClock() {
-  if (engine::World* world = engine::World::Current()) return world->clock();
+  if (engine::World* world = engine::World::current()) return world->clock();
   static const engine::SystemClock system;
   return system;
 }

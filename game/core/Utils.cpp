@@ -18,7 +18,7 @@ std::optional<int> HexDigit(char c) {
 }  // namespace
 
 bool Utils::GoToScene(const std::string& name) {
-  engine::World* world = engine::World::Current();
+  engine::World* world = engine::World::current();
   if (!world) return false;
   return GoToScene(*world, name);
 }

@@ -6,8 +6,8 @@
 
 DataTransaction::DataTransaction(DataManager& store) : store_(store) {
   store.RequireWritable();
-  sql_ = store.Guarded(
-      [&] { return std::make_unique<engine::SqlTransaction>(store.Connection()); });
+  sql_ =
+      store.Guarded([&] { return std::make_unique<engine::SqlTransaction>(store.Connection()); });
   // What this scope writes is recorded apart from an enclosing scope's, so a
   // rollback here undoes only its own part in memory.
   outer_ = std::move(store.undo_);

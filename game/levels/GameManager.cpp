@@ -13,6 +13,7 @@ LevelTemplates GameManager::CharacterTemplates() const {
   templates.lowHPPrefab = lowHPPrefab;
   templates.goreExplosionPrefab = goreExplosionPrefab;
   templates.collectableMoney = collectableMoney;
+  templates.slimeBulletPrefab = slimeBulletPrefab;
   return templates;
 }
 

@@ -30,14 +30,14 @@ struct TransitionListeners {
 };
 
 TransitionListeners& Listeners() {
-  if (engine::World* world = engine::World::Current())
+  if (engine::World* world = engine::World::current())
     return world->GetService<TransitionListeners>();
   static TransitionListeners outsideAnyWorld;
   return outsideAnyWorld;
 }
 
 double Now() {
-  engine::World* world = engine::World::Current();
+  engine::World* world = engine::World::current();
   return world ? world->time().timeAsDouble() : 0.0;
 }
 
@@ -57,7 +57,7 @@ Color Lerp(const Color& from, const Color& to, float t) {
 // The step clock of a tween: `realTime` is the game clock at the previous step, `elapsed` the
 // game seconds counted since the tween (or its current leg) began.
 struct StepClock {
-  engine::World* world = engine::World::Current();
+  engine::World* world = engine::World::current();
   double realTime = world ? world->time().timeAsDouble() : 0.0;
   double elapsed = 0.0;
   void Tick() {
@@ -90,7 +90,7 @@ Routine WaitOneFrame() {
 Routine TimingProbe(float time) {
   double began = Now();
   co_await engine::Wait(time);
-  if (engine::World* world = engine::World::Current())
+  if (engine::World* world = engine::World::current())
     world->log().Info(engine::ToText(time) + "    " +
                       engine::ToText(static_cast<float>(Now() - began)) + "  " +
                       engine::ToText(world->time().deltaTime()));
@@ -100,7 +100,7 @@ Routine TimingProbe(float time) {
 // A tween of the table (see TransitionTable): its first step now, then a wait for its end.
 Routine Tabled(TransitionTable::Kind kind, Ref<engine::Component> target, engine::Vector4 goal,
                float time) {
-  engine::World* world = engine::World::Current();
+  engine::World* world = engine::World::current();
   if (!world) co_return;
   TransitionTable::Lease lease;
   world->GetService<TransitionTable>().Start(kind, std::move(target), goal, time, lease);

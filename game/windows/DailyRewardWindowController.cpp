@@ -26,7 +26,7 @@ DataManager& Metrics() {
 }
 
 std::int64_t NowSeconds() {
-  engine::World* world = engine::World::Current();
+  engine::World* world = engine::World::current();
   return world ? world->clock().now() : engine::SystemClock().now();
 }
 

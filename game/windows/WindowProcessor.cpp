@@ -28,3 +28,7 @@ void WindowProcessor::showDailyRewardWindow() {}
 void WindowProcessor::showConsumeAnimation(int item_id, float x, float y) {
   print("showConsumeAnimation", item_id, x, y);
 }
+
+void WindowProcessor::showCharTasksWindow(const std::string& charName) {
+  print("showCharTasksWindow", charName);
+}

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -15,8 +16,12 @@
 #include "game/characters/BlockingWindows.h"
 #include "game/core/MegaBehavior.h"
 #include "game/inventory/ConsumeAnimations.h"
+#include "game/story/CharTasksRouter.h"
 
-class WindowProcessor : public MegaBehavior, public BlockingWindows, public ConsumeAnimations {
+class WindowProcessor : public MegaBehavior,
+                        public BlockingWindows,
+                        public ConsumeAnimations,
+                        public CharTasksRouter {
  public:
   // The fixed windows of the level, scene objects under "Windows". A window
   // is open while its object is active.
@@ -59,4 +64,7 @@ class WindowProcessor : public MegaBehavior, public BlockingWindows, public Cons
   // The floating plus-amount popup of an eaten item at a screen point; for
   // now it only logs what it would show.
   void showConsumeAnimation(int item_id, float x, float y) override;
+  // The characters' tasks window comes with the tasks windows; for now the
+  // router logs the character it would show.
+  void showCharTasksWindow(const std::string& charName) override;
 };

@@ -112,4 +112,73 @@ TEST_F(CharacterManagerTest, AChestFindsItsCountdownAndAnyCharacterItsSearch) {
   EXPECT_FALSE(body);
 }
 
+TEST_F(CharacterManagerTest, TheWeaponInHandSetsItsAnimationFlag) {
+  struct Case {
+    int weapon;
+    bool knife;
+    bool blunt;
+  };
+  const Case cases[] = {
+      {0, false, false}, {1, true, false}, {2, false, true}, {3, false, false}, {4, false, false}};
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->parameters = {
+      {"KnifeWeaponEquipped", engine::AnimatorParameterType::Bool, 0, 0, false},
+      {"BluntWeaponEquipped", engine::AnimatorParameterType::Bool, 0, 0, false}};
+  controller->layers.push_back({"Base Layer", "", {}, {}});
+  controller->layers.back().states.push_back({});
+  controller->layers.back().states.back().name = "Idle";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.weapon);
+    CharacterManager* npc = Zombie(kOrigin, [&](CharacterManager& z) {
+      z.GetComponent<engine::Animator>()->SetController(controller);
+      z.weaponType = c.weapon;
+    });
+    EXPECT_EQ(npc->animator->GetBool("KnifeWeaponEquipped"), c.knife);
+    EXPECT_EQ(npc->animator->GetBool("BluntWeaponEquipped"), c.blunt);
+    EXPECT_EQ(CharacterManager::IsRanged(c.weapon), c.weapon >= 3);
+    world.DestroyImmediate(npc->gameObject());
+  }
+}
+
+TEST_F(CharacterManagerTest, TheBossMutantDoesNotWalkAndItsDisabledAgentTakesNoCommand) {
+  Floor();
+  PlayerManager* body = Body({0, 0, 4});
+  CharacterManager* boss = Zombie(kOrigin, [](CharacterManager& c) {
+    c.entityType = BaseCharacterManager::EntityType::BossMutant;
+    c.gameObject()->AddComponent<engine::NavMeshAgent>();
+    c.actionType = "attackEnemy";
+    c.visibility = 10;
+  });
+  EXPECT_FALSE(boss->agent->enabled());
+  EXPECT_TRUE(boss->agent->isStopped());
+  EXPECT_EQ(boss->agent->speed(), 0.0f);
+  EXPECT_TRUE(boss->coll->isTrigger());
+  EXPECT_FALSE(boss->rb->isKinematic());
+  boss->rb->SetUseGravity(false);
+  StartGame();
+  world.Frames(3);
+  // Its fight is its own; the agent hears nothing, and nothing is logged as an error.
+  EXPECT_EQ(boss->actionType, "bossMutantAttack");
+  boss->UpdateNavMeshAgent(true);
+  EXPECT_FALSE(boss->isRotating);
+  EXPECT_EQ(boss->player.get(), body->gameObject());
+}
+
+TEST_F(CharacterManagerTest, RoutesAreNotTakenYet) {
+  CharacterManager* zombie = Zombie(kOrigin, [](CharacterManager& z) { z.characterID = 7; });
+  StartGame();
+  G::O->EventsServer->Invoke(RouteEvent{.phase = RouteEvent::Phase::Began, .enemiesRouteID = 1});
+  G::O->EventsServer->Invoke(
+      WaypointEvent{.status = WaypointEvent::Status::Reached, .waypointID = 1});
+  CharacterManager::BaseEventData route;
+  route.generation_type = 2;
+  route.finish_zone_type = 1;
+  route.finish_zone = 3;
+  zombie->SetEvent(route);
+  world.Frames(2);
+  EXPECT_TRUE(zombie->actionType.empty());
+  EXPECT_EQ(zombie->currentWaypoint, 0);
+  EXPECT_EQ(zombie->routeID, 0);
+}
+
 }  // namespace

@@ -89,9 +89,14 @@ TEST_F(StateHookTest, EveryRowOfTheHitHookDoesItsEffectAndNothingWithoutItsCompo
       {"Howl", false, Holder::Character,
        [](StateHookTest& t) { t.character->UpdateNavMeshAgent(true); },
        [](StateHookTest& t) { EXPECT_FALSE(t.character->isRotating); }},
+      // Leaving a spit frees the state machine, not the agent.
       {"Spit", false, Holder::Character,
        [](StateHookTest& t) { t.character->UpdateNavMeshAgent(true); },
-       [](StateHookTest& t) { EXPECT_TRUE(t.character->isRotating); }},
+       [](StateHookTest& t) {
+         EXPECT_FALSE(t.character->isRotating);
+         EXPECT_TRUE(t.character->agent->isStopped());
+       }},
+      {"Spit", false, Holder::Nothing, {}, {}},
       {"Rifle Melee2", true, Holder::Player,
        [](StateHookTest&) { G::O->SimpleAudioManager->PlayLoopSound("assault-rifle-loop"); },
        [](StateHookTest& t) { EXPECT_EQ(t.Stops("assault-rifle-loop"), 1u); }},

@@ -53,7 +53,8 @@ class SummerTimeClock final : public engine::Clock {
   std::int64_t now() const override { return engine::FromDateTime(2026, 12, 30, 7); }
   std::int32_t utcOffsetSeconds() const override { return utcOffsetSecondsAt(now()); }
   std::int32_t utcOffsetSecondsAt(std::int64_t t) const override {
-    const bool summer = t >= engine::FromDateTime(2026, 7, 1) && t < engine::FromDateTime(2026, 9, 1);
+    const bool summer =
+        t >= engine::FromDateTime(2026, 7, 1) && t < engine::FromDateTime(2026, 9, 1);
     return summer ? 7200 : 3600;
   }
 };

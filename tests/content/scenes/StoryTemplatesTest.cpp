@@ -1,0 +1,139 @@
+// The story's templates as the game ships them, on the bundled data: the
+// first popup comes up from the shipped template under the level's window
+// canvas, over its touch-catching panel, and its button closes it; a raid's
+// end opens the raid results placeholder.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/scenes/GameScenes.h"
+#include "content/scenes/GameSetup.h"
+#include "content/scenes/StoryTemplates.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextGraphic.h"
+#include "game/core/G.h"
+#include "game/core/Global.h"
+#include "game/core/Settings.h"
+#include "game/core/Variables.h"
+#include "game/data/DataManager.h"
+#include "game/events/EventsServer.h"
+#include "game/events/HeroEvent.h"
+#include "game/events/PopupEvent.h"
+#include "game/story/PopupController.h"
+#include "game/story/PopupsManager.h"
+#include "game/story/StoryManager.h"
+#include "support/StartupBundledData.h"
+#include "support/TempFolder.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+
+class PopupJournal : public engine::Behaviour {
+ public:
+  std::vector<std::string> entries;
+  void OnPopup(PopupEvent& ev) {
+    entries.push_back(std::string(EnumText(ev.action)) + " " + std::to_string(ev.popupID));
+  }
+};
+
+class StoryTemplatesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    startup_test::BuildBundledData(bundle);
+    GameSetup& setup = world.GetService<GameSetup>();
+    setup.bundledDataFolder = bundle.Path().string();
+    setup.dataFolder = data.Path().string();
+    RegisterGameScenes(world);
+    world.scenes().LoadScene("Globals");
+    ASSERT_TRUE(G::O);
+    journal = world.CreateObject("Journal")->AddComponent<PopupJournal>();
+    world.KeepAlive(journal->gameObject());
+    G::O->EventsServer->AddListener(journal, &PopupJournal::OnPopup);
+    ASSERT_TRUE(world.scenes().LoadScene("SampleScene"));
+    world.Frames(5);
+  }
+
+  testing_support::TempFolder bundle;
+  testing_support::TempFolder data;
+  testing_support::TestWorld world;
+  PopupJournal* journal = nullptr;
+};
+
+TEST_F(StoryTemplatesTest, TheFirstPopupComesFromTheShippedTemplateAndItsButtonClosesIt) {
+  ASSERT_TRUE(G::O->StoryManager);
+  ASSERT_TRUE(G::O->PopupsManager);
+  EXPECT_TRUE(world.Find("Windows")->GetComponent<engine::Canvas>());
+  EXPECT_TRUE(world.Find("GUI Layer")->GetComponent<engine::Canvas>());
+
+  G::O->EventsServer->Invoke(HeroEvent{.status = HeroEvent::Status::Ready});
+  PopupController* popup = G::O->PopupsManager->shownPopup();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->gameObject()->name(), "StoryPopup(Clone)");
+  EXPECT_EQ(popup->gameObject()->parent()->name(), "Windows");
+  EXPECT_EQ(world.Find("Windows/" + std::string(PopupsManager::kSubstrateName))
+                    ->transform()
+                    ->GetSiblingIndex() +
+                1,
+            popup->transform()->GetSiblingIndex());
+  EXPECT_EQ(popup->mainText->text(), "Welcome, stranger. You look like you could use a friend.");
+  EXPECT_FALSE(popup->GetChild("Task")->activeSelf());
+  EXPECT_TRUE(popup->taskIcon->GetComponent<engine::Animation>());
+  world.Frames(12);
+  EXPECT_TRUE(popup->animator->IsInState("Open"));
+
+  engine::Ref<PopupController> closing(popup);
+  const double pressed = world.time().timeAsDouble();
+  popup->button->Press();
+  world.RunUntil(60,
+                 [&] { return !closing || G::O->PopupsManager->shownPopup() != closing.get(); });
+  // The press (0.2 s) and the closing (0.3 s), each a frame or two late to start.
+  const double took = world.time().timeAsDouble() - pressed;
+  EXPECT_GE(took, 0.5);
+  EXPECT_LT(took, 0.8);
+  // The journal hears after the queue: a popup's Show comes inside its Request.
+  EXPECT_THAT(journal->entries, ElementsAre("Show 1", "Request 1", "Close 1", "Request 2"));
+
+  // The next popup shows the task it hands out, the gate's.
+  world.RunUntil(30, [&] { return G::O->PopupsManager->shownPopup() != nullptr; });
+  PopupController* next = G::O->PopupsManager->shownPopup();
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->popupID(), 2);
+  EXPECT_EQ(next->taskText->text(), "Meet the trader at the gate");
+  EXPECT_TRUE(next->GetChild("Task")->activeSelf());
+}
+
+TEST_F(StoryTemplatesTest, ARaidsEndOpensTheResultsPlaceholderWithItsTotals) {
+  G::O->EventsServer->Invoke(HeroEvent{.status = HeroEvent::Status::RaidEnded,
+                                       .money = 40,
+                                       .exp = 25,
+                                       .raidTime = 310,
+                                       .killedEnemies = 3,
+                                       .wastedHP = 18});
+  engine::GameObject* results = world.Find("GUI Layer/RaidCompletedWnd(Clone)");
+  ASSERT_TRUE(results);
+  EXPECT_TRUE(world.log().Contains(
+      "RaidCompletedWnd: killed 3, hp lost 18, raid time 310 s, exp 25, money 40"));
+}
+
+TEST_F(StoryTemplatesTest, TheStartingKitAndTheShippedStoryAreOneData) {
+  for (int item : G::O->Variables->initialItems) {
+    bool exists = false;
+    G::O->Dictionary->GetRowData<DictTypes::Equipment>(item, exists);
+    EXPECT_TRUE(exists) << "item " << item;
+  }
+  bool exists = false;
+  G::O->Dictionary->GetRowData<DictTypes::MainScenario>(G::O->Settings->lastMainScenario, exists);
+  EXPECT_TRUE(exists);
+}
+
+}  // namespace

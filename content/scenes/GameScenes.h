@@ -15,9 +15,9 @@ class Scene;
 // Registers every scene below, and the level templates the level scenes use.
 void RegisterGameScenes(engine::World& world);
 
-// The level scenes. "SampleScene" and "Street" hold small levels (see
-// SampleScene.cpp and StreetScene.cpp); "ContinueGame" is still empty, but a
-// real scene that loads and unloads.
+// The level scenes. "SampleScene" holds a small level with the base (see
+// SampleScene.cpp), "Street" the street beyond it (StreetScene.cpp);
+// "ContinueGame" is still empty, but a real scene that loads and unloads.
 const std::vector<std::string>& LevelSceneNames();
 
 void BuildGlobalsScene(engine::World& world, engine::Scene& scene);

@@ -19,6 +19,8 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/OutlineHighlight.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextLabel3D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -32,6 +34,9 @@
 #include "game/data/MetricsTypes.h"
 #include "game/hud/Odin.h"
 #include "game/hud/PlayerStatusGUI.h"
+#include "game/levels/BridgeManager.h"
+#include "game/levels/CollectableMoneyHandler.h"
+#include "game/levels/DoorHandler.h"
 #include "game/levels/GameManager.h"
 #include "game/windows/WindowProcessor.h"
 
@@ -263,6 +268,55 @@ CharacterManager* LevelBuilder::Tree(const std::string& name, std::vector<int> p
   manager->hp = manager->dictHP = 20;
   manager->uniqueName = name;
   return manager;
+}
+
+BaseGateHandler* LevelBuilder::Gate(const std::string& name, BaseGateHandler::GateType type,
+                                    int baseID, const engine::Vector3& position, float width) {
+  constexpr float kHeight = 3.0f;
+  engine::GameObject* gate = world_.CreateObject(name);
+  gate->transform()->SetPosition(position + engine::kUp * (kHeight * 0.5f));
+  gate->AddComponent<engine::BoxCollider>()->SetSize({width, kHeight, 0.5f});
+  for (const char* effect : {"GatewayEffect", "GatewayEffect2"})
+    world_.CreateObject(effect, gate)->AddComponent<engine::ParticleSystem>();
+  auto* handler = gate->AddComponent<BaseGateHandler>();
+  handler->gateType = type;
+  handler->baseID = baseID;
+  return handler;
+}
+
+DoorHandler* LevelBuilder::Door(const std::string& name, const engine::Vector3& position,
+                                float width) {
+  constexpr float kHeight = 2.2f;
+  engine::GameObject* door = world_.CreateObject(name);
+  // Not in the way of sight lines and shots.
+  door->SetLayer(std::string_view("Waypoints"));
+  door->transform()->SetPosition(position + engine::kUp * (kHeight * 0.5f));
+  auto* trigger = door->AddComponent<engine::BoxCollider>();
+  trigger->SetSize({width, kHeight, 0.5f});
+  trigger->SetIsTrigger(true);
+  return door->AddComponent<DoorHandler>();
+}
+
+BridgeManager* LevelBuilder::Bridge(const std::string& name, const engine::Vector3& position,
+                                    std::vector<BridgeComponents> materials) {
+  engine::GameObject* bridge = world_.CreateObject(name);
+  bridge->SetTag(BridgeManager::kTag);
+  bridge->transform()->SetPosition(position);
+  bridge->AddComponent<engine::MeshRenderer>();
+  bridge->AddComponent<engine::OutlineHighlight>();
+  world_.CreateObject("Completed", bridge)->AddComponent<engine::MeshRenderer>();
+  auto* manager = bridge->AddComponent<BridgeManager>();
+  *manager->bridgeComponents = std::move(materials);
+  return manager;
+}
+
+CollectableMoneyHandler* LevelBuilder::Money(const engine::Vector3& position, int amount) {
+  auto money = Level(world_, LevelTemplatePaths::kCollectableMoney);
+  if (!money) return nullptr;
+  auto* handler = world_.Instantiate(*money, position, engine::IdentityRotation())
+                      ->GetComponent<CollectableMoneyHandler>();
+  handler->moneyAmount = amount;
+  return handler;
 }
 
 std::shared_ptr<const engine::AnimatorController> LevelBuilder::CreatureController() {

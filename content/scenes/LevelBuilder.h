@@ -7,8 +7,9 @@
 // player placed at its start object, and the characters, chests and trees
 // with their colliders, bodies, agents, animation controllers and tuning. A
 // creature's hit points, attack, experience and money come from its
-// EnemiesTypes row when the dictionary is open. New kinds of level furniture
-// belong here, so every level scene is built the same way.
+// EnemiesTypes row when the dictionary is open. The furniture: the gates of a
+// base, doors, restorable bridges and money on the ground. New kinds of level
+// furniture belong here, so every level scene is built the same way.
 //
 // The player template is built here too (the template registry registers
 // it): a root "Player" holding the body "PlayerMain" and, next to it, the
@@ -30,13 +31,18 @@
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Math.h"
+#include "game/events/BridgeComponents.h"
+#include "game/levels/BaseGateHandler.h"
 
 namespace engine {
 class GameObject;
 class World;
 }  // namespace engine
 
+class BridgeManager;
 class CharacterManager;
+class CollectableMoneyHandler;
+class DoorHandler;
 class GameManager;
 class Odin;
 class WindowProcessor;
@@ -84,6 +90,20 @@ class LevelBuilder {
   // A choppable tree.
   CharacterManager* Tree(const std::string& name, std::vector<int> prizes,
                          const engine::Vector3& position);
+
+  // A gate of the base `baseID` standing across the way at `position`, facing
+  // along z: a box `width` wide and 3 m high with its effects "GatewayEffect"
+  // and "GatewayEffect2". The Base gate makes itself a trigger.
+  BaseGateHandler* Gate(const std::string& name, BaseGateHandler::GateType type, int baseID,
+                        const engine::Vector3& position, float width);
+  // A door's trigger, `width` wide and 2.2 m high, standing at `position`.
+  DoorHandler* Door(const std::string& name, const engine::Vector3& position, float width);
+  // A broken bridge tagged "Bridge": its renderer, its outline, the hidden
+  // child "Completed", and the two materials it needs.
+  BridgeManager* Bridge(const std::string& name, const engine::Vector3& position,
+                        std::vector<BridgeComponents> materials);
+  // Money on the ground: the level's money template holding `amount`.
+  CollectableMoneyHandler* Money(const engine::Vector3& position, int amount);
 
   // The animation controllers of the creatures, the friendlies and the chests.
   static std::shared_ptr<const engine::AnimatorController> CreatureController();

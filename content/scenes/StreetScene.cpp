@@ -1,7 +1,8 @@
-// "Street", the raid level whose air is poisoned: without a gas mask the
-// player loses health every ten seconds there. Ground with a navigation mesh
-// and a wall, the level controller, the window router and the HUD, a zombie,
-// birds' landing spots, and the player at "StreetStart".
+// "Street", the raid level beyond the base, whose air is poisoned: without a
+// gas mask the player loses health every ten seconds there. Ground with a
+// navigation mesh and a wall, the level controller, the window router and the
+// HUD, a zombie, birds' landing spots, money lying in the street for whoever
+// walks over it first, and the player at "StreetStart".
 
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/LevelBuilder.h"
@@ -18,11 +19,12 @@ constexpr int kZombieType = 1;
 void BuildStreetScene(engine::World& world, engine::Scene& scene) {
   (void)scene;
   LevelBuilder level(world);
-  level.Ground("Street", {0.0f, 0.0f, 0.0f}, 40.0f, 40.0f);
+  level.Ground("Ground", {0.0f, 0.0f, 0.0f}, 60.0f, 60.0f);
   level.Wall("House", {6.0f, 0.0f, 4.0f}, {8.0f, 4.0f, 0.5f});
   GameManager* controller = level.LevelController();
   level.Windows();
   level.Hud();
+  level.Money({3.0f, 0.0f, 3.0f}, 25);
   level.Enemy("Zombie", kZombieType, {4.0f, 0.0f, 12.0f});
   level.LandingSpots({-8.0f, 0.0f, 8.0f}, 3);
   level.Player(*controller, "StreetStart", {0.0f, 0.0f, -12.0f}, 0.0f);

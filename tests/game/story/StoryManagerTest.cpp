@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "StoryWorld.h"
+#include "support/StoryWorld.h"
 
 namespace story_test {
 namespace {

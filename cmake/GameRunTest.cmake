@@ -59,13 +59,13 @@ expect_in("${first}" "all created now" "AMMO VALUES: 299 : 3000 : 3000"
   "scene unloaded: LoadingScene" "arrived: 'SampleScene'" "opened 1 time so far"
   "PlayerData: final save" "] quit")
 db_info(kit)
-expect_in("${kit}" "Inventory: 9 rows")
+expect_in("${kit}" "Inventory: 11 rows")
 game_start_time(started)
 
 run_game(0 second)
 expect_in("${second}" "opened 2 times so far" "] quit")
 db_info(kept)
-expect_in("${kept}" "Inventory: 9 rows")
+expect_in("${kept}" "Inventory: 11 rows")
 game_start_time(restarted)
 if(NOT started STREQUAL restarted)
   message(FATAL_ERROR "the second run changed game_start_time from '${started}' to '${restarted}'")

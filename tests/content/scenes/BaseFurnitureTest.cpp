@@ -34,6 +34,7 @@
 #include "game/windows/WindowProcessor.h"
 #include "support/DataStoreFixtures.h"
 #include "support/StartupBundledData.h"
+#include "support/StoryPopups.h"
 #include "support/TempFolder.h"
 #include "support/TestWalker.h"
 #include "support/TestWorld.h"
@@ -73,6 +74,7 @@ class BaseFurnitureTest : public ::testing::Test {
     raids = world->CreateObject("RaidLog")->AddComponent<RaidLog>();
     G::O->EventsServer->AddListener(raids, &RaidLog::OnHero);
     G::O->EventsServer->AddListener(raids, &RaidLog::OnStatus);
+    testing_support::CloseStoryPopups(*world);
   }
 
   engine::GameObject* Player(const engine::Vector3& at) {

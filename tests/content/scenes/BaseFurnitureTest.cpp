@@ -17,9 +17,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextGraphic.h"
+#include "game/characters/InventoryItemFactory.h"
 #include "game/characters/PlayerData.h"
 #include "game/core/G.h"
 #include "game/core/Global.h"
+#include "game/core/Settings.h"
 #include "game/core/Variables.h"
 #include "game/data/DataManager.h"
 #include "game/data/MetricsTypes.h"
@@ -213,6 +215,11 @@ TEST_F(BaseFurnitureTest, TheBridgeWindowTakesTheKitsMaterialsAndTheNextStartSho
   Arrive();
   auto* bridge = world->FindObjectOfType<BridgeManager>();
   ASSERT_TRUE(bridge);
+  // Far enough from every enemy for the action button to search beside it.
+  for (engine::GameObject* enemy : world->FindGameObjectsWithTag("Enemy"))
+    EXPECT_GT(glm::distance(enemy->transform()->position(), bridge->transform()->position()),
+              G::O->Settings->runDistanceToEnemy)
+        << enemy->name();
   SearchBeside(*bridge);
   engine::Ref<engine::GameObject> window = Router().BridgeRestoreWindow;
   EXPECT_TRUE(window->activeSelf());
@@ -237,12 +244,23 @@ TEST_F(BaseFurnitureTest, TheBridgeWindowTakesTheKitsMaterialsAndTheNextStartSho
 
   Arrive();
   bridge = world->FindObjectOfType<BridgeManager>();
+  ASSERT_TRUE(bridge);
   SearchBeside(*bridge);
   EXPECT_EQ(Logged("bridge window: 1 ИЗ 2, 1 ИЗ 1, restore locked"), 1u);
   EXPECT_EQ(world->Find("Windows/BridgeRestoreWindow/Count1")
                 ->GetComponent<engine::TextGraphic>()
                 ->text(),
             "1 ИЗ 2");
+  // The second plank, picked up since: the bridge is whole and the window closes.
+  InventoryItemFactory::Of(G::O->ObjectsGenerator)->GenerateInventoryItem(6, 1.0f);
+  Tap("Windows/BridgeRestoreWindow/Material1Button");
+  EXPECT_FALSE(Router().BridgeRestoreWindow->activeSelf());
+  EXPECT_TRUE(bridge->IsComplete());
+  EXPECT_TRUE(bridge->gameObject()->CompareTag("Untagged"));
+  rows = BridgeRows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0]->open_time, 2);
+  EXPECT_EQ(rows[0]->item_id, 1);
 }
 
 TEST_F(BaseFurnitureTest, TheRaidGateShutForAHungryOrTiredPlayerOffersTheOneWayOut) {

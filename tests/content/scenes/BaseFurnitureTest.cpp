@@ -25,13 +25,13 @@
 #include "game/core/Variables.h"
 #include "game/data/DataManager.h"
 #include "game/data/MetricsTypes.h"
-#include "game/events/BridgeEvent.h"
 #include "game/events/EventsServer.h"
 #include "game/events/HeroEvent.h"
 #include "game/events/UpdateStatusEvent.h"
 #include "game/levels/BaseGateHandler.h"
 #include "game/levels/BridgeManager.h"
 #include "game/levels/CollectableMoneyHandler.h"
+#include "game/levels/GameManager.h"
 #include "game/scenes/SceneLoader.h"
 #include "game/windows/WindowProcessor.h"
 #include "support/DataStoreFixtures.h"
@@ -101,11 +101,13 @@ class BaseFurnitureTest : public ::testing::Test {
     engine::Input::Of(*world).Script().Press(middle).Next().Release();
     world->Frames(3);
   }
-  // The search beside the bridge asks for it.
+  // The player's search, two steps from the bridge.
   void SearchBeside(BridgeManager& bridge) {
-    G::O->EventsServer->Invoke(BridgeEvent{.bridgeComponents = bridge.bridgeComponents,
-                                           .bridge = bridge.gameObject(),
-                                           .status = BridgeEvent::Status::IWantABridge});
+    auto* level = world->FindObjectOfType<GameManager>();
+    ASSERT_TRUE(level);
+    const engine::Vector3 at = bridge.transform()->position();
+    level->playerInstanceMain = Player({at.x - 2.0f, 0.0f, at.z});
+    level->ExamineNearestBody();
   }
   std::size_t Logged(const std::string& part) { return world->log().Count(part); }
   WindowProcessor& Router() { return *world->Find("Windows")->GetComponent<WindowProcessor>(); }

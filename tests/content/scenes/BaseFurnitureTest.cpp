@@ -17,19 +17,21 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextGraphic.h"
+#include "game/characters/InventoryItemFactory.h"
 #include "game/characters/PlayerData.h"
 #include "game/core/G.h"
 #include "game/core/Global.h"
+#include "game/core/Settings.h"
 #include "game/core/Variables.h"
 #include "game/data/DataManager.h"
 #include "game/data/MetricsTypes.h"
-#include "game/events/BridgeEvent.h"
 #include "game/events/EventsServer.h"
 #include "game/events/HeroEvent.h"
 #include "game/events/UpdateStatusEvent.h"
 #include "game/levels/BaseGateHandler.h"
 #include "game/levels/BridgeManager.h"
 #include "game/levels/CollectableMoneyHandler.h"
+#include "game/levels/GameManager.h"
 #include "game/scenes/SceneLoader.h"
 #include "game/windows/WindowProcessor.h"
 #include "support/DataStoreFixtures.h"
@@ -101,11 +103,13 @@ class BaseFurnitureTest : public ::testing::Test {
     engine::Input::Of(*world).Script().Press(middle).Next().Release();
     world->Frames(3);
   }
-  // The search beside the bridge asks for it.
+  // The player's search, two steps from the bridge.
   void SearchBeside(BridgeManager& bridge) {
-    G::O->EventsServer->Invoke(BridgeEvent{.bridgeComponents = bridge.bridgeComponents,
-                                           .bridge = bridge.gameObject(),
-                                           .status = BridgeEvent::Status::IWantABridge});
+    auto* level = world->FindObjectOfType<GameManager>();
+    ASSERT_TRUE(level);
+    const engine::Vector3 at = bridge.transform()->position();
+    level->playerInstanceMain = Player({at.x - 2.0f, 0.0f, at.z});
+    level->ExamineNearestBody();
   }
   std::size_t Logged(const std::string& part) { return world->log().Count(part); }
   WindowProcessor& Router() { return *world->Find("Windows")->GetComponent<WindowProcessor>(); }
@@ -215,6 +219,11 @@ TEST_F(BaseFurnitureTest, TheBridgeWindowTakesTheKitsMaterialsAndTheNextStartSho
   Arrive();
   auto* bridge = world->FindObjectOfType<BridgeManager>();
   ASSERT_TRUE(bridge);
+  // Far enough from every enemy for the action button to search beside it.
+  for (engine::GameObject* enemy : world->FindGameObjectsWithTag("Enemy"))
+    EXPECT_GT(glm::distance(enemy->transform()->position(), bridge->transform()->position()),
+              G::O->Settings->runDistanceToEnemy)
+        << enemy->name();
   SearchBeside(*bridge);
   engine::Ref<engine::GameObject> window = Router().BridgeRestoreWindow;
   EXPECT_TRUE(window->activeSelf());
@@ -239,12 +248,23 @@ TEST_F(BaseFurnitureTest, TheBridgeWindowTakesTheKitsMaterialsAndTheNextStartSho
 
   Arrive();
   bridge = world->FindObjectOfType<BridgeManager>();
+  ASSERT_TRUE(bridge);
   SearchBeside(*bridge);
   EXPECT_EQ(Logged("bridge window: 1 ИЗ 2, 1 ИЗ 1, restore locked"), 1u);
   EXPECT_EQ(world->Find("Windows/BridgeRestoreWindow/Count1")
                 ->GetComponent<engine::TextGraphic>()
                 ->text(),
             "1 ИЗ 2");
+  // The second plank, picked up since: the bridge is whole and the window closes.
+  InventoryItemFactory::Of(G::O->ObjectsGenerator)->GenerateInventoryItem(6, 1.0f);
+  Tap("Windows/BridgeRestoreWindow/Material1Button");
+  EXPECT_FALSE(Router().BridgeRestoreWindow->activeSelf());
+  EXPECT_TRUE(bridge->IsComplete());
+  EXPECT_TRUE(bridge->gameObject()->CompareTag("Untagged"));
+  rows = BridgeRows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0]->open_time, 2);
+  EXPECT_EQ(rows[0]->item_id, 1);
 }
 
 TEST_F(BaseFurnitureTest, TheRaidGateShutForAHungryOrTiredPlayerOffersTheOneWayOut) {

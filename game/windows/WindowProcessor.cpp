@@ -1,6 +1,7 @@
 #include "game/windows/WindowProcessor.h"
 
 #include "engine/core/World.h"
+#include "game/characters/CharacterServices.h"
 #include "game/core/G.h"
 #include "game/core/Global.h"
 #include "game/data/DataManager.h"
@@ -8,6 +9,8 @@
 #include "game/data/MetricsTypes.h"
 #include "game/events/EventsServer.h"
 #include "game/inventory/ShowInventory.h"
+#include "game/windows/LeavingBase.h"
+#include "game/windows/RestoreBridge.h"
 
 namespace {
 
@@ -38,12 +41,6 @@ void WindowProcessor::showDailyRewardWindow() {}
 
 void WindowProcessor::showConsumeAnimation(int item_id, float x, float y) {
   print("showConsumeAnimation", item_id, x, y);
-}
-
-void WindowProcessor::Start() {
-  // Without a bus no zone can be reached.
-  if (G::O && G::O->EventsServer)
-    G::O->EventsServer->AddListener(this, &WindowProcessor::OnZoneEvent);
 }
 
 void WindowProcessor::OnZoneEvent(ZoneEvent& ev) {
@@ -77,7 +74,10 @@ void WindowProcessor::OnZoneEvent(ZoneEvent& ev) {
 }
 
 void WindowProcessor::showShopWindow(int shopId, int buildingTypeId) {
+  world().log().Info("shop window asked: shop " + std::to_string(shopId) + " type " +
+                     std::to_string(buildingTypeId));
   if (shopId <= 0) return;
+  shopWindowsAsked.emplace_back(shopId, buildingTypeId);
   UnlockBuilding(shopId);
   if (!shopWindow) {
     world().log().Info("showShopWindow: no shop window in this scene");
@@ -108,4 +108,35 @@ void WindowProcessor::UnlockBuilding(int buildingId) {
 
 void WindowProcessor::showCharTasksWindow(const std::string& charName) {
   print("showCharTasksWindow", charName);
+}
+
+void WindowProcessor::Start() {
+  // Without a bus no zone, bridge or gate can be reached.
+  if (EventsServer* bus = character_services::Bus()) {
+    bus->AddListener(this, &WindowProcessor::OnZoneEvent);
+    bus->AddListener(this, &WindowProcessor::ShowRestoreWin);
+    bus->AddListener(this, &WindowProcessor::StatusUpdateListner);
+  }
+}
+
+void WindowProcessor::OnDestroy() {
+  if (EventsServer* bus = character_services::Bus()) {
+    bus->RemoveListener(this, &WindowProcessor::OnZoneEvent);
+    bus->RemoveListener(this, &WindowProcessor::ShowRestoreWin);
+    bus->RemoveListener(this, &WindowProcessor::StatusUpdateListner);
+  }
+}
+
+void WindowProcessor::ShowRestoreWin(BridgeEvent& ev) {
+  if (auto* window =
+          BridgeRestoreWindow ? BridgeRestoreWindow->GetComponent<RestoreBridge>() : nullptr)
+    window->ShowRestore(ev);
+}
+
+void WindowProcessor::StatusUpdateListner(UpdateStatusEvent& ev) {
+  const bool food = ev.type == "notEnoughFoodForRaid";
+  if (!food && ev.type != "notEnoughEnergyForRaid") return;
+  if (auto* window =
+          LeaveBaseWarningWindow ? LeaveBaseWarningWindow->GetComponent<LeavingBase>() : nullptr)
+    window->showBaseWarningWindow(food);
 }

@@ -14,12 +14,16 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
 #include "game/characters/BlockingWindows.h"
 #include "game/core/MegaBehavior.h"
+#include "game/events/BridgeEvent.h"
+#include "game/events/UpdateStatusEvent.h"
 #include "game/events/ZoneEvent.h"
 #include "game/inventory/ConsumeAnimations.h"
 #include "game/inventory/ItemWindowsRouter.h"
@@ -49,6 +53,7 @@ class WindowProcessor : public MegaBehavior,
   engine::Ref<engine::GameObject> settingsWindow;
   // The floating plus-amount popup of a consumed item.
   std::shared_ptr<engine::Template> consumeAnimPrefab;
+  // The bridge restore window (RestoreBridge) and the leave-base warning (LeavingBase).
   engine::Ref<engine::GameObject> BridgeRestoreWindow;
   engine::Ref<engine::GameObject> LeaveBaseWarningWindow;
   // Used by the finger hints of other windows.
@@ -57,6 +62,8 @@ class WindowProcessor : public MegaBehavior,
   engine::Ref<engine::GameObject> PreviewCamera;
   // Width of the canvas until it is measured.
   float canvasWidth = 2732;
+  // The shop views opened, as (shop id, building type id), in order.
+  std::vector<std::pair<int, int>> shopWindowsAsked;
 
   // True while the production, shop, inventory, characters' task, daily
   // reward, level-up, game-over or special-offer window is active. The
@@ -75,9 +82,6 @@ class WindowProcessor : public MegaBehavior,
   // The characters' tasks window comes with the tasks windows; for now the
   // router logs the character it would show.
   void showCharTasksWindow(const std::string& charName) override;
-
-  // Listens to the zones the player reaches.
-  void Start() override;
   // A building's zone (point type 1, reached): the shop opens for building 6;
   // any other building's production view only logs for now. A zone or
   // building the dictionary does not hold logs its id and opens nothing.
@@ -85,11 +89,21 @@ class WindowProcessor : public MegaBehavior,
   // Opens the shop of building `shopId`, of building type `buildingTypeId`:
   // the building's metrics row is made (built and unlocked) or unlocked
   // first, then the window is switched on and draws the shop.
-  void showShopWindow(int shopId, int buildingTypeId);
+  virtual void showShopWindow(int shopId, int buildingTypeId);
+
+  // Listeners: every bridge event goes to the bridge restore window; a raid
+  // gate refused for lack of food or energy shows the leave-base warning.
+  void ShowRestoreWin(BridgeEvent& ev);
+  void StatusUpdateListner(UpdateStatusEvent& ev);
 
   engine::GameObject* fingerObject() const override { return TutorialFinger.get(); }
   engine::GameObject* productionWindowObject() const override { return productionWindow.get(); }
   engine::GameObject* shopWindowObject() const override { return shopWindow.get(); }
+
+ protected:
+  // Listens to the zones the player reaches, the bridges and the raid gates' refusals.
+  void Start() override;
+  void OnDestroy() override;
 
  private:
   // The building's metrics row, made or unlocked.

@@ -24,6 +24,7 @@
 #include "support/InventoryCanvas.h"
 #include "support/InventoryLedger.h"
 #include "support/StartupBundledData.h"
+#include "support/StoryPopups.h"
 #include "support/TempFolder.h"
 #include "support/TestHelpers.h"
 #include "support/TestWorld.h"
@@ -49,6 +50,8 @@ class ItemWindowsBuilderTest : public ::testing::Test {
       return active && active->name() == "SampleScene" &&
              !world.scenes().GetSceneByName("LoadingScene");
     }));
+    // The story's opening popups would catch the finger's taps.
+    testing_support::CloseStoryPopups(world);
     windows = world.Find("Windows");
     ASSERT_TRUE(windows);
     router = windows->GetComponent<WindowProcessor>();
@@ -237,10 +240,11 @@ TEST_F(ItemWindowsBuilderTest, AFingerWearsTheKitTakesTheWeaponOffAndCloses) {
 }
 
 TEST_F(ItemWindowsBuilderTest, TheShopsZoneOpensItAndEveryTradeBalancesToTheCoin) {
-  // The kit fills the backpack, and a full backpack buys nothing: the armour is worn first.
+  // The kit fills the backpack, and a full backpack buys nothing: the armour,
+  // the mask and the boots are worn first.
   for (const auto& row : metrics().GetTableData<MetricsTypes::Inventory>())
-    if (row->item_id == 11) {
-      row->placement = 2;
+    if (row->placement == 0 && row->item_id >= 11 && row->item_id <= 13) {
+      row->placement = row->item_id - 9;
       metrics().UpdateRowData(row);
     }
   G::O->EventsServer->Invoke(

@@ -5,7 +5,7 @@
 // showCharTask) and which shows that character's tasks.
 //
 // For now the panel shows nothing: it keeps the character it was made for and
-// notes it when it starts, which is what the tasks issue builds on.
+// notes it when it starts; the panel itself comes with the tasks windows.
 
 #include <string>
 

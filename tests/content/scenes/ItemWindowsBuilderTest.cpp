@@ -146,6 +146,22 @@ TEST_F(ItemWindowsBuilderTest, EveryWindowHoldsWhatItDrawsInto) {
   EXPECT_TRUE(Window(router->inventoryWindow.get()).PreviewCamera);
 }
 
+TEST_F(ItemWindowsBuilderTest, TheStreetHasTheSameWindows) {
+  world.scenes().LoadScene("Street");
+  world.Frames(1, kFrame);
+  engine::GameObject* street = world.Find("Windows");
+  ASSERT_TRUE(street);
+  auto* streetRouter = street->GetComponent<WindowProcessor>();
+  ASSERT_TRUE(streetRouter);
+  for (const auto& [window, type] : {std::pair{streetRouter->inventoryWindow.get(), "inventory"},
+                                     std::pair{streetRouter->shopWindow.get(), "shop"},
+                                     std::pair{streetRouter->charTasksWindow.get(), "tasks"}}) {
+    ASSERT_TRUE(window) << type;
+    EXPECT_EQ(window->parent(), street);
+    EXPECT_EQ(Window(window).windowType, type);
+  }
+}
+
 TEST_F(ItemWindowsBuilderTest, TheRecordedRectanglesAreWhereTheObjectsStand) {
   engine::GameObject* shop = router->shopWindow.get();
   router->showShopWindow(6, 6);

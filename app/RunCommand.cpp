@@ -24,6 +24,7 @@
 #include "game/core/Global.h"
 #include "game/data/DataManager.h"
 #include "game/data/MetricsTypes.h"
+#include "game/inventory/InventoryTrace.h"
 #include "game/l10n/LocalizationManager.h"
 #include "game/scenes/SceneLoader.h"
 #include "game/story/StoryManager.h"
@@ -282,9 +283,15 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   std::int64_t frames = 0;
   bool arrived = false;
   std::vector<std::string> notSaved;
+  // What the player owns, told as it changes, found at the end of each frame.
+  InventoryTrace inventory;
   while (world.time().timeAsDouble() < limit) {
     world.Step(options.frameTime);
     ++frames;
+    world.Guard(nullptr, "inventory trace", [&] {
+      for (const std::string& line : inventory.Changes(G::O ? G::O->Metrics.get() : nullptr))
+        out << Stamp(world) << line << "\n";
+    });
     if (!languageShown && G::O && G::O->L10n && !G::O->L10n->localizationLanguage.empty()) {
       out << Stamp(world) << "language: " << G::O->L10n->localizationLanguage << " (device "
           << G::O->L10n->systemLanguage << ")\n";
@@ -312,6 +319,9 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   if (G::O && G::O->StoryManager)
     world.Guard(nullptr, "story summary",
                 [&] { out << Stamp(world) << G::O->StoryManager->Summary() << "\n"; });
+  if (G::O && G::O->Metrics)
+    world.Guard(nullptr, "inventory summary",
+                [&] { out << Stamp(world) << InventoryTrace::Summary(*G::O->Metrics) << "\n"; });
   world.Quit();
   out << Stamp(world) << "quit\n";
   if (world.caughtExceptionCount() > 0)

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "content/scenes/ItemWindowsBuilder.h"
 #include "content/scenes/LevelTemplateRegistry.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioListener.h"
@@ -126,9 +127,7 @@ GameManager* LevelBuilder::LevelController() {
 WindowProcessor* LevelBuilder::Windows() {
   engine::GameObject* holder = ScreenCanvas(world_, "Windows");
   auto* router = holder->AddComponent<WindowProcessor>();
-  engine::GameObject* inventory = world_.CreateObject("InventoryWindow", holder);
-  inventory->SetActive(false);
-  router->inventoryWindow = inventory;
+  ItemWindowsBuilder(world_).Build(holder, *router);
   return router;
 }
 

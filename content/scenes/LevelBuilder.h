@@ -60,8 +60,8 @@ class LevelBuilder {
 
   // "GameManager", tagged so, with the level templates.
   GameManager* LevelController();
-  // "Windows", a canvas over the screen, with the window router and its
-  // inactive "InventoryWindow".
+  // "Windows", a canvas over the screen, with the window router and the
+  // inactive item windows (ItemWindowsBuilder).
   WindowProcessor* Windows();
   // "GUI Layer", a canvas over the screen, with the HUD, and under it
   // "Profile" with the vitals panel.

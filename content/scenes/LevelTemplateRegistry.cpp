@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/scenes/InventoryTemplates.h"
+#include "content/scenes/ItemWindowsBuilder.h"
 #include "content/scenes/LevelBuilder.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -116,4 +117,9 @@ void RegisterLevelTemplates(engine::World& world) {
   resources.RegisterTemplate(LevelTemplatePaths::kItemMoneyPickup,
                              ItemCellTemplate(ItemCellKind::MoneyPickup));
   resources.RegisterTemplate(LevelTemplatePaths::kItemSlot, ItemSlotTemplate());
+  ItemWindowsBuilder::RegisterSprites(world);
+  resources.RegisterTemplate(LevelTemplatePaths::kPreviewCamera,
+                             ItemWindowsBuilder::PreviewCameraTemplate());
+  resources.RegisterTemplate(LevelTemplatePaths::kCharTasksPanel,
+                             ItemWindowsBuilder::CharTasksPanelTemplate());
 }

@@ -1,0 +1,5 @@
+#include "game/inventory/CharsTaskController.h"
+
+void CharsTaskController::Start() {
+  world().log().Info("CharsTaskController: tasks of '" + selectedChar + "'");
+}

@@ -7,12 +7,14 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/World.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextGraphic.h"
 #include "game/core/MegaObject.h"
+#include "game/core/SpritesCatalog.h"
 #include "game/story/PopupButton.h"
 #include "game/story/PopupController.h"
 #include "game/story/TasksWndController.h"
@@ -307,9 +309,47 @@ engine::GameObject* BuildQuantityTerm(engine::World& world, engine::GameObject* 
   return root;
 }
 
+// ---- the tutorial's hand
+
+// Still until "Play", then the pointing loop until "Play" goes off.
+std::shared_ptr<const engine::AnimatorController> HandAnimations(const std::string& name) {
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->name = name;
+  engine::AnimatorParameter play;
+  play.name = "Play";
+  play.type = engine::AnimatorParameterType::Bool;
+  controller->parameters.push_back(play);
+  engine::AnimatorLayer layer;
+  layer.name = "Base Layer";
+  layer.defaultState = "Idle";
+  layer.states = {State("Idle", 1.0f, true), State("Point", 0.8f, true)};
+  engine::AnimatorTransition stop = OnFlag("Point", "Idle", "Play");
+  stop.conditions.front().mode = engine::AnimatorConditionMode::IfNot;
+  layer.transitions = {OnFlag("Idle", "Point", "Play"), stop};
+  controller->layers.push_back(std::move(layer));
+  return controller;
+}
+
 }  // namespace
 
+engine::GameObject* BuildTutorialHand(engine::World& world, engine::GameObject* parent) {
+  engine::GameObject* root = Panel(world, "TutorialHand", parent, {160.0f, 160.0f});
+  engine::GameObject* highlight = Picture(world, "THighlight", root, {200.0f, 200.0f});
+  highlight->AddComponent<engine::Animator>()->SetController(HandAnimations("THighlight"));
+  engine::GameObject* finger = Picture(world, "THand", root, {160.0f, 160.0f});
+  finger->GetComponent<engine::Image>()->SetSprite(
+      world.resources().Load<engine::Sprite>(StoryTemplatePaths::kHandSprite));
+  finger->AddComponent<engine::Animator>()->SetController(HandAnimations("THand"));
+  root->SetActive(false);
+  return root;
+}
+
 void RegisterStoryTemplates(engine::World& world) {
+  for (const std::string& sprite :
+       {std::string(StoryTemplatePaths::kHandSprite), std::string("arrow"),
+        std::string("characters/trader"), SpritesCatalog::statusIcons[0],
+        SpritesCatalog::statusIcons[1], SpritesCatalog::statusIcons[2]})
+    world.resources().Register(sprite, engine::Sprite::Create(sprite, 128, 128));
   world.resources().RegisterTemplate(StoryTemplatePaths::kPopup, BuildPopup);
   world.resources().RegisterTemplate(StoryTemplatePaths::kRaidResults, BuildRaidResults);
   world.resources().RegisterTemplate(TasksWndController::kTemplatePath, BuildTasksWindow);

@@ -3,13 +3,28 @@
 // LevelBuilder: what the builders of the level scenes make their scenes of,
 // with the fields a scene editor would set: walkable ground and walls (the
 // navigation mesh is built from them), the level controller with the level
-// templates, the window router, the HUD, and the characters, chests and trees
+// templates, the window router, the HUD, the birds' landing spots, the
+// player placed at its start object, and the characters, chests and trees
 // with their colliders, bodies, agents, animation controllers and tuning. A
 // creature's hit points, attack, experience and money come from its
 // EnemiesTypes row when the dictionary is open. The furniture: the gates of a
 // base, doors, restorable bridges and money on the ground. New kinds of level
 // furniture belong here, so every level scene is built the same way.
+//
+// The player template is built here too (the template registry registers
+// it): a root "Player" holding the body "PlayerMain" and, next to it, the
+// camera object "ThirdPersonCamera". The body (tag and layer "Player")
+// carries a capsule, a kinematic body that the movement controller moves over
+// the ground, the animator, the input handler and the controller, the bird
+// scarer, an outline and PlayerManager. Under it: the model groups tagged
+// "Boots", "Hat", "Armor", "Mask", "Backpack" and "RightHand", one model per
+// item named after the item's Equipment pic (each weapon with a
+// "MuzzlePoint" child and a collision shape that is off until the weapon is
+// thrown), and the punch collision object "LeftHand" tagged
+// "PlayerPunchCollider". The camera object is tagged "MainCamera" and carries
+// the camera rig, the camera and the audio listener.
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,8 +63,19 @@ class LevelBuilder {
   // "Windows", a canvas over the screen, with the window router and its
   // inactive "InventoryWindow".
   WindowProcessor* Windows();
-  // "GUI Layer", a canvas over the screen, with the HUD.
+  // "GUI Layer", a canvas over the screen, with the HUD, and under it
+  // "Profile" with the vitals panel.
   Odin* Hud();
+  // "Landing Spots": a flock's landing-spot controller with `spots` spots in a
+  // row along x from `position`, a unit apart.
+  engine::GameObject* LandingSpots(const engine::Vector3& position, int spots);
+  // The start object `startName` at `position`, facing `yaw` degrees, and the
+  // player template placed there, its camera rig looking the same way; the
+  // level controller gets the template and the body. Returns the body.
+  engine::GameObject* Player(GameManager& level, const std::string& startName,
+                             const engine::Vector3& position, float yaw);
+  // The player template under `parent` (or as a root).
+  engine::GameObject* PlayerTemplate(engine::GameObject* parent);
 
   // A creature of the enemy side: tag and layer "Enemy".
   CharacterManager* Enemy(const std::string& name, int enemyTypeID,
@@ -83,6 +109,14 @@ class LevelBuilder {
   static std::shared_ptr<const engine::AnimatorController> CreatureController();
   static std::shared_ptr<const engine::AnimatorController> FriendlyController();
   static std::shared_ptr<const engine::AnimatorController> ChestController();
+  // The player's body. Layer 0 holds the moves of the whole body: the swings
+  // (each landing with MeleeAttackDamage and ending with MeleeAttackEnded),
+  // the throw (Throwing, then MeleeAttackEnded), the footsteps of the walk,
+  // the level-up, the hit reactions and the death. Layer 1 holds the shots
+  // and reloads of the arms; the held rifle fires while "isFiring" and
+  // "RifleEquipped" are on. Every state carries the hit hook, which frees
+  // the next attack when a reload ends and the player when a hit reaction does.
+  static std::shared_ptr<const engine::AnimatorController> PlayerController();
 
  private:
   CharacterManager* Character(const std::string& name, const char* tagAndLayer,
@@ -90,6 +124,10 @@ class LevelBuilder {
                               std::shared_ptr<const engine::AnimatorController> controller);
   void TakeTypeRow(CharacterManager& character, int enemyTypeID);
   void KeepFriendlyHP(CharacterManager& character);
+  // A group of models under the body, tagged `tag`, one child per name.
+  engine::GameObject* ModelGroup(engine::GameObject* body, const char* tag,
+                                 std::initializer_list<const char*> models);
+  void Weapons(engine::GameObject* hand);
 
   engine::World& world_;
 };

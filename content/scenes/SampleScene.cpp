@@ -1,18 +1,25 @@
 // "SampleScene", a new game's first scene: ground with a navigation mesh and a
-// wall, the level controller, the window router and the HUD, a zombie, a
-// friendly trader, a wooden chest and a tree. The creatures wait for the
-// player's HeroEvent Ready.
+// wall, and south of it an open field; the level controller, the window
+// router and the HUD; a zombie, a friendly trader, a wooden chest and a tree;
+// birds' landing spots; and the player at "StartPoint", facing south toward
+// the field. The creatures wait for the player's HeroEvent Ready, which its
+// body raises a second after the scene comes.
 //
 // Base 1 is fenced off from the field to the south: the way out passes its
 // Base gate, then its Raid gate. Inside stand the door of the base's house
-// and a broken bridge that wants planks and nails.
+// and a broken bridge that wants planks and nails, far enough from every
+// enemy for a search beside it; a new game's kit holds enough for the nails
+// but not for the planks. Under "Windows" wait the bridge restore window and
+// the leave-base warning.
 
 #include <string>
 
+#include "content/scenes/BaseWindows.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/LevelBuilder.h"
 #include "engine/core/World.h"
 #include "game/characters/CharacterManager.h"
+#include "game/levels/GameManager.h"
 
 namespace {
 
@@ -52,10 +59,13 @@ void BuildSampleScene(engine::World& world, engine::Scene& scene) {
   (void)scene;
   LevelBuilder level(world);
   level.Ground("Ground", {0.0f, 0.0f, 0.0f}, 40.0f, 40.0f);
+  level.Ground("Field", {0.0f, 0.0f, -40.0f}, 40.0f, 40.0f);
   level.Wall("Wall", {0.0f, 0.0f, 10.0f}, {10.0f, 3.0f, 0.5f});
-  level.LevelController();
-  level.Windows();
+  GameManager* controller = level.LevelController();
+  BuildBaseWindows(*level.Windows());
   level.Hud();
+  level.LandingSpots({-14.0f, 0.0f, -12.0f}, 4);
+  level.Player(*controller, "StartPoint", {-12.0f, 0.0f, 12.0f}, 180.0f);
 
   CharacterManager* zombie = level.Enemy("Zombie", kZombieType, {0.0f, 0.0f, 5.0f});
   zombie->lootDrop.clear();
@@ -68,7 +78,6 @@ void BuildSampleScene(engine::World& world, engine::Scene& scene) {
   level.Chest("WoodenChest", kWoodenChest, {kCannedFood, kBandage}, {kAxe}, {5.0f, 0.0f, 0.0f});
   level.Tree("Tree", {kPlank}, {7.0f, 0.0f, 5.0f});
 
-  level.Ground("Field", {0.0f, 0.0f, -40.0f}, 40.0f, 40.0f);
   Fence(level, "BaseFence", kBaseGateZ);
   Fence(level, "RaidFence", kRaidGateZ);
   level.Gate("BaseGate", BaseGateHandler::GateType::Base, kBase, {kWayX, 0.0f, kBaseGateZ},
@@ -76,6 +85,6 @@ void BuildSampleScene(engine::World& world, engine::Scene& scene) {
   level.Gate("RaidGate", BaseGateHandler::GateType::Raid, kBase, {kWayX, 0.0f, kRaidGateZ},
              kWayWidth);
   level.Door("HouseDoor", {-8.0f, 0.0f, 4.0f}, 1.2f);
-  level.Bridge("Bridge", {8.0f, 0.0f, -6.0f},
-               {{.itemID = kPlank, .amount = 5}, {.itemID = kNails, .amount = 10}});
+  level.Bridge("Bridge", {16.0f, 0.0f, -14.0f},
+               {{.itemID = kPlank, .amount = 2}, {.itemID = kNails, .amount = 1}});
 }

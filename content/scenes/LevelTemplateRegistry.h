@@ -35,7 +35,6 @@ struct LevelTemplatePaths {
   static constexpr const char* kItemMoneyPickup = "Inventory/ItemMoneyPickup";
   static constexpr const char* kItemSlot = "Inventory/Slot";
   static constexpr const char* kPreviewCamera = "Inventory/PreviewCamera";
-  static constexpr const char* kCharTasksPanel = "Inventory/CharTasksPanel";
 };
 
 // Registers every template above (again: the same templates).

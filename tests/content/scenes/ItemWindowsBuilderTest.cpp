@@ -20,6 +20,7 @@
 #include "game/inventory/InventoryFilter.h"
 #include "game/inventory/ShowInventory.h"
 #include "game/inventory/Slot.h"
+#include "game/story/CharsTaskController.h"
 #include "game/windows/WindowProcessor.h"
 #include "support/InventoryCanvas.h"
 #include "support/InventoryLedger.h"
@@ -144,6 +145,20 @@ TEST_F(ItemWindowsBuilderTest, EveryWindowHoldsWhatItDrawsInto) {
   EXPECT_TRUE(router->TutorialFinger && !router->TutorialFinger->activeSelf());
   EXPECT_TRUE(router->PreviewCamera);
   EXPECT_TRUE(Window(router->inventoryWindow.get()).PreviewCamera);
+}
+
+TEST_F(ItemWindowsBuilderTest, TheTasksWindowMakesTheStorysPanelForOneCharacter) {
+  engine::GameObject* tasks = router->charTasksWindow.get();
+  tasks->SetActive(true);
+  world.Frames(1, kFrame);
+  Window(tasks).showCharTask("trader");
+  world.Frames(2, kFrame);
+  engine::GameObject* panel = Window(tasks).charTasksEl.get();
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->parent(), tasks);
+  auto* controller = panel->GetComponent<CharsTaskController>();
+  ASSERT_TRUE(controller);
+  EXPECT_EQ(controller->selectedChar, "trader");
 }
 
 TEST_F(ItemWindowsBuilderTest, TheStreetHasTheSameWindows) {

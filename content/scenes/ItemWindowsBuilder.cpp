@@ -17,11 +17,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextGraphic.h"
-#include "game/inventory/CharsTaskController.h"
 #include "game/inventory/InventoryFilter.h"
 #include "game/inventory/ShowInventory.h"
 #include "game/inventory/Slot.h"
 #include "game/inventory/SlotMover.h"
+#include "game/story/CharsTaskController.h"
 #include "game/ui/SimpleObjectMove.h"
 #include "game/windows/WindowProcessor.h"
 
@@ -101,9 +101,6 @@ constexpr float kShopFiltersStep = 140.0f;
 constexpr Vector2 kShopFilterSize{120.0f, 70.0f};
 constexpr float kTabsTopY = 430.0f;
 constexpr float kTabsStep = 100.0f;
-
-// Where the tasks panel's template is laid.
-constexpr Vector2 kTasksPanelSize{1300.0f, 1100.0f};
 
 Rect SlotRect(int placement) {
   const int column = (placement - 1) % 4;
@@ -321,7 +318,7 @@ engine::GameObject* ItemWindowsBuilder::Window(engine::GameObject* windows, cons
   window->itemPrefab = resources.LoadTemplate(LevelTemplatePaths::kItem);
   window->slotPrefab = resources.LoadTemplate(LevelTemplatePaths::kItemSlot);
   window->PreviewCamera = resources.LoadTemplate(LevelTemplatePaths::kPreviewCamera);
-  window->charTasksPrefab = resources.LoadTemplate(LevelTemplatePaths::kCharTasksPanel);
+  window->charTasksPrefab = resources.LoadTemplate(CharsTaskController::kTemplatePath);
   window->currencyMoney = resources.Load<engine::Sprite>("icon-money");
   window->currencyGold = resources.Load<engine::Sprite>("icon-gold");
   window->INVEMPTY = resources.Load<engine::Sprite>("slot-empty");
@@ -474,15 +471,6 @@ engine::TemplateBuilder ItemWindowsBuilder::PreviewCameraTemplate() {
     engine::GameObject* camera = world.CreateObject("PreviewCamera", parent);
     camera->AddComponent<engine::Camera>()->fieldOfView = 40.0f;
     return camera;
-  };
-}
-
-engine::TemplateBuilder ItemWindowsBuilder::CharTasksPanelTemplate() {
-  return [](engine::World& world, engine::GameObject* parent) {
-    engine::GameObject* panel = world.CreateObject<engine::RectTransform>("CharTasksPanel", parent);
-    RectOf(panel)->SetSizeDelta(kTasksPanelSize);
-    panel->AddComponent<CharsTaskController>();
-    return panel;
   };
 }
 

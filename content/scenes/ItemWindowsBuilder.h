@@ -56,10 +56,10 @@ class ItemWindowsBuilder {
   static Rect GridCell(int index);
   static Rect ShopCell(int index);
 
-  // The preview camera and the characters' tasks panel, which the level
-  // template registry registers, and the sprites the windows show.
+  // The preview camera, which the level template registry registers, and the
+  // sprites the windows show. The characters' tasks panel is the story's
+  // template (CharsTaskController::kTemplatePath).
   static engine::TemplateBuilder PreviewCameraTemplate();
-  static engine::TemplateBuilder CharTasksPanelTemplate();
   static void RegisterSprites(engine::World& world);
 
  private:

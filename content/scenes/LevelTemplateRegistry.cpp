@@ -120,6 +120,4 @@ void RegisterLevelTemplates(engine::World& world) {
   ItemWindowsBuilder::RegisterSprites(world);
   resources.RegisterTemplate(LevelTemplatePaths::kPreviewCamera,
                              ItemWindowsBuilder::PreviewCameraTemplate());
-  resources.RegisterTemplate(LevelTemplatePaths::kCharTasksPanel,
-                             ItemWindowsBuilder::CharTasksPanelTemplate());
 }

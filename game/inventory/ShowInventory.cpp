@@ -31,7 +31,7 @@
 #include "game/data/L10nTypes.h"
 #include "game/events/EventsServer.h"
 #include "game/events/EventsServerException.h"
-#include "game/inventory/CharsTaskController.h"
+#include "game/inventory/CharTasksPanel.h"
 #include "game/inventory/DragHandler.h"
 #include "game/inventory/InventoryFilter.h"
 #include "game/inventory/InventoryRows.h"
@@ -548,7 +548,7 @@ void ShowInventory::showCharTask(const std::string& charName) {
     return;
   }
   engine::GameObject* panel = world().Instantiate(*charTasksPrefab);
-  if (auto* tasks = panel->GetComponent<CharsTaskController>()) tasks->selectedChar = charName;
+  if (auto* tasks = panel->GetComponent<CharTasksPanel>()) tasks->SelectTarget(charName);
   panel->transform()->SetParent(transform(), false);
   panel->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
   panel->transform()->SetLocalPosition({kTasksPanelX, 0.0f, 0.0f});

@@ -27,6 +27,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/Animator.h"
@@ -35,7 +36,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/TextGraphic.h"
-#include "game/inventory/CharsTaskController.h"
+#include "game/inventory/CharTasksPanel.h"
 #include "game/inventory/InventoryFilter.h"
 #include "game/inventory/ItemWindowPaint.h"
 #include "game/inventory/ItemWindowsRouter.h"
@@ -108,6 +109,13 @@ class WindowsRouter : public engine::Behaviour,
     animations.push_back(std::to_string(item_id));
   }
   bool CheckOpened() const override { return inventory && inventory->activeInHierarchy(); }
+};
+
+// The characters' tasks panel of the tests: keeps the character it was told.
+class NotedTasksPanel : public engine::Behaviour, public CharTasksPanel {
+ public:
+  std::string selectedChar;
+  void SelectTarget(std::string charName) override { selectedChar = std::move(charName); }
 };
 
 // The no-money window of the tests: notes every mode it is opened in.
@@ -183,7 +191,7 @@ class ItemWindowsCanvas : public player_test::PlayerDataWorld, public Finger {
     });
     resources.RegisterTemplate("Test/CharsTaskPanel", [](engine::World& w, engine::GameObject* p) {
       engine::GameObject* panel = Box(w, "CharsTaskPanel", p, {600.0f, 800.0f});
-      panel->AddComponent<CharsTaskController>();
+      panel->AddComponent<NotedTasksPanel>();
       return panel;
     });
     Texts();

@@ -177,13 +177,14 @@ TEST_F(ShowInventoryFrameTest, TheTasksPanelIsMadeForOneCharacterAtATime) {
   const engine::Ref<engine::GameObject> first = inventory.window->charTasksEl;
   ASSERT_TRUE(first);
   EXPECT_EQ(first->parent(), inventory.object);
-  EXPECT_EQ(first->GetComponent<CharsTaskController>()->selectedChar, "trader");
+  EXPECT_EQ(first->GetComponent<inventory_test::NotedTasksPanel>()->selectedChar, "trader");
   ExpectNear(first->transform()->localPosition(), {-651.0f, 0.0f, 0.0f});
   inventory.window->showCharTask("doctor");
   world.Frames(1, kFrame);
   EXPECT_FALSE(first);
-  EXPECT_EQ(inventory.window->charTasksEl->GetComponent<CharsTaskController>()->selectedChar,
-            "doctor");
+  EXPECT_EQ(
+      inventory.window->charTasksEl->GetComponent<inventory_test::NotedTasksPanel>()->selectedChar,
+      "doctor");
   // Closing the window keeps the panel.
   Close(inventory);
   EXPECT_TRUE(inventory.window->charTasksEl);

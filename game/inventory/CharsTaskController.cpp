@@ -1,5 +1,0 @@
-#include "game/inventory/CharsTaskController.h"
-
-void CharsTaskController::Start() {
-  world().log().Info("CharsTaskController: tasks of '" + selectedChar + "'");
-}

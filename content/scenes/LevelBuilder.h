@@ -45,13 +45,19 @@ class LevelBuilder {
   // "GUI Layer", a canvas over the screen, with the HUD.
   Odin* Hud();
 
-  // A creature of the enemy side: tag and layer "Enemy".
-  CharacterManager* Enemy(const std::string& name, int enemyTypeID,
-                          const engine::Vector3& position);
+  // A creature of the enemy side: tag and layer "Enemy". Under `parent`, or
+  // at the root without one.
+  CharacterManager* Enemy(const std::string& name, int enemyTypeID, const engine::Vector3& position,
+                          engine::GameObject* parent = nullptr);
+  // An animal of the enemy side: tag "Animal", layer "Enemy", and a clip
+  // player with "Arm_cock|idle", "Arm_cock|Walk_fast", "Arm_cock|eat" and
+  // "Arm_cock|dead" (which ends with Died) in place of an animation controller.
+  CharacterManager* Animal(const std::string& name, int enemyTypeID,
+                           const engine::Vector3& position, engine::GameObject* parent = nullptr);
   // A character of the player's side: tag and layer "Character", its hit
   // points kept in its CharactersPermanentHP row (made with full hit points).
   CharacterManager* Friendly(const std::string& name, int enemyTypeID, int characterID,
-                             const engine::Vector3& position);
+                             const engine::Vector3& position, engine::GameObject* parent = nullptr);
   // A breakable wooden chest, ready (tag "Enemy") until its stored state says otherwise.
   CharacterManager* Chest(const std::string& name, int characterID, std::vector<int> prizes,
                           std::vector<int> openedBy, const engine::Vector3& position);
@@ -65,9 +71,11 @@ class LevelBuilder {
   static std::shared_ptr<const engine::AnimatorController> ChestController();
 
  private:
+  // Without a controller the character gets a clip player instead.
   CharacterManager* Character(const std::string& name, const char* tagAndLayer,
                               const engine::Vector3& position,
-                              std::shared_ptr<const engine::AnimatorController> controller);
+                              std::shared_ptr<const engine::AnimatorController> controller,
+                              engine::GameObject* parent);
   void TakeTypeRow(CharacterManager& character, int enemyTypeID);
   void KeepFriendlyHP(CharacterManager& character);
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include "content/scenes/CharacterTemplates.h"
 #include "content/scenes/InventoryTemplates.h"
 
 #include "engine/animation/Animator.h"
@@ -104,4 +105,6 @@ void RegisterLevelTemplates(engine::World& world) {
   resources.RegisterTemplate(LevelTemplatePaths::kItemMoneyPickup,
                              ItemCellTemplate(ItemCellKind::MoneyPickup));
   resources.RegisterTemplate(LevelTemplatePaths::kItemSlot, ItemSlotTemplate());
+  // The characters the level controller spawns.
+  RegisterCharacterTemplates(world);
 }

@@ -3,6 +3,7 @@
 // friendly trader, a wooden chest and a tree. The creatures wait for the
 // player's HeroEvent Ready.
 
+#include "content/scenes/CharacterTemplates.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/LevelBuilder.h"
 #include "engine/core/World.h"
@@ -28,12 +29,15 @@ void BuildSampleScene(engine::World& world, engine::Scene& scene) {
   (void)scene;
   LevelBuilder level(world);
   level.Ground("Ground", {0.0f, 0.0f, 0.0f}, 40.0f, 40.0f);
-  level.Wall("Wall", {0.0f, 0.0f, 10.0f}, {10.0f, 3.0f, 0.5f});
+  // Between the player's start in the north-west and the zombie: the zombie
+  // sees the player only once it comes out past the wall's east end.
+  level.Wall("Wall", {-4.0f, 0.0f, 10.0f}, {12.0f, 3.0f, 0.5f});
   level.LevelController();
   level.Windows();
   level.Hud();
 
   CharacterManager* zombie = level.Enemy("Zombie", kZombieType, {0.0f, 0.0f, 5.0f});
+  ZombieValues(*zombie);
   zombie->lootDrop.clear();
   auto food = std::make_shared<MetricsTypes::Inventory>();
   food->item_id = kCannedFood;

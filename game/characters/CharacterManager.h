@@ -50,6 +50,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Routine.h"
 #include "game/characters/BaseCharacterManager.h"
+#include "game/characters/SightCandidates.h"
 #include "game/events/HeroEvent.h"
 #include "game/events/RouteEvent.h"
 #include "game/events/WaypointEvent.h"
@@ -251,8 +252,8 @@ class CharacterManager : public BaseCharacterManager {
   bool ClearLine(const engine::Vector3& from, const engine::Vector3& to, std::uint32_t mask);
   // Chooses `enemyToAttack` for RotateToTheNearestEnemy.
   void ChooseNearestEnemy();
-  // The live objects of the hostile side's tag, in lookup order.
-  const std::vector<engine::GameObject*>& HostileCandidates();
+  // The live objects of the hostile side's tag, in lookup order, with their positions.
+  const std::vector<SightCandidates::Candidate>& HostileCandidates();
   // The character on `object` that may be fought: active, and no chest or tree.
   static CharacterManager* Fightable(const engine::GameObject& object);
   // The object the state machine's player checks read; none before the game start.
@@ -281,5 +282,4 @@ class CharacterManager : public BaseCharacterManager {
   // The speed a ghost's agent had before its charge doubled it.
   float speedBeforeCharge_ = 0;
   bool chargeSpeedTaken_ = false;
-  std::vector<engine::GameObject*> candidates_;
 };

@@ -8,12 +8,6 @@
 
 namespace {
 
-// Rows of the sample dictionary.
-constexpr int kZombieType = 1;
-constexpr int kWolfType = 2;
-constexpr int kTraderType = 3;
-constexpr int kTraderCharacter = 4;
-
 constexpr float kZombieSight = 10.0f;
 
 // The template's name: the part of its path after the folder.
@@ -22,7 +16,8 @@ std::string Pic(const char* path) {
 }
 
 engine::GameObject* Zombie(engine::World& world, engine::GameObject* parent, const char* path) {
-  CharacterManager* zombie = LevelBuilder(world).Enemy(Pic(path), kZombieType, {}, parent);
+  CharacterManager* zombie =
+      LevelBuilder(world).Enemy(Pic(path), SampleCharacterRows::kZombie, {}, parent);
   ZombieValues(*zombie);
   return zombie->gameObject();
 }
@@ -43,13 +38,14 @@ void RegisterCharacterTemplates(engine::World& world) {
   resources.RegisterTemplate(
       CharacterTemplatePaths::kWolf, [](engine::World& w, engine::GameObject* parent) {
         return LevelBuilder(w)
-            .Animal(Pic(CharacterTemplatePaths::kWolf), kWolfType, {}, parent)
+            .Animal(Pic(CharacterTemplatePaths::kWolf), SampleCharacterRows::kWolf, {}, parent)
             ->gameObject();
       });
-  resources.RegisterTemplate(CharacterTemplatePaths::kTrader, [](engine::World& w,
-                                                                 engine::GameObject* parent) {
-    return LevelBuilder(w)
-        .Friendly(Pic(CharacterTemplatePaths::kTrader), kTraderType, kTraderCharacter, {}, parent)
-        ->gameObject();
-  });
+  resources.RegisterTemplate(
+      CharacterTemplatePaths::kTrader, [](engine::World& w, engine::GameObject* parent) {
+        return LevelBuilder(w)
+            .Friendly(Pic(CharacterTemplatePaths::kTrader), SampleCharacterRows::kTrader,
+                      SampleCharacterRows::kTraderCharacter, {}, parent)
+            ->gameObject();
+      });
 }

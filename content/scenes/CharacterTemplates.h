@@ -25,6 +25,15 @@ struct CharacterTemplatePaths {
   static constexpr const char* kTrader = "Characters/trader";
 };
 
+// The EnemiesTypes rows of the sample dictionary the characters are made
+// from, and the trader's `characterID`.
+struct SampleCharacterRows {
+  static constexpr int kZombie = 1;
+  static constexpr int kWolf = 2;
+  static constexpr int kTrader = 3;
+  static constexpr int kTraderCharacter = 4;
+};
+
 // Registers the templates above (again: the same templates).
 void RegisterCharacterTemplates(engine::World& world);
 

@@ -18,6 +18,8 @@ void RegisterGameScenes(engine::World& world) {
   for (const std::string& name : LevelSceneNames()) {
     if (name == "SampleScene")
       world.scenes().Register(name, BuildSampleScene);
+    else if (name == "Street")
+      world.scenes().Register(name, BuildStreetScene);
     else
       world.scenes().Register(name, [](engine::World&, engine::Scene&) {});
   }

@@ -15,10 +15,12 @@ class Scene;
 // Registers every scene below, and the level templates the level scenes use.
 void RegisterGameScenes(engine::World& world);
 
-// The level scenes. "SampleScene" holds a small level (see SampleScene.cpp);
-// the others are still empty, but real scenes that load and unload.
+// The level scenes. "SampleScene" holds a small level with the base (see
+// SampleScene.cpp), "Street" the street beyond it (StreetScene.cpp);
+// "ContinueGame" is still empty, but a real scene that loads and unloads.
 const std::vector<std::string>& LevelSceneNames();
 
 void BuildGlobalsScene(engine::World& world, engine::Scene& scene);
 void BuildLoadingScene(engine::World& world, engine::Scene& scene);
 void BuildSampleScene(engine::World& world, engine::Scene& scene);
+void BuildStreetScene(engine::World& world, engine::Scene& scene);

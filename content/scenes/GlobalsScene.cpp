@@ -10,6 +10,7 @@
 #include "content/scenes/GameSetup.h"
 #include "content/scenes/LevelTemplateRegistry.h"
 #include "content/scenes/StoryTemplates.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/sql/SqliteDatabase.h"
@@ -115,7 +116,11 @@ void BuildGlobalsScene(engine::World& world, engine::Scene& scene) {
 
   engine::GameObject* audioObject = Manager(world, "SimpleAudioManager");
   audioObject->AddComponent<engine::AudioSource>();
-  global->SimpleAudioManager = audioObject->AddComponent<SimpleAudioManager>();
+  auto* audio = audioObject->AddComponent<SimpleAudioManager>();
+  // The sounds of the level furniture: the doors and the money on the ground.
+  for (const char* sound : {"door", "get-coins"})
+    audio->audioClips.push_back(engine::AudioClip::Make(sound, 0.5f));
+  global->SimpleAudioManager = audio;
 
   auto* http = Manager(world, "HTTPClient")->AddComponent<HTTPClient>();
   http->host = setup.serverUrl;

@@ -5,25 +5,40 @@
 #include "content/scenes/LevelTemplateRegistry.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/character/ThirdPersonCamera.h"
+#include "engine/character/ThirdPersonController.h"
+#include "engine/character/ThirdPersonInput.h"
 #include "engine/core/World.h"
+#include "engine/flocking/FlockScare.h"
+#include "engine/flocking/LandingSpotController.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshArea.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/OutlineHighlight.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextLabel3D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/characters/CharacterManager.h"
 #include "game/characters/HitAnimatorStateMachineBehaviour.h"
 #include "game/characters/PamroskStateMachineBehaviour.h"
+#include "game/characters/PlayerManager.h"
 #include "game/core/G.h"
 #include "game/core/Global.h"
 #include "game/data/DataManager.h"
 #include "game/data/DictTypes.h"
 #include "game/data/MetricsTypes.h"
 #include "game/hud/Odin.h"
+#include "game/hud/PlayerStatusGUI.h"
+#include "game/levels/BridgeManager.h"
+#include "game/levels/CollectableMoneyHandler.h"
+#include "game/levels/DoorHandler.h"
 #include "game/levels/GameManager.h"
 #include "game/windows/WindowProcessor.h"
 
@@ -167,6 +182,11 @@ GameManager* LevelBuilder::LevelController() {
   level->lowHPPrefab = Level(world_, LevelTemplatePaths::kLowHP);
   level->collectableMoney = Level(world_, LevelTemplatePaths::kCollectableMoney);
   level->goreExplosionPrefab = Level(world_, LevelTemplatePaths::kGoreExplosion);
+  level->muzzlePrefab = Level(world_, LevelTemplatePaths::kMuzzle);
+  level->bulletShellPrefab = Level(world_, LevelTemplatePaths::kBulletShell);
+  level->levelUpPrefab = Level(world_, LevelTemplatePaths::kLevelUp);
+  level->grenadeExplosionPrefab = Level(world_, LevelTemplatePaths::kGrenadeExplosion);
+  level->grenadeExplosionHitPrefab = Level(world_, LevelTemplatePaths::kGrenadeExplosionHit);
   return level;
 }
 
@@ -180,7 +200,20 @@ WindowProcessor* LevelBuilder::Windows() {
 }
 
 Odin* LevelBuilder::Hud() {
-  return ScreenCanvas(world_, MapPins::kHudObject)->AddComponent<Odin>();
+  engine::GameObject* hud = ScreenCanvas(world_, MapPins::kHudObject);
+  world_.CreateObject<engine::RectTransform>("Profile", hud)->AddComponent<PlayerStatusGUI>();
+  return hud->AddComponent<Odin>();
+}
+
+engine::GameObject* LevelBuilder::LandingSpots(const engine::Vector3& position, int spots) {
+  engine::GameObject* holder = world_.CreateObject(PlayerManager::kLandingSpots);
+  holder->transform()->SetPosition(position);
+  for (int i = 0; i < spots; ++i) {
+    engine::GameObject* spot = world_.CreateObject("Spot" + std::to_string(i + 1), holder);
+    spot->transform()->SetLocalPosition({static_cast<float>(i), 0.0f, 0.0f});
+  }
+  holder->AddComponent<engine::LandingSpotController>();
+  return holder;
 }
 
 CharacterManager* LevelBuilder::Character(
@@ -327,6 +360,55 @@ CharacterManager* LevelBuilder::Tree(const std::string& name, std::vector<int> p
   return manager;
 }
 
+BaseGateHandler* LevelBuilder::Gate(const std::string& name, BaseGateHandler::GateType type,
+                                    int baseID, const engine::Vector3& position, float width) {
+  constexpr float kHeight = 3.0f;
+  engine::GameObject* gate = world_.CreateObject(name);
+  gate->transform()->SetPosition(position + engine::kUp * (kHeight * 0.5f));
+  gate->AddComponent<engine::BoxCollider>()->SetSize({width, kHeight, 0.5f});
+  for (const char* effect : {"GatewayEffect", "GatewayEffect2"})
+    world_.CreateObject(effect, gate)->AddComponent<engine::ParticleSystem>();
+  auto* handler = gate->AddComponent<BaseGateHandler>();
+  handler->gateType = type;
+  handler->baseID = baseID;
+  return handler;
+}
+
+DoorHandler* LevelBuilder::Door(const std::string& name, const engine::Vector3& position,
+                                float width) {
+  constexpr float kHeight = 2.2f;
+  engine::GameObject* door = world_.CreateObject(name);
+  // Not in the way of sight lines and shots.
+  door->SetLayer(std::string_view("Waypoints"));
+  door->transform()->SetPosition(position + engine::kUp * (kHeight * 0.5f));
+  auto* trigger = door->AddComponent<engine::BoxCollider>();
+  trigger->SetSize({width, kHeight, 0.5f});
+  trigger->SetIsTrigger(true);
+  return door->AddComponent<DoorHandler>();
+}
+
+BridgeManager* LevelBuilder::Bridge(const std::string& name, const engine::Vector3& position,
+                                    std::vector<BridgeComponents> materials) {
+  engine::GameObject* bridge = world_.CreateObject(name);
+  bridge->SetTag(BridgeManager::kTag);
+  bridge->transform()->SetPosition(position);
+  bridge->AddComponent<engine::MeshRenderer>();
+  bridge->AddComponent<engine::OutlineHighlight>();
+  world_.CreateObject("Completed", bridge)->AddComponent<engine::MeshRenderer>();
+  auto* manager = bridge->AddComponent<BridgeManager>();
+  *manager->bridgeComponents = std::move(materials);
+  return manager;
+}
+
+CollectableMoneyHandler* LevelBuilder::Money(const engine::Vector3& position, int amount) {
+  auto money = Level(world_, LevelTemplatePaths::kCollectableMoney);
+  if (!money) return nullptr;
+  auto* handler = world_.Instantiate(*money, position, engine::IdentityRotation())
+                      ->GetComponent<CollectableMoneyHandler>();
+  handler->moneyAmount = amount;
+  return handler;
+}
+
 std::shared_ptr<const engine::AnimatorController> LevelBuilder::CreatureController() {
   static const std::shared_ptr<const engine::AnimatorController> controller = NpcRig("Creature");
   return controller;
@@ -345,6 +427,157 @@ std::shared_ptr<const engine::AnimatorController> LevelBuilder::ChestController(
     return OneLayer("Chest",
                     {{"SpeedMultiplier", engine::AnimatorParameterType::Float, 1, 0, false}},
                     {State("Idle", 1.0f, true), opening});
+  }();
+  return controller;
+}
+
+// ---- the player
+
+engine::GameObject* LevelBuilder::Player(GameManager& level, const std::string& startName,
+                                         const engine::Vector3& position, float yaw) {
+  const engine::Quaternion facing = engine::AngleAxis(yaw, engine::kUp);
+  world_.CreateObject(startName)->transform()->SetPositionAndRotation(position, facing);
+  level.player = Level(world_, LevelTemplatePaths::kPlayer);
+  if (!level.player) return nullptr;
+  engine::GameObject* root = world_.Instantiate(*level.player, position, facing);
+  if (auto* rig = root->GetComponentInChildren<engine::ThirdPersonCamera>(true)) rig->yaw = yaw;
+  level.playerInstanceMain = root->Find("PlayerMain");
+  return level.playerInstanceMain.get();
+}
+
+engine::GameObject* LevelBuilder::ModelGroup(engine::GameObject* body, const char* tag,
+                                             std::initializer_list<const char*> models) {
+  engine::GameObject* group = world_.CreateObject(tag, body);
+  group->SetTag(tag);
+  for (const char* model : models) world_.CreateObject(model, group);
+  return group;
+}
+
+void LevelBuilder::Weapons(engine::GameObject* hand) {
+  struct Model {
+    const char* pic;
+    engine::Vector3 size;
+  };
+  // The weapons of the sample dictionary, held along the hand's forward axis.
+  for (const Model& model :
+       {Model{"knife", {0.04f, 0.04f, 0.3f}}, Model{"axe", {0.1f, 0.3f, 0.6f}},
+        Model{"pistol", {0.05f, 0.15f, 0.25f}}, Model{"rifle", {0.08f, 0.2f, 0.9f}},
+        Model{"grenade", {0.1f, 0.1f, 0.1f}}}) {
+    engine::GameObject* weapon = world_.CreateObject(model.pic, hand);
+    auto* shape = weapon->AddComponent<engine::BoxCollider>();
+    shape->SetSize(model.size);
+    shape->SetEnabled(false);
+    engine::GameObject* muzzle = world_.CreateObject(PlayerManager::kMuzzlePointTag, weapon);
+    muzzle->SetTag(PlayerManager::kMuzzlePointTag);
+    muzzle->transform()->SetLocalPosition({0.0f, 0.0f, model.size.z * 0.5f});
+  }
+}
+
+engine::GameObject* LevelBuilder::PlayerTemplate(engine::GameObject* parent) {
+  engine::GameObject* root = world_.CreateObject("Player", parent);
+  engine::GameObject* body = world_.CreateObject("PlayerMain", root);
+  body->SetTag(PlayerManager::kPlayerTag);
+  body->SetLayer(std::string_view(PlayerManager::kPlayerTag));
+  auto* capsule = body->AddComponent<engine::CapsuleCollider>();
+  capsule->SetRadius(0.4f);
+  capsule->SetHeight(1.8f);
+  capsule->SetCenter({0.0f, 0.9f, 0.0f});
+  // Moved by the controller over the ground, which it snaps to.
+  body->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+  body->AddComponent<engine::Animator>()->SetController(PlayerController());
+  body->AddComponent<engine::ThirdPersonInput>();
+  body->AddComponent<engine::ThirdPersonController>();
+  body->AddComponent<engine::FlockScare>();
+  body->AddComponent<engine::OutlineHighlight>();
+
+  ModelGroup(body, "Boots", {"boots"});
+  ModelGroup(body, "Hat", {"helmet"});
+  ModelGroup(body, "Armor", {"body_armour"});
+  ModelGroup(body, "Mask", {"gas_mask"});
+  ModelGroup(body, "Backpack", {"small_bag"});
+  engine::GameObject* hand = ModelGroup(body, "RightHand", {});
+  hand->transform()->SetLocalPosition({0.3f, 1.2f, 0.5f});
+  Weapons(hand);
+  engine::GameObject* fist = world_.CreateObject("LeftHand", body);
+  fist->SetTag(PlayerManager::kPunchColliderTag);
+  fist->SetLayer(std::string_view(PlayerManager::kPlayerTag));
+  fist->transform()->SetLocalPosition({-0.3f, 1.2f, 0.5f});
+  auto* punch = fist->AddComponent<engine::SphereCollider>();
+  punch->SetRadius(0.15f);
+  punch->SetIsTrigger(true);
+
+  auto* manager = body->AddComponent<PlayerManager>();
+  manager->damagePrefab = Level(world_, LevelTemplatePaths::kDamageNumber);
+  manager->bloodPrefab = Level(world_, LevelTemplatePaths::kBlood);
+
+  engine::GameObject* eye = world_.CreateObject("ThirdPersonCamera", root);
+  eye->SetTag(std::string(engine::Camera::kMainCameraTag));
+  eye->AddComponent<engine::ThirdPersonCamera>();
+  eye->AddComponent<engine::Camera>();
+  eye->AddComponent<engine::AudioListener>();
+  return root;
+}
+
+std::shared_ptr<const engine::AnimatorController> LevelBuilder::PlayerController() {
+  static const std::shared_ptr<const engine::AnimatorController> controller = [] {
+    auto made = std::make_shared<engine::AnimatorController>();
+    made->name = "Player";
+    for (const char* flag : {"RifleEquipped", "PistolEquipped", "IsStrafing", "isFiring"})
+      made->parameters.push_back({flag, engine::AnimatorParameterType::Bool, 0, 0, false});
+    auto hook = std::make_shared<HitAnimatorStateMachineBehaviour>();
+    auto back = [](engine::AnimatorLayer& layer, const std::string& from, const char* to) {
+      layer.transitions.push_back({from, to, {}, true, 1.0f, 0.1f});
+    };
+
+    engine::AnimatorLayer body;
+    body.name = "Base Layer";
+    body.defaultState = "Idle";
+    body.states.push_back(State("Idle", 2.0f, true));
+    body.states.push_back(State(
+        "Walk", 1.0f, true, {{0.25f, "FootstepNoise", {}, {}}, {0.75f, "FootstepNoise", {}, {}}}));
+    for (const char* swing :
+         {"Hook", "Knife", "Axe", "Chest", "Hit360", "Rifle Melee1", "Rifle Melee2"}) {
+      body.states.push_back(
+          State(swing, 0.8f, false,
+                {{0.5f, "MeleeAttackDamage", {}, {}}, {0.95f, "MeleeAttackEnded", {}, {}}}));
+      back(body, swing, "Idle");
+    }
+    body.states.push_back(State("Throwing", 1.0f, false,
+                                {{0.5f, "Throwing", {}, {}}, {0.95f, "MeleeAttackEnded", {}, {}}}));
+    back(body, "Throwing", "Idle");
+    body.states.push_back(State("Level Up", 5.0f, false));
+    back(body, "Level Up", "Idle");
+    for (const char* reaction : {"Hit1", "Hit2", "Hit3", "Hit4", "Back Hit"}) {
+      body.states.push_back(State(reaction, 0.6f, false));
+      back(body, reaction, "Idle");
+    }
+    body.states.push_back(State("Die", 1.5f, false));
+
+    engine::AnimatorLayer arms;
+    arms.name = "Arms";
+    arms.defaultState = "Empty";
+    arms.states.push_back(State("Empty", 1.0f, true));
+    for (const char* shot : {"Pistol", "Pistol Powerful"}) {
+      arms.states.push_back(State(shot, 0.3f, false));
+      back(arms, shot, "Empty");
+    }
+    arms.states.push_back(State("Rifle", 0.4f, true));
+    using Mode = engine::AnimatorConditionMode;
+    arms.transitions.push_back(
+        {"Empty", "Rifle", {{Mode::If, "isFiring", 0}, {Mode::If, "RifleEquipped", 0}}, false});
+    arms.transitions.push_back({"Rifle", "Empty", {{Mode::IfNot, "isFiring", 0}}, false});
+    // The shotgun's shot plays once.
+    arms.transitions.push_back({"Rifle", "Empty", {{Mode::IfNot, "RifleEquipped", 0}}, true});
+    for (const char* reload : {"Rifle Reload", "Pistol Reload"}) {
+      arms.states.push_back(State(reload, 1.5f, false));
+      back(arms, reload, "Empty");
+    }
+
+    for (engine::AnimatorLayer* layer : {&body, &arms})
+      for (engine::AnimatorState& state : layer->states) state.behaviours.push_back(hook);
+    made->layers.push_back(std::move(body));
+    made->layers.push_back(std::move(arms));
+    return made;
   }();
   return controller;
 }

@@ -3,25 +3,46 @@
 // LevelBuilder: what the builders of the level scenes make their scenes of,
 // with the fields a scene editor would set: walkable ground and walls (the
 // navigation mesh is built from them), the level controller with the level
-// templates, the window router, the HUD, and the characters, chests and trees
+// templates, the window router, the HUD, the birds' landing spots, the
+// player placed at its start object, and the characters, chests and trees
 // with their colliders, bodies, agents, animation controllers and tuning. A
 // creature's hit points, attack, experience and money come from its
-// EnemiesTypes row when the dictionary is open. New kinds of level furniture
-// belong here, so every level scene is built the same way.
+// EnemiesTypes row when the dictionary is open. The furniture: the gates of a
+// base, doors, restorable bridges and money on the ground. New kinds of level
+// furniture belong here, so every level scene is built the same way.
+//
+// The player template is built here too (the template registry registers
+// it): a root "Player" holding the body "PlayerMain" and, next to it, the
+// camera object "ThirdPersonCamera". The body (tag and layer "Player")
+// carries a capsule, a kinematic body that the movement controller moves over
+// the ground, the animator, the input handler and the controller, the bird
+// scarer, an outline and PlayerManager. Under it: the model groups tagged
+// "Boots", "Hat", "Armor", "Mask", "Backpack" and "RightHand", one model per
+// item named after the item's Equipment pic (each weapon with a
+// "MuzzlePoint" child and a collision shape that is off until the weapon is
+// thrown), and the punch collision object "LeftHand" tagged
+// "PlayerPunchCollider". The camera object is tagged "MainCamera" and carries
+// the camera rig, the camera and the audio listener.
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Math.h"
+#include "game/events/BridgeComponents.h"
+#include "game/levels/BaseGateHandler.h"
 
 namespace engine {
 class GameObject;
 class World;
 }  // namespace engine
 
+class BridgeManager;
 class CharacterManager;
+class CollectableMoneyHandler;
+class DoorHandler;
 class GameManager;
 class Odin;
 class WindowProcessor;
@@ -42,8 +63,19 @@ class LevelBuilder {
   // "Windows", a canvas over the screen, with the window router and its
   // inactive "InventoryWindow".
   WindowProcessor* Windows();
-  // "GUI Layer", a canvas over the screen, with the HUD.
+  // "GUI Layer", a canvas over the screen, with the HUD, and under it
+  // "Profile" with the vitals panel.
   Odin* Hud();
+  // "Landing Spots": a flock's landing-spot controller with `spots` spots in a
+  // row along x from `position`, a unit apart.
+  engine::GameObject* LandingSpots(const engine::Vector3& position, int spots);
+  // The start object `startName` at `position`, facing `yaw` degrees, and the
+  // player template placed there, its camera rig looking the same way; the
+  // level controller gets the template and the body. Returns the body.
+  engine::GameObject* Player(GameManager& level, const std::string& startName,
+                             const engine::Vector3& position, float yaw);
+  // The player template under `parent` (or as a root).
+  engine::GameObject* PlayerTemplate(engine::GameObject* parent);
 
   // A creature of the enemy side: tag and layer "Enemy". Under `parent`, or
   // at the root without one.
@@ -65,10 +97,32 @@ class LevelBuilder {
   CharacterManager* Tree(const std::string& name, std::vector<int> prizes,
                          const engine::Vector3& position);
 
+  // A gate of the base `baseID` standing across the way at `position`, facing
+  // along z: a box `width` wide and 3 m high with its effects "GatewayEffect"
+  // and "GatewayEffect2". The Base gate makes itself a trigger.
+  BaseGateHandler* Gate(const std::string& name, BaseGateHandler::GateType type, int baseID,
+                        const engine::Vector3& position, float width);
+  // A door's trigger, `width` wide and 2.2 m high, standing at `position`.
+  DoorHandler* Door(const std::string& name, const engine::Vector3& position, float width);
+  // A broken bridge tagged "Bridge": its renderer, its outline, the hidden
+  // child "Completed", and the two materials it needs.
+  BridgeManager* Bridge(const std::string& name, const engine::Vector3& position,
+                        std::vector<BridgeComponents> materials);
+  // Money on the ground: the level's money template holding `amount`.
+  CollectableMoneyHandler* Money(const engine::Vector3& position, int amount);
+
   // The animation controllers of the creatures, the friendlies and the chests.
   static std::shared_ptr<const engine::AnimatorController> CreatureController();
   static std::shared_ptr<const engine::AnimatorController> FriendlyController();
   static std::shared_ptr<const engine::AnimatorController> ChestController();
+  // The player's body. Layer 0 holds the moves of the whole body: the swings
+  // (each landing with MeleeAttackDamage and ending with MeleeAttackEnded),
+  // the throw (Throwing, then MeleeAttackEnded), the footsteps of the walk,
+  // the level-up, the hit reactions and the death. Layer 1 holds the shots
+  // and reloads of the arms; the held rifle fires while "isFiring" and
+  // "RifleEquipped" are on. Every state carries the hit hook, which frees
+  // the next attack when a reload ends and the player when a hit reaction does.
+  static std::shared_ptr<const engine::AnimatorController> PlayerController();
 
  private:
   // Without a controller the character gets a clip player instead.
@@ -78,6 +132,10 @@ class LevelBuilder {
                               engine::GameObject* parent);
   void TakeTypeRow(CharacterManager& character, int enemyTypeID);
   void KeepFriendlyHP(CharacterManager& character);
+  // A group of models under the body, tagged `tag`, one child per name.
+  engine::GameObject* ModelGroup(engine::GameObject* body, const char* tag,
+                                 std::initializer_list<const char*> models);
+  void Weapons(engine::GameObject* hand);
 
   engine::World& world_;
 };

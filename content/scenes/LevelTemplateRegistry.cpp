@@ -2,9 +2,10 @@
 
 #include <memory>
 #include <string>
+
 #include "content/scenes/CharacterTemplates.h"
 #include "content/scenes/InventoryTemplates.h"
-
+#include "content/scenes/LevelBuilder.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/World.h"
@@ -69,6 +70,17 @@ void RegisterLevelTemplates(engine::World& world) {
   resources.RegisterTemplate(LevelTemplatePaths::kBlood, Effect("Blood", 1.5f));
   resources.RegisterTemplate(LevelTemplatePaths::kGoreExplosion, Effect("GoreExplosion", 3.0f));
   resources.RegisterTemplate(LevelTemplatePaths::kImpact, Effect("Impact", 1.0f));
+  resources.RegisterTemplate(LevelTemplatePaths::kMuzzle, Effect("Muzzle", 0.1f));
+  resources.RegisterTemplate(LevelTemplatePaths::kBulletShell, Effect("BulletShell", 2.0f));
+  resources.RegisterTemplate(LevelTemplatePaths::kLevelUp, Effect("LevelUp", 3.0f));
+  resources.RegisterTemplate(LevelTemplatePaths::kGrenadeExplosion,
+                             Effect("GrenadeExplosion", 2.0f));
+  resources.RegisterTemplate(LevelTemplatePaths::kGrenadeExplosionHit,
+                             Effect("GrenadeExplosionHit", 1.0f));
+  resources.RegisterTemplate(LevelTemplatePaths::kPlayer,
+                             [](engine::World& w, engine::GameObject* parent) {
+                               return LevelBuilder(w).PlayerTemplate(parent);
+                             });
   resources.RegisterTemplate(LevelTemplatePaths::kLowHP,
                              [](engine::World& w, engine::GameObject* parent) {
                                engine::GameObject* marker = w.CreateObject("LowHP", parent);

@@ -2,12 +2,14 @@
 
 // The object templates of the level scenes, by resource path: the effects and
 // pickups that characters create (damage number, blood, gore, the marker over
-// a friendly that is down, money on the ground, a shot's impact) and the
-// shots themselves; the item grids' cells and slots (InventoryTemplates), which
-// the start-up scene hands to the item factory, with the sprites they show.
-// RegisterLevelTemplates adds them to a world's resources; the level scenes
-// hand them to their level controller and characters by these paths. New
-// level templates belong here, so there is one registry.
+// a friendly that is down, money on the ground, a shot's impact, its muzzle
+// flash and shell, the level-up effect, a grenade's blast and hit), the shots
+// themselves and the player (built by LevelBuilder); the item grids' cells
+// and slots (InventoryTemplates), which the start-up scene hands to the item
+// factory, with the sprites they show. RegisterLevelTemplates adds them to a
+// world's resources; the level scenes hand them to their level controller
+// and characters by these paths. New level templates belong here, so there
+// is one registry.
 
 namespace engine {
 class World;
@@ -21,6 +23,12 @@ struct LevelTemplatePaths {
   static constexpr const char* kImpact = "Effects/Impact";
   static constexpr const char* kCollectableMoney = "Level/CollectableMoney";
   static constexpr const char* kBullet = "Weapons/Bullet";
+  static constexpr const char* kMuzzle = "Effects/Muzzle";
+  static constexpr const char* kBulletShell = "Effects/BulletShell";
+  static constexpr const char* kLevelUp = "Effects/LevelUp";
+  static constexpr const char* kGrenadeExplosion = "Effects/GrenadeExplosion";
+  static constexpr const char* kGrenadeExplosionHit = "Effects/GrenadeExplosionHit";
+  static constexpr const char* kPlayer = "Player/Player";
   static constexpr const char* kItem = "Inventory/Item";
   static constexpr const char* kItemPickup = "Inventory/ItemPickup";
   static constexpr const char* kItemMoneyPickup = "Inventory/ItemMoneyPickup";

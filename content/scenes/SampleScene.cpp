@@ -1,13 +1,22 @@
 // "SampleScene", a new game's first scene: ground with a navigation mesh and a
-// wall, the level controller, the window router and the HUD, a zombie, a
-// friendly trader, a wooden chest and a tree. The creatures wait for the
-// player's HeroEvent Ready.
+// wall, and south of it an open field; the level controller, the window
+// router and the HUD; a zombie, a friendly trader, a wooden chest and a tree;
+// birds' landing spots; and the player at "StartPoint", facing south toward
+// the field. The creatures wait for the player's HeroEvent Ready, which its
+// body raises a second after the scene comes.
+//
+// Base 1 is fenced off from the field to the south: the way out passes its
+// Base gate, then its Raid gate. Inside stand the door of the base's house
+// and a broken bridge that wants planks and nails.
+
+#include <string>
 
 #include "content/scenes/CharacterTemplates.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/LevelBuilder.h"
 #include "engine/core/World.h"
 #include "game/characters/CharacterManager.h"
+#include "game/levels/GameManager.h"
 
 namespace {
 
@@ -16,12 +25,27 @@ constexpr int kAxe = 2;
 constexpr int kCannedFood = 4;
 constexpr int kBandage = 5;
 constexpr int kPlank = 6;
+constexpr int kNails = 7;
 
 // Rows of the sample dictionary.
-constexpr int kZombieType = 1;
-constexpr int kTraderType = 3;
-constexpr int kTraderCharacter = 4;
 constexpr int kWoodenChest = 1;
+constexpr int kBase = 1;
+
+// Where the base's gates stand across the way out (west of the middle, where
+// the path from the start runs south), and how wide the way is.
+constexpr float kWayX = -12.0f;
+constexpr float kWayWidth = 4.0f;
+constexpr float kBaseGateZ = -16.0f;
+constexpr float kRaidGateZ = -19.0f;
+
+// A fence across the ground at `z`, from one edge to the other, open where the way runs.
+void Fence(LevelBuilder& level, const std::string& name, float z) {
+  constexpr float kEdge = 20.0f;
+  const float west = kWayX - kWayWidth * 0.5f;
+  const float east = kWayX + kWayWidth * 0.5f;
+  level.Wall(name + "West", {(west - kEdge) * 0.5f, 0.0f, z}, {west + kEdge, 3.0f, 0.5f});
+  level.Wall(name + "East", {(east + kEdge) * 0.5f, 0.0f, z}, {kEdge - east, 3.0f, 0.5f});
+}
 
 }  // namespace
 
@@ -29,14 +53,18 @@ void BuildSampleScene(engine::World& world, engine::Scene& scene) {
   (void)scene;
   LevelBuilder level(world);
   level.Ground("Ground", {0.0f, 0.0f, 0.0f}, 40.0f, 40.0f);
-  // Between the player's start in the north-west and the zombie: the zombie
-  // sees the player only once it comes out past the wall's east end.
+  level.Ground("Field", {0.0f, 0.0f, -40.0f}, 40.0f, 40.0f);
+  // Between "StartPoint" in the north-west and the zombie: the zombie sees
+  // the player only once it comes out past the wall's east end.
   level.Wall("Wall", {-4.0f, 0.0f, 10.0f}, {12.0f, 3.0f, 0.5f});
-  level.LevelController();
+  GameManager* controller = level.LevelController();
   level.Windows();
   level.Hud();
+  level.LandingSpots({-14.0f, 0.0f, -12.0f}, 4);
+  level.Player(*controller, "StartPoint", {-12.0f, 0.0f, 12.0f}, 180.0f);
 
-  CharacterManager* zombie = level.Enemy("Zombie", kZombieType, {0.0f, 0.0f, 5.0f});
+  CharacterManager* zombie =
+      level.Enemy("Zombie", SampleCharacterRows::kZombie, {0.0f, 0.0f, 5.0f});
   ZombieValues(*zombie);
   zombie->lootDrop.clear();
   auto food = std::make_shared<MetricsTypes::Inventory>();
@@ -44,7 +72,18 @@ void BuildSampleScene(engine::World& world, engine::Scene& scene) {
   food->count = "1";
   zombie->lootDrop.push_back(food);
 
-  level.Friendly("Trader", kTraderType, kTraderCharacter, {-5.0f, 0.0f, -2.0f});
+  level.Friendly("Trader", SampleCharacterRows::kTrader, SampleCharacterRows::kTraderCharacter,
+                 {-5.0f, 0.0f, -2.0f});
   level.Chest("WoodenChest", kWoodenChest, {kCannedFood, kBandage}, {kAxe}, {5.0f, 0.0f, 0.0f});
   level.Tree("Tree", {kPlank}, {7.0f, 0.0f, 5.0f});
+
+  Fence(level, "BaseFence", kBaseGateZ);
+  Fence(level, "RaidFence", kRaidGateZ);
+  level.Gate("BaseGate", BaseGateHandler::GateType::Base, kBase, {kWayX, 0.0f, kBaseGateZ},
+             kWayWidth);
+  level.Gate("RaidGate", BaseGateHandler::GateType::Raid, kBase, {kWayX, 0.0f, kRaidGateZ},
+             kWayWidth);
+  level.Door("HouseDoor", {-8.0f, 0.0f, 4.0f}, 1.2f);
+  level.Bridge("Bridge", {8.0f, 0.0f, -6.0f},
+               {{.itemID = kPlank, .amount = 5}, {.itemID = kNails, .amount = 10}});
 }

@@ -14,6 +14,12 @@ void Collider::SetIsTrigger(bool trigger) {
   if (handle_ != kNoBody) Physics::Of(world()).ColliderChanged(*this);
 }
 
+void Collider::SetReportsKinematicContacts(bool report) {
+  if (kinematicContacts_ == report) return;
+  kinematicContacts_ = report;
+  if (handle_ != kNoBody) Physics::Of(world()).ColliderChanged(*this);
+}
+
 ShapeDesc Collider::Describe() const {
   ShapeDesc shape = localShape();
   shape.scale = transform()->lossyScale();

@@ -23,6 +23,11 @@ class Collider : public Behaviour {
 
   bool isTrigger() const { return isTrigger_; }
   void SetIsTrigger(bool trigger);
+  // A solid collider without a dynamic body normally reports collisions with
+  // dynamic bodies only; with this set it also reports the kinematic bodies
+  // that move into it (a gate that a body moved by its transform touches).
+  bool reportsKinematicContacts() const { return kinematicContacts_; }
+  void SetReportsKinematicContacts(bool report);
 
   // The collider's box in world space, from its object's current transform.
   PhysicsBounds bounds() const;
@@ -42,7 +47,10 @@ class Collider : public Behaviour {
  protected:
   Collider() = default;
   // Copies take part on their own once created.
-  Collider(const Collider& other) : Behaviour(other), isTrigger_(other.isTrigger_) {}
+  Collider(const Collider& other)
+      : Behaviour(other),
+        isTrigger_(other.isTrigger_),
+        kinematicContacts_(other.kinematicContacts_) {}
   // Shape without the object's scale; the kinds fill it in.
   virtual ShapeDesc localShape() const = 0;
   // The kinds call this after changing their dimensions.
@@ -51,6 +59,7 @@ class Collider : public Behaviour {
  private:
   friend class Physics;
   bool isTrigger_ = false;
+  bool kinematicContacts_ = false;
   BodyHandle handle_ = kNoBody;
 };
 

@@ -44,6 +44,7 @@ void Physics::Enable(Collider& collider) {
   shape.scale = entry.scale;
   BodyHandle handle =
       backend_.Add(shape, entry.position, entry.rotation, entry.layer, collider.isTrigger());
+  if (collider.reportsKinematicContacts()) backend_.SetKinematicContacts(handle, true);
   collider.handle_ = handle;
   entry.handle = handle;
   std::uint32_t index = BodyIndex(handle);
@@ -73,6 +74,7 @@ void Physics::ShapeChanged(Collider& collider) {
 void Physics::ColliderChanged(Collider& collider) {
   if (collider.handle_ == kNoBody) return;
   backend_.SetTrigger(collider.handle_, collider.isTrigger());
+  backend_.SetKinematicContacts(collider.handle_, collider.reportsKinematicContacts());
 }
 
 void Physics::BodyChanged(Rigidbody& body) {

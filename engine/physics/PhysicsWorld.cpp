@@ -18,10 +18,14 @@ namespace {
 
 // Broadphase groups. Each pair of groups either can produce a report or is
 // never looked at, so walls resting on the ground cost nothing per step.
-constexpr int kGroupSolid = 1;        // solid collider without a dynamic body
+constexpr int kGroupSolid = 1;        // solid collider without a body
 constexpr int kGroupTrigger = 2;      // trigger without a body
 constexpr int kGroupTriggerBody = 4;  // trigger with a body
 constexpr int kGroupDynamic = 8;      // solid collider of a dynamic body
+constexpr int kGroupKinematic = 16;   // solid collider of a kinematic body
+// Solid collider without a dynamic body that also collides with kinematic ones.
+constexpr int kGroupKinematicContacts = 32;
+constexpr int kGroupsSolid = kGroupSolid | kGroupKinematic | kGroupKinematicContacts;
 
 // A new pair starts touching at this separation; a pair already touching
 // stays so while Bullet keeps a contact point for it.
@@ -120,6 +124,7 @@ struct Body {
   BodyMotion motion = BodyMotion::None;
   float mass = 1.0f;
   bool gravity = true;
+  bool kinematicContacts = false;
   // Woken by a change of ours since the last step (see Step).
   bool stirred = false;
   // Placed since the last step (see Impl::WakePlacedTouching).
@@ -129,17 +134,30 @@ struct Body {
 
   int Group() const {
     if (trigger) return motion == BodyMotion::None ? kGroupTrigger : kGroupTriggerBody;
-    return motion == BodyMotion::Dynamic ? kGroupDynamic : kGroupSolid;
+    if (motion == BodyMotion::Dynamic) return kGroupDynamic;
+    if (kinematicContacts) return kGroupKinematicContacts;
+    return motion == BodyMotion::Kinematic ? kGroupKinematic : kGroupSolid;
   }
   int Mask() const {
+    constexpr int reported = kGroupTrigger | kGroupTriggerBody | kGroupDynamic;
     switch (Group()) {
       case kGroupSolid:
-        return kGroupTrigger | kGroupTriggerBody | kGroupDynamic;
+        return reported;
+      case kGroupKinematic:
+        return reported | kGroupKinematicContacts;
+      case kGroupKinematicContacts:
+        return reported | kGroupKinematic;
       case kGroupTrigger:
-        return kGroupSolid | kGroupTriggerBody | kGroupDynamic;
+        return kGroupsSolid | kGroupTriggerBody | kGroupDynamic;
       default:
-        return kGroupSolid | kGroupTrigger | kGroupTriggerBody | kGroupDynamic;
+        return kGroupsSolid | reported;
     }
+  }
+  // Whether two solids touching make a collision pair.
+  bool CollidesWith(const Body& other) const {
+    if (motion == BodyMotion::Dynamic || other.motion == BodyMotion::Dynamic) return true;
+    return (kinematicContacts && other.motion == BodyMotion::Kinematic) ||
+           (other.kinematicContacts && motion == BodyMotion::Kinematic);
   }
 
   btTransform ColliderTransform() const {
@@ -625,7 +643,7 @@ struct PhysicsWorld::Impl {
           continue;
         pair.kind = PairKind::Trigger;
       } else {
-        if (b0->motion != BodyMotion::Dynamic && b1->motion != BodyMotion::Dynamic) continue;
+        if (!b0->CollidesWith(*b1)) continue;
         pair.kind = PairKind::Collision;
       }
       bool swapped = b0->handle > b1->handle;
@@ -892,6 +910,17 @@ void PhysicsWorld::SetTrigger(BodyHandle handle, bool trigger) {
 
 bool PhysicsWorld::IsTrigger(BodyHandle handle) const {
   return impl_->Get(handle).trigger;
+}
+
+void PhysicsWorld::SetKinematicContacts(BodyHandle handle, bool report) {
+  Body& body = impl_->Get(handle);
+  if (body.kinematicContacts == report) return;
+  body.kinematicContacts = report;
+  impl_->Rebuild(body, false);
+}
+
+bool PhysicsWorld::kinematicContacts(BodyHandle handle) const {
+  return impl_->Get(handle).kinematicContacts;
 }
 
 void PhysicsWorld::SetPose(BodyHandle handle, glm::vec3 position, glm::quat rotation) {

@@ -87,14 +87,17 @@ struct PairEvent {
 // Pairs are tracked as follows: a trigger touching a solid collider, or a
 // trigger touching another trigger when at least one of them has a body, is a
 // trigger pair; two solid colliders of which at least one is dynamic are a
-// collision pair. Removing or disabling a body forgets its pairs without any
-// exit event.
+// collision pair, and so are a kinematic body's solid and a solid without a
+// dynamic body that reports kinematic contacts (SetKinematicContacts: a gate
+// that must feel a body moved by its transform, without every kinematic body
+// colliding with the ground it stands on). Removing or disabling a body forgets its pairs without
+// any exit event.
 //
 // Bodies at rest sleep and then cost next to nothing: a dynamic body after
 // about two seconds below Bullet's speed thresholds, any other after two steps
 // unmoved. A body wakes on every change made through this class (pose,
-// velocity, force, impulse, motion, mass, gravity, shape, trigger flag, owner,
-// enabling), when a body it touches is placed elsewhere, removed, disabled or
+// velocity, force, impulse, motion, mass, gravity, shape, trigger and contact
+// flags, owner, enabling), when a body it touches is placed elsewhere, removed, disabled or
 // rebuilt, when the world's gravity changes, when a trigger starts touching
 // it, and when an awake solid body pushes it. A pair of two sleeping bodies
 // keeps its state, so sleep changes no report.
@@ -121,6 +124,10 @@ class PhysicsWorld {
   int layer(BodyHandle body) const;
   void SetTrigger(BodyHandle body, bool trigger);
   bool IsTrigger(BodyHandle body) const;
+  // A solid without a dynamic body that also collides with the solids of
+  // kinematic bodies (two such bodies do not collide with each other).
+  void SetKinematicContacts(BodyHandle body, bool report);
+  bool kinematicContacts(BodyHandle body) const;
 
   // The object's pose; the collider's centre is applied inside.
   void SetPose(BodyHandle body, glm::vec3 position, glm::quat rotation);

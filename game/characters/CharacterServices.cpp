@@ -38,6 +38,10 @@ void PlaySound(const std::string& name) {
   if (SimpleAudioManager* audio = Audio()) audio->PlayOneShot(name);
 }
 
+void PlayLoopSound(const std::string& name) {
+  if (SimpleAudioManager* audio = Audio()) audio->PlayLoopSound(name);
+}
+
 void StopLoopSound(const std::string& name) {
   if (SimpleAudioManager* audio = Audio()) audio->StopLoopSound(name);
 }

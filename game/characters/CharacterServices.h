@@ -19,6 +19,8 @@ PlayerData* Player();
 Variables* RunVariables();
 // Plays a one-shot sound by name.
 void PlaySound(const std::string& name);
+// Starts a looping sound by name (once: a loop that runs goes on).
+void PlayLoopSound(const std::string& name);
 // Stops a looping sound by name.
 void StopLoopSound(const std::string& name);
 

@@ -2,9 +2,10 @@
 
 // What the characters know of the level controller (GameManager, of the
 // levels): the component on the object tagged "GameManager" of a level scene,
-// and the templates it holds for them. The level controller stands above the
-// characters (it spawns them and holds the player's manager), so the
-// characters reach it through this base rather than through its class.
+// the templates it holds for them, the two flags the player's body sets and
+// reads, and the search of the nearest body. The level controller stands
+// above the characters (it spawns them and holds the player's manager), so
+// the characters reach it through this base rather than through its class.
 
 #include "engine/core/World.h"
 #include "game/characters/LevelTemplates.h"
@@ -15,8 +16,15 @@ class LevelController : public MegaBehavior {
   // The tag of the controller's object.
   static constexpr const char* kTag = "GameManager";
 
+  // Play has begun: the player's body sets it when it is ready.
+  bool isGameStarted = false;
+  // The action button searches instead of attacking.
+  bool canExamineCorpse = false;
+
   // The templates as the level has them now.
   virtual LevelTemplates CharacterTemplates() const = 0;
+  // The player's search of what lies in reach.
+  virtual void ExamineNearestBody() = 0;
 
   // The controller on the active object tagged "GameManager"; nullptr when
   // there is no such object or it carries no controller.

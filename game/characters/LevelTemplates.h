@@ -1,8 +1,10 @@
 #pragma once
 
 // The object templates of a level that the characters create from: shots and
-// muzzle flashes they take at game start, the marker over a friendly that is
-// down, the gore of a dying enemy and the money it drops. Each may be none.
+// muzzle flashes they take at game start, the shell a player's shot ejects,
+// the level-up effect, the grenade's blast and hit, the marker over a
+// friendly that is down, the gore of a dying enemy and the money it drops.
+// Each may be none.
 
 #include <memory>
 
@@ -11,8 +13,12 @@
 struct LevelTemplates {
   std::shared_ptr<engine::Template> bulletPrefab;
   std::shared_ptr<engine::Template> muzzlePrefab;
+  std::shared_ptr<engine::Template> bulletShellPrefab;
   std::shared_ptr<engine::Template> arachnidBulletPrefab;
   std::shared_ptr<engine::Template> arachnidMuzzlePrefab;
+  std::shared_ptr<engine::Template> levelUpPrefab;
+  std::shared_ptr<engine::Template> grenadeExplosionPrefab;
+  std::shared_ptr<engine::Template> grenadeExplosionHitPrefab;
   std::shared_ptr<engine::Template> lowHPPrefab;
   std::shared_ptr<engine::Template> goreExplosionPrefab;
   std::shared_ptr<engine::Template> collectableMoney;

@@ -17,6 +17,7 @@ void CollectableMoneyHandler::OnTriggerEnter(engine::Collider& other) {
   if (corpse) world().Destroy(corpse.get());
   if (collectMoneyEffect)
     world().Instantiate(*collectMoneyEffect, transform()->position(), engine::IdentityRotation());
+  print("MONEY PICKED UP", moneyAmount);
   if (moneyAmount != 0)
     if (PlayerData* state = character_services::Player()) state->changeMoney(moneyAmount);
   character_services::PlaySound("get-coins");

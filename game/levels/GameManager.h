@@ -5,9 +5,11 @@
 // the characters, the player, the weapons and the searchable objects read,
 // and the player it creates.
 //
-// So far it holds them as the scene builder sets them: placing the player,
-// the level manifest, the route spawning, the corpse search and the auras
-// come with the level controller's own work.
+// So far it holds them as the scene builder sets them, and the search of the
+// nearest body does nothing (`canExamineCorpse` stays false, so the player
+// never asks for it): placing the player, the level manifest, the route
+// spawning, the corpse search and the auras come with the level controller's
+// own work.
 
 #include <memory>
 #include <vector>
@@ -65,16 +67,12 @@ class GameManager : public LevelController {
   float items0 = 30;
   // Loot rows of the last spawn.
   int itemsDrop = 0;
-  // The action button searches instead of attacking.
-  bool canExamineCorpse = false;
   float distanceToCorpseToExamine = 2;
   float distanceToEnemyToStopExamine = 5;
   float allyHealDistance = 2;
   float highlightDistance = 5;
   std::shared_ptr<engine::Template> waypointAuraPrefab;
   std::vector<engine::Ref<engine::GameObject>> waypointAuras;
-  // Play has begun (HeroEvent Ready seen).
-  bool isGameStarted = false;
   std::shared_ptr<engine::Template> zonePointAuraPrefab;
   // The camera a boss switches on.
   engine::Ref<engine::GameObject> bossCamera;
@@ -84,4 +82,5 @@ class GameManager : public LevelController {
   float batSoundTimer = 0;
 
   LevelTemplates CharacterTemplates() const override;
+  void ExamineNearestBody() override;
 };

@@ -88,11 +88,13 @@ class EventLog : public engine::Behaviour {
   void OnPopup(PopupEvent& ev) { popups.push_back(ev); }
 };
 
-// A level controller that holds the templates the test gives it.
+// A level controller that holds the templates the test gives it and counts the searches.
 class TestLevel : public LevelController {
  public:
   LevelTemplates templates;
+  int searches = 0;
   LevelTemplates CharacterTemplates() const override { return templates; }
+  void ExamineNearestBody() override { ++searches; }
 };
 
 // A HUD that counts the refreshes of its pins.

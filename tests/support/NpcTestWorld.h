@@ -161,10 +161,13 @@ class NpcWorld : public character_test::CharacterWorld {
   }
   float Seconds(int frames) const { return static_cast<float>(frames) * kFrame; }
 
-  // The player's body on the layer "Player".
+  // The player's body on the layer "Player". The tests start the game
+  // themselves (StartGame), so the body's own start a second later, which
+  // would start it again, is called off.
   PlayerManager* Player(const engine::Vector3& at) {
     PlayerManager* body = Body(at);
     body->gameObject()->SetLayer(GameLayers::kPlayer);
+    body->StopAllRoutines();
     return body;
   }
 

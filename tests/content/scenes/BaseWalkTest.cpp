@@ -5,47 +5,34 @@
 // the zombie comes round it, and its blows land.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
-#include "content/scenes/GameScenes.h"
-#include "content/scenes/GameSetup.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputRecording.h"
-#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/Rigidbody.h"
 #include "game/characters/CharacterManager.h"
 #include "game/characters/PlayerManager.h"
 #include "game/core/G.h"
 #include "game/core/Global.h"
-#include "game/events/EventsServer.h"
-#include "game/events/HeroEvent.h"
+#include "support/BundledGameStart.h"
 #include "support/DataTestFiles.h"
-#include "support/StartupBundledData.h"
 #include "support/TestWorld.h"
-#include "support/ThirdPersonPlayer.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 30.0f;
-// Where the player starts when the scene places no player of its own, facing south.
-constexpr engine::Vector3 kStart{-12.0f, 0.0f, 12.0f};
-constexpr float kStartYaw = 180.0f;
 
 class BaseWalkTest : public ::testing::Test {
  public:
   void SetUp() override {
-    startup_test::BuildBundledData(bundle);
-    GameSetup& setup = world.GetService<GameSetup>();
-    setup.bundledDataFolder = bundle.Path().string();
-    setup.dataFolder = data.Path().string();
+    // The walk's frames count from the game's first, as in `game run`.
     auto read =
         engine::InputRecording::Load(startup_test::SourceDir() + "/content/scripts/base-walk.txt");
     ASSERT_TRUE(read.recording) << read.error;
     engine::Input::Of(world).SetSource(read.recording->Player());
-    RegisterGameScenes(world);
-    world.scenes().LoadScene("Globals");
+    startup_test::StartBundledGame(world, bundle, data);
     ASSERT_TRUE(G::O);
     ASSERT_TRUE(world.RunUntil(
         150,
@@ -54,31 +41,13 @@ class BaseWalkTest : public ::testing::Test {
           return active && active->name() == "SampleScene";
         },
         kFrame));
+    // The scene's player, at "StartPoint"; its body starts the game a second after the scene.
     engine::GameObject* body = world.FindWithTag(PlayerManager::kPlayerTag);
-    if (!body) body = StandIn();
+    ASSERT_NE(body, nullptr);
     player = body->GetComponent<PlayerManager>();
     ASSERT_NE(player, nullptr);
     zombie = world.Find("Zombie")->GetComponent<CharacterManager>();
     ASSERT_NE(zombie, nullptr);
-  }
-
-  // The player's body as the player template makes it (input handler, movement controller and
-  // camera rig), placed at the start and raising the game's start.
-  engine::GameObject* StandIn() {
-    testing_support::ThirdPersonPlayer made(world);
-    made.body->SetTag(PlayerManager::kPlayerTag);
-    made.body->SetLayer(std::string_view(PlayerManager::kPlayerTag));
-    auto* capsule = made.body->AddComponent<engine::CapsuleCollider>();
-    capsule->SetRadius(0.4f);
-    capsule->SetHeight(1.8f);
-    capsule->SetCenter({0.0f, 0.9f, 0.0f});
-    made.body->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
-    made.body->AddComponent<PlayerManager>()->hp = 100;
-    made.body->transform()->SetPositionAndRotation(kStart,
-                                                   engine::AngleAxis(kStartYaw, engine::kUp));
-    made.rig->yaw = kStartYaw;
-    G::O->EventsServer->Invoke(HeroEvent{.status = HeroEvent::Status::Ready});
-    return made.body;
   }
 
   float Distance() const {
@@ -106,17 +75,22 @@ TEST_F(BaseWalkTest, TheZombieWaitsBehindTheWallThenComesRoundItAndItsBlowsLand)
   int firstSeen = -1;
   // `game run --seconds 60`: the frames that are left of its minute.
   const int frames = static_cast<int>((60.0 - world.time().timeAsDouble()) / kFrame);
+  float lowestHP = startHP;
   for (int frame = 0; frame < frames; ++frame) {
-    const bool hidden = Hidden();
+    // The player may move before or after the zombie looks in a frame: the line counts as
+    // hidden when it is hidden both where the player stood and where it stands after.
+    bool hidden = Hidden();
     const bool inSight = Distance() <= zombie->visibility;
     world.Step(kFrame);
+    lowestHP = std::min(lowestHP, player->hp);
     if (firstSeen >= 0) continue;
+    hidden = hidden && Hidden();
     if (hidden && inSight) ++hiddenInSight;
     // Its first sighting is the start of its attack.
     if (!zombie->isFirstTimeSeePlayer) {
       firstSeen = frame;
       EXPECT_FALSE(hidden) << "the zombie saw the player through the wall";
-      EXPECT_TRUE(inSight);
+      EXPECT_TRUE(inSight || Distance() <= zombie->visibility);
     } else {
       EXPECT_TRUE(zombie->actionType.empty()) << zombie->actionType;
     }
@@ -127,7 +101,8 @@ TEST_F(BaseWalkTest, TheZombieWaitsBehindTheWallThenComesRoundItAndItsBlowsLand)
   ASSERT_GE(firstSeen, 0) << "the zombie never saw the player";
   EXPECT_EQ(zombie->actionType, CharacterManager::kAttackEnemy);
   EXPECT_LE(Distance(), zombie->attackDistance + zombie->attackDistanceOffset);
-  EXPECT_LT(player->hp, startHP) << "no blow landed";
+  // Its blows land (and, over a minute, they may well kill the player, who then lies there).
+  EXPECT_LT(lowestHP, startHP) << "no blow landed";
 }
 
 }  // namespace

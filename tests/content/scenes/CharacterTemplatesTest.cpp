@@ -6,8 +6,6 @@
 #include <string>
 
 #include "content/scenes/CharacterTemplates.h"
-#include "content/scenes/GameScenes.h"
-#include "content/scenes/GameSetup.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/World.h"
@@ -18,8 +16,8 @@
 #include "game/characters/PlayerManager.h"
 #include "game/core/G.h"
 #include "game/events/HeroEvent.h"
+#include "support/BundledGameStart.h"
 #include "support/DataTestFiles.h"
-#include "support/StartupBundledData.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -27,12 +25,7 @@ namespace {
 class CharacterTemplatesTest : public ::testing::Test {
  public:
   void SetUp() override {
-    startup_test::BuildBundledData(bundle);
-    GameSetup& setup = world.GetService<GameSetup>();
-    setup.bundledDataFolder = bundle.Path().string();
-    setup.dataFolder = data.Path().string();
-    RegisterGameScenes(world);
-    world.scenes().LoadScene("Globals");
+    startup_test::StartBundledGame(world, bundle, data);
     ASSERT_TRUE(G::O);
     ASSERT_TRUE(world.scenes().LoadScene("SampleScene"));
     world.Frames(2);
@@ -126,10 +119,12 @@ TEST_F(CharacterTemplatesTest, ASpawnedZombieSwingsAtThePlayerInReachAndItsBlows
       {"a knife", CharacterManager::kKnife, "Knife Weapon"},
       {"a blunt weapon", CharacterManager::kBluntWeapon, "Blunt Weapon"},
   };
-  engine::GameObject* body = world.CreateObject("PlayerMain");
-  body->SetTag(PlayerManager::kPlayerTag);
-  body->transform()->SetPosition({3, 0, -8});
-  auto* player = body->AddComponent<PlayerManager>();
+  // The scene's player, moved out onto the open ground and facing away from the zombies.
+  engine::GameObject* body = world.FindWithTag(PlayerManager::kPlayerTag);
+  ASSERT_NE(body, nullptr);
+  body->transform()->SetPositionAndRotation({3, 0, -8}, engine::IdentityRotation());
+  auto* player = body->GetComponent<PlayerManager>();
+  ASSERT_NE(player, nullptr);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     player->hp = 100;

@@ -18,9 +18,9 @@
 #include "game/data/DictTypes.h"
 #include "game/data/MetricsTypes.h"
 #include "game/inventory/ObjectsGenerator.h"
+#include "support/BundledGameStart.h"
 #include "support/InventoryCanvas.h"
 #include "support/InventoryLedger.h"
-#include "support/StartupBundledData.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
@@ -31,12 +31,7 @@ using inventory_test::InventoryLedger;
 class InventoryTemplatesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    startup_test::BuildBundledData(bundle);
-    GameSetup& setup = world.GetService<GameSetup>();
-    setup.bundledDataFolder = bundle.Path().string();
-    setup.dataFolder = data.Path().string();
-    RegisterGameScenes(world);
-    world.scenes().LoadScene("Globals");
+    startup_test::StartBundledGame(world, bundle, data);
     ASSERT_TRUE(world.RunUntil(600, [&] {
       const engine::Scene* active = world.scenes().GetActiveScene();
       return active && active->name() == "SampleScene" &&

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "content/scenes/GameScenes.h"
-#include "content/scenes/GameSetup.h"
 #include "engine/core/World.h"
 #include "game/characters/CharacterManager.h"
 #include "game/characters/DamageIndicatorPositionUpdate.h"
@@ -20,8 +18,8 @@
 #include "game/levels/CollectableMoneyHandler.h"
 #include "game/levels/GameManager.h"
 #include "game/windows/WindowProcessor.h"
+#include "support/BundledGameStart.h"
 #include "support/DataTestFiles.h"
-#include "support/StartupBundledData.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -38,12 +36,7 @@ class Kills : public engine::Behaviour {
 class SampleSceneTest : public ::testing::Test {
  public:
   void SetUp() override {
-    startup_test::BuildBundledData(bundle);
-    GameSetup& setup = world.GetService<GameSetup>();
-    setup.bundledDataFolder = bundle.Path().string();
-    setup.dataFolder = data.Path().string();
-    RegisterGameScenes(world);
-    world.scenes().LoadScene("Globals");
+    startup_test::StartBundledGame(world, bundle, data);
     ASSERT_TRUE(G::O);
     kills = world.CreateObject("Kills")->AddComponent<Kills>();
     world.KeepAlive(kills->gameObject());

@@ -255,6 +255,109 @@ TEST_F(PhysicsComponentsTest, KinematicBodiesMakeNoCollisionReport) {
   EXPECT_EQ(log->lines, (std::vector<std::string>{"hit Tree"}));
 }
 
+// A gate across the way that a walker on the ground goes through: solid
+// colliders without a dynamic body collide with kinematic bodies only when
+// they ask for it, and the ground never does.
+TEST_F(PhysicsComponentsTest, KinematicBodiesCollideWithSolidsThatReportThem) {
+  enum class Walker { Kinematic, Dynamic, Plain };
+  struct Case {
+    const char* name;
+    Walker walker;
+    bool reports;
+    std::vector<std::string> gate;
+  };
+  const Case cases[] = {
+      {"a kinematic body, the gate reporting kinematic contacts",
+       Walker::Kinematic,
+       true,
+       {"hit Walker"}},
+      {"a kinematic body, a plain gate", Walker::Kinematic, false, {}},
+      {"a dynamic body, a plain gate", Walker::Dynamic, false, {"hit Walker"}},
+      {"a collider without a body, the gate reporting kinematic contacts", Walker::Plain, true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::TestWorld w{Options()};
+    auto make = [&w](const std::string& name, Vector3 at, Vector3 size) {
+      GameObject* go = w.CreateObject(name);
+      go->transform()->SetPosition(at);
+      auto* box = go->AddComponent<BoxCollider>();
+      box->SetSize(size);
+      return box;
+    };
+    auto* groundLog =
+        make("Ground", {0, -0.5f, 0}, {40, 1, 40})->gameObject()->AddComponent<ContactLog>();
+    BoxCollider* gate = make("Gate", {0, 1.5f, 0}, {4, 3, 0.5f});
+    gate->SetReportsKinematicContacts(c.reports);
+    auto* gateLog = gate->gameObject()->AddComponent<ContactLog>();
+    GameObject* walker = w.CreateObject("Walker");
+    walker->transform()->SetPosition({0, 0, -3});
+    auto* capsule = walker->AddComponent<CapsuleCollider>();
+    capsule->SetRadius(0.4f);
+    capsule->SetHeight(1.8f);
+    capsule->SetCenter({0, 0.9f, 0});
+    auto* walkerLog = walker->AddComponent<ContactLog>();
+    Rigidbody* body = nullptr;
+    if (c.walker != Walker::Plain) {
+      body = walker->AddComponent<Rigidbody>();
+      body->SetIsKinematic(c.walker == Walker::Kinematic);
+      body->SetUseGravity(false);
+    }
+    for (int i = 0; i < 40; ++i) {
+      if (c.walker == Walker::Dynamic)
+        body->SetVelocity({0, 0, 5});
+      else
+        walker->transform()->Translate({0, 0, 0.1f}, Space::World);
+      w.Run(1, kFrame);
+    }
+    EXPECT_EQ(gateLog->lines, c.gate);
+    // Only the dynamic body stands on the ground as far as reports go.
+    const bool dynamic = c.walker == Walker::Dynamic;
+    std::vector<std::string> walkerLines;
+    if (dynamic) walkerLines.push_back("hit Ground");
+    if (!c.gate.empty()) walkerLines.push_back("hit Gate");
+    EXPECT_EQ(walkerLog->lines, walkerLines);
+    EXPECT_EQ(groundLog->lines,
+              dynamic ? std::vector<std::string>{"hit Walker"} : std::vector<std::string>{});
+  }
+}
+
+// Opens when something touches it: from then on it is a trigger.
+class OpensOnTouch : public Behaviour {
+ public:
+  void OnCollisionEnter(const Collision&) override {
+    gameObject()->GetComponent<Collider>()->SetIsTrigger(true);
+  }
+  void OnTriggerExit(Collider&) override {
+    gameObject()->GetComponent<Collider>()->SetIsTrigger(false);
+  }
+};
+
+TEST_F(PhysicsComponentsTest, ASolidTurnedTriggerReportsWhatIsInsideAndWhatLeaves) {
+  auto* gate = Make<BoxCollider>("Gate", {0, 1.5f, 0});
+  gate->SetSize({4, 3, 0.5f});
+  gate->SetReportsKinematicContacts(true);
+  auto* log = gate->gameObject()->AddComponent<ContactLog>();
+  gate->gameObject()->AddComponent<OpensOnTouch>();
+  auto* walker = Make<CapsuleCollider>("Walker", {0, 0.9f, -3});
+  walker->gameObject()->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  auto walk = [&](float step) {
+    for (int i = 0; i < 60; ++i) {
+      walker->transform()->Translate({0, 0, step}, Space::World);
+      Frames(1);
+    }
+  };
+  walk(0.1f);
+  EXPECT_EQ(log->lines, (std::vector<std::string>{"hit Walker", "enter Walker", "exit Walker"}));
+  EXPECT_FALSE(gate->isTrigger());
+  walk(-0.1f);
+  EXPECT_EQ(log->lines, (std::vector<std::string>{"hit Walker", "enter Walker", "exit Walker",
+                                                  "hit Walker", "enter Walker", "exit Walker"}));
+  // A copy of the gate reports kinematic contacts too.
+  GameObject* copy = world.Instantiate(*gate->gameObject());
+  EXPECT_TRUE(copy->GetComponent<BoxCollider>()->reportsKinematicContacts());
+}
+
 TEST_F(PhysicsComponentsTest, ReportsNameTheChildColliderNotTheBodyRoot) {
   auto* zone = Make<BoxCollider>("Zone", {0, 0, 0}, "Waypoints");
   zone->SetSize({2, 2, 2});

@@ -1,0 +1,181 @@
+// The furniture of the shipped levels as the game starts them: the gates of
+// base 1 on the way out of "SampleScene", its door and its broken bridge, and
+// the money in "Street". A body tagged "Player" (a box and a kinematic body,
+// moved by its transform) walks through them.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/scenes/GameScenes.h"
+#include "content/scenes/GameSetup.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/core/World.h"
+#include "engine/render/Renderer.h"
+#include "game/characters/PlayerData.h"
+#include "game/core/G.h"
+#include "game/core/Global.h"
+#include "game/core/Variables.h"
+#include "game/data/DataManager.h"
+#include "game/data/MetricsTypes.h"
+#include "game/events/EventsServer.h"
+#include "game/events/HeroEvent.h"
+#include "game/levels/BaseGateHandler.h"
+#include "game/levels/BridgeManager.h"
+#include "game/levels/CollectableMoneyHandler.h"
+#include "game/scenes/SceneLoader.h"
+#include "support/DataStoreFixtures.h"
+#include "support/StartupBundledData.h"
+#include "support/TempFolder.h"
+#include "support/TestWalker.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+// Hears the raid endings.
+class RaidLog : public engine::Behaviour {
+ public:
+  std::vector<HeroEvent> ended;
+  void OnHero(HeroEvent& ev) {
+    if (ev.status == HeroEvent::Status::RaidEnded) ended.push_back(ev);
+  }
+};
+
+class BaseFurnitureTest : public ::testing::Test {
+ protected:
+  void SetUp() override { startup_test::BuildBundledData(bundle); }
+
+  // Starts the game on the test's data folder and waits for the first scene.
+  void Arrive() {
+    world = std::make_unique<testing_support::TestWorld>();
+    world->manualClock().Set(1000);
+    GameSetup& setup = world->GetService<GameSetup>();
+    setup.bundledDataFolder = bundle.Path().string();
+    setup.dataFolder = data.Path().string();
+    RegisterGameScenes(*world);
+    world->scenes().LoadScene("Globals");
+    ASSERT_TRUE(world->RunUntil(300, [&] {
+      const SceneLoader& loader = *G::O->SceneLoader;
+      const engine::Scene* active = world->scenes().GetActiveScene();
+      return !loader.isBusy() && active && active->name() == loader.nextSceneName &&
+             !world->scenes().GetSceneByName("LoadingScene");
+    }));
+    raids = world->CreateObject("RaidLog")->AddComponent<RaidLog>();
+    G::O->EventsServer->AddListener(raids, &RaidLog::OnHero);
+  }
+
+  engine::GameObject* Player(const engine::Vector3& at) {
+    return testing_support::MakeWalker(*world, "TestPlayer", "Player", at);
+  }
+  void WalkTo(engine::GameObject* who, float z) { testing_support::WalkAlongZ(*world, who, z, 8); }
+  BaseGateHandler* GateNamed(const char* name) {
+    engine::GameObject* gate = world->Find(name);
+    return gate ? gate->GetComponent<BaseGateHandler>() : nullptr;
+  }
+  std::vector<std::shared_ptr<MetricsTypes::GenericChestsOpenTime>> BridgeRows() {
+    return G::O->Metrics->FindAll<MetricsTypes::GenericChestsOpenTime>(
+        [](const auto& row) { return row.chest_id.rfind("SampleScene", 0) == 0; });
+  }
+
+  testing_support::TempFolder bundle;
+  testing_support::TempFolder data;
+  std::unique_ptr<testing_support::TestWorld> world;
+  RaidLog* raids = nullptr;
+};
+
+TEST_F(BaseFurnitureTest, APlayerWalksOutOfTheBaseOnARaidAndBackIn) {
+  Arrive();
+  BaseGateHandler* base = GateNamed("BaseGate");
+  BaseGateHandler* raid = GateNamed("RaidGate");
+  ASSERT_TRUE(base && raid);
+  EXPECT_EQ(base->gateType, BaseGateHandler::GateType::Base);
+  EXPECT_TRUE(base->GetComponent<engine::Collider>()->isTrigger());
+  EXPECT_FALSE(world->Find("BaseGate/GatewayEffect"));
+  EXPECT_FALSE(raid->GetComponent<engine::Collider>()->isTrigger());
+  EXPECT_TRUE(world->Find("RaidGate/GatewayEffect2"));
+
+  Variables& variables = *G::O->Variables;
+  ASSERT_GE(G::O->PlayerData->energy, 1);
+  ASSERT_GT(G::O->PlayerData->food, 0);
+  // Along the way out, from inside the base onto the field.
+  const engine::Vector3 inside = base->transform()->position() + engine::Vector3(0, 0, 6);
+  const float outside = raid->transform()->position().z - 4.0f;
+  engine::GameObject* player = Player({inside.x, 0.0f, inside.z});
+  WalkTo(player, outside);
+  EXPECT_TRUE(variables.playerOnRaid);
+  EXPECT_EQ(variables.raidStartTime, 1000);
+  EXPECT_FALSE(raid->GetComponent<engine::Collider>()->isTrigger());
+
+  variables.raidMoney = 30;
+  world->manualClock().Set(1300);
+  WalkTo(player, inside.z);
+  EXPECT_FALSE(variables.playerOnRaid);
+  ASSERT_EQ(raids->ended.size(), 1u);
+  EXPECT_EQ(raids->ended[0].raidTime, 300);
+  EXPECT_EQ(raids->ended[0].money, 30);
+  EXPECT_EQ(G::O->Metrics->GetVariable("current_base").number, 1);
+}
+
+TEST_F(BaseFurnitureTest, TheDoorSoundsForThePlayer) {
+  Arrive();
+  engine::GameObject* door = world->Find("HouseDoor");
+  ASSERT_TRUE(door);
+  const engine::Vector3 at = door->transform()->position();
+  engine::GameObject* player = Player({at.x, 0.0f, at.z - 2.0f});
+  WalkTo(player, at.z + 2.0f);
+  EXPECT_EQ(
+      world->GetService<engine::AudioOutput>().Count(engine::AudioAction::PlayOneShot, "door"), 1u);
+}
+
+TEST_F(BaseFurnitureTest, TheBridgeKeepsItsRowFromOneStartToTheNext) {
+  Arrive();
+  auto* bridge = world->FindObjectOfType<BridgeManager>();
+  ASSERT_TRUE(bridge);
+  ASSERT_EQ(bridge->bridgeComponents->size(), 2u);
+  EXPECT_EQ((*bridge->bridgeComponents)[0].itemID, 6);
+  EXPECT_EQ((*bridge->bridgeComponents)[1].itemID, 7);
+  EXPECT_TRUE(bridge->gameObject()->CompareTag("Bridge"));
+  auto rows = BridgeRows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0]->chest_id, bridge->bridgeID);
+  const int row = bridge->dbID;
+  const std::string key = bridge->bridgeID;
+  world.reset();
+
+  Arrive();
+  bridge = world->FindObjectOfType<BridgeManager>();
+  EXPECT_EQ(bridge->bridgeID, key);
+  EXPECT_EQ(bridge->dbID, row);
+  EXPECT_EQ(BridgeRows().size(), 1u);
+  EXPECT_TRUE(bridge->gameObject()->CompareTag("Bridge"));
+  world.reset();
+
+  // Everything put in, as the restore window would have stored it.
+  testdata::Exec(data.File("metrics.db"),
+                 "UPDATE GenericChestsOpenTime SET open_time = 5, item_id = 10");
+  Arrive();
+  bridge = world->FindObjectOfType<BridgeManager>();
+  EXPECT_EQ(bridge->dbID, row);
+  EXPECT_FALSE(bridge->gameObject()->CompareTag("Bridge"));
+  EXPECT_FALSE(bridge->renderer->enabled());
+  EXPECT_TRUE(bridge->completed->activeSelf());
+}
+
+TEST_F(BaseFurnitureTest, MoneyInTheStreetGoesToWhoeverWalksOverIt) {
+  Arrive();
+  world->scenes().LoadScene("Street");
+  world->Frames(1);
+  auto* money = world->FindObjectOfType<CollectableMoneyHandler>();
+  ASSERT_TRUE(money);
+  EXPECT_EQ(money->moneyAmount, 25);
+  engine::Ref<CollectableMoneyHandler> lying = money;
+  const double before = G::O->Metrics->GetVariable("wood_rubles").number;
+  const engine::Vector3 at = money->transform()->position();
+  engine::GameObject* player = Player({at.x, 0.0f, at.z - 2.0f});
+  WalkTo(player, at.z);
+  EXPECT_FALSE(lying);
+  EXPECT_EQ(G::O->Metrics->GetVariable("wood_rubles").number, before + 25);
+}
+
+}  // namespace

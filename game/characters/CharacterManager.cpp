@@ -223,14 +223,13 @@ void CharacterManager::SightHostileCharacters() {
   for (const SightCandidates::Candidate& other : HostileCandidates()) {
     const float distance = glm::distance(position, other.position);
     if (distance > visibility) continue;
+    // A melee fighter only notices a shooter, and only one it faces with nothing between.
+    if (!ranged && !(glm::dot(forward, Unit(other.position - position)) > characterFOV)) continue;
     const CharacterManager* character = Fightable(*other.object);
     if (!character) continue;
     if (!ranged) {
-      // A melee fighter only notices a shooter, and only one it faces with nothing between.
       if (!IsRanged(character->weaponType)) continue;
-      if (!(glm::dot(forward, Unit(other.position - position)) > characterFOV)) continue;
-      if (engine::Physics::Of(world()).Raycast(position, forward, nullptr, distance, sightMask_))
-        continue;
+      if (Physics().Raycast(position, forward, nullptr, distance, sightMask_)) continue;
     }
     delay = 0;
     actionType = kAttackEnemy;
@@ -600,11 +599,17 @@ engine::Routine CharacterManager::RunningFromPlayer() {
 
 bool CharacterManager::ClearLine(const engine::Vector3& from, const engine::Vector3& to,
                                  std::uint32_t mask) {
-  return !engine::Physics::Of(world()).Linecast(from, to, nullptr, mask);
+  return !Physics().Linecast(from, to, nullptr, mask);
 }
 
 const std::vector<SightCandidates::Candidate>& CharacterManager::HostileCandidates() {
-  return world().GetService<SightCandidates>().Of(playerSide == 1 ? kEnemyTag : kCharacterTag);
+  if (!candidates_) candidates_ = &world().GetService<SightCandidates>();
+  return candidates_->Of(playerSide == 1 ? kEnemyTag : kCharacterTag);
+}
+
+engine::Physics& CharacterManager::Physics() {
+  if (!physics_) physics_ = &engine::Physics::Of(world());
+  return *physics_;
 }
 
 CharacterManager* CharacterManager::Fightable(const engine::GameObject& object) {

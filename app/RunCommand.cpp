@@ -20,6 +20,8 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputRecording.h"
+#include "game/characters/CharacterManager.h"
+#include "game/characters/PlayerManager.h"
 #include "game/core/G.h"
 #include "game/core/Global.h"
 #include "game/data/DataManager.h"
@@ -52,6 +54,24 @@ std::string OneLine(std::string text) {
 std::string SizeText(std::uintmax_t bytes) {
   return bytes >= (1u << 20) ? std::to_string(bytes >> 20) + " MB"
                              : std::to_string(bytes >> 10) + " KB";
+}
+
+// Where every character of the scene stands at the end: one line each, with
+// its action, its hit points and its distance to the player's body.
+void CharacterLines(const engine::World& world, std::ostream& out) {
+  const engine::GameObject* player = world.FindWithTag(PlayerManager::kPlayerTag);
+  for (const CharacterManager* character : world.FindObjectsOfType<CharacterManager>()) {
+    char numbers[64];
+    if (player)
+      std::snprintf(
+          numbers, sizeof numbers, "hp %g, %.2f from the player", character->hp,
+          glm::distance(character->transform()->position(), player->transform()->position()));
+    else
+      std::snprintf(numbers, sizeof numbers, "hp %g, no player", character->hp);
+    out << Stamp(world) << "character " << character->gameObject()->name() << ": "
+        << (character->actionType.empty() ? "no action" : character->actionType) << ", " << numbers
+        << "\n";
+  }
 }
 
 // A file named on the command line is read whole, so it must be a plain file
@@ -322,6 +342,7 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   if (G::O && G::O->Metrics)
     world.Guard(nullptr, "inventory summary",
                 [&] { out << Stamp(world) << InventoryTrace::Summary(*G::O->Metrics) << "\n"; });
+  world.Guard(nullptr, "character summary", [&] { CharacterLines(world, out); });
   world.Quit();
   out << Stamp(world) << "quit\n";
   if (world.caughtExceptionCount() > 0)

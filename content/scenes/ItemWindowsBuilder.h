@@ -57,8 +57,8 @@ class ItemWindowsBuilder {
   static Rect ShopCell(int index);
 
   // The preview camera, which the level template registry registers, and the
-  // sprites the windows show. The tasks window makes its characters' tasks
-  // panel from the story's template (CharsTaskController).
+  // sprites the windows show. The characters' tasks panel is the story's
+  // template (CharsTaskController::kTemplatePath).
   static engine::TemplateBuilder PreviewCameraTemplate();
   static void RegisterSprites(engine::World& world);
 

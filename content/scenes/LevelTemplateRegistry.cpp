@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/CharacterTemplates.h"
 #include "content/scenes/InventoryTemplates.h"
 #include "content/scenes/ItemWindowsBuilder.h"
 #include "content/scenes/LevelBuilder.h"
@@ -120,4 +121,6 @@ void RegisterLevelTemplates(engine::World& world) {
   ItemWindowsBuilder::RegisterSprites(world);
   resources.RegisterTemplate(LevelTemplatePaths::kPreviewCamera,
                              ItemWindowsBuilder::PreviewCameraTemplate());
+  // The characters the level controller spawns.
+  RegisterCharacterTemplates(world);
 }

@@ -6,8 +6,8 @@
 // flash and shell, the level-up effect, a grenade's blast and hit), the shots
 // themselves and the player (built by LevelBuilder); the item grids' cells
 // and slots (InventoryTemplates), which the start-up scene hands to the item
-// factory, with the sprites they show; the item windows' preview camera and
-// characters' tasks panel (ItemWindowsBuilder). RegisterLevelTemplates adds
+// factory, with the sprites they show; the item windows' preview camera
+// (ItemWindowsBuilder). RegisterLevelTemplates adds
 // them to a world's resources; the level scenes hand them to their level
 // controller and characters by these paths. New level templates belong here,
 // so there is one registry.

@@ -1,17 +1,15 @@
 #pragma once
 
-// What the item windows tell the characters' tasks panel they make from
-// their template (ShowInventory::showCharTask): the character whose tasks it
-// shows, before the panel starts. The panel itself (CharsTaskController, of
-// the story) stands above the inventory, so the windows reach it through
-// this seam.
+// CharTasksPanel: what the inventory window knows of the characters' tasks
+// panel it makes from its template for one character. The panel itself
+// (CharsTaskController) lives in the story module, above the inventory; the
+// window tells it the character before the panel starts.
 
 #include <string>
 
 class CharTasksPanel {
  public:
   virtual ~CharTasksPanel() = default;
-
-  // The character (a character key) whose tasks the panel shows.
+  // The character whose tasks the panel shows ("" for none).
   virtual void SelectTarget(std::string charName) = 0;
 };

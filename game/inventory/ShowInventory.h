@@ -91,7 +91,7 @@ class ShowInventory : public MegaBehavior {
   std::shared_ptr<engine::Template> PreviewCamera;
   // A row of the production view's work in progress.
   std::shared_ptr<engine::Template> WIPPrefab;
-  // The characters' tasks panel (CharsTaskController), and the one shown.
+  // The characters' tasks panel (a CharTasksPanel), and the one shown.
   std::shared_ptr<engine::Template> charTasksPrefab;
   engine::Ref<engine::GameObject> charTasksEl;
   // Icons of the shop's action button.

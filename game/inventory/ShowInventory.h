@@ -195,7 +195,7 @@ class ShowInventory : public MegaBehavior {
   // The selected stored row thrown away (not one of strength type 5).
   void deleteSelectedItem();
 
-  // ---- production view (its own issue builds it)
+  // ---- production view (it comes with the production work)
   // For now only logs the building it would draw.
   virtual void redrawFactoryItems(int factoryId, int bdId);
   // For now only logs the recipe chosen.

@@ -4,7 +4,7 @@
 // scene. It holds the level's fixed windows (set by the scene) and says
 // whether one that blocks play is open; the scene loader calls the two
 // operations below on arrival. A building's zone opens its shop (the
-// production view comes with the production issue). The rest of opening the
+// production view comes with the production work). The rest of opening the
 // windows comes with the router's own work.
 //
 // The item windows read the finger and the building windows through
@@ -86,9 +86,10 @@ class WindowProcessor : public MegaBehavior,
   // any other building's production view only logs for now. A zone or
   // building the dictionary does not hold logs its id and opens nothing.
   void OnZoneEvent(ZoneEvent& ev);
-  // Opens the shop of building `shopId`, of building type `buildingTypeId`:
-  // the building's metrics row is made (built and unlocked) or unlocked
-  // first, then the window is switched on and draws the shop.
+  // Opens the shop of building `shopId`, of building type `buildingTypeId`
+  // (logged; kept in shopWindowsAsked unless the id is 0 or less, which
+  // opens nothing): the building's metrics row is made (built and unlocked)
+  // or unlocked first, then the window is switched on and draws the shop.
   virtual void showShopWindow(int shopId, int buildingTypeId);
 
   // Listeners: every bridge event goes to the bridge restore window; a raid

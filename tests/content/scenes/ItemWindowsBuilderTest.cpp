@@ -20,6 +20,7 @@
 #include "game/inventory/InventoryFilter.h"
 #include "game/inventory/ShowInventory.h"
 #include "game/inventory/Slot.h"
+#include "game/story/CharsTaskController.h"
 #include "game/windows/WindowProcessor.h"
 #include "support/InventoryCanvas.h"
 #include "support/InventoryLedger.h"
@@ -144,6 +145,36 @@ TEST_F(ItemWindowsBuilderTest, EveryWindowHoldsWhatItDrawsInto) {
   EXPECT_TRUE(router->TutorialFinger && !router->TutorialFinger->activeSelf());
   EXPECT_TRUE(router->PreviewCamera);
   EXPECT_TRUE(Window(router->inventoryWindow.get()).PreviewCamera);
+}
+
+TEST_F(ItemWindowsBuilderTest, TheTasksWindowMakesTheStorysPanelForOneCharacter) {
+  engine::GameObject* tasks = router->charTasksWindow.get();
+  tasks->SetActive(true);
+  world.Frames(1, kFrame);
+  Window(tasks).showCharTask("trader");
+  world.Frames(2, kFrame);
+  engine::GameObject* panel = Window(tasks).charTasksEl.get();
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->parent(), tasks);
+  auto* controller = panel->GetComponent<CharsTaskController>();
+  ASSERT_TRUE(controller);
+  EXPECT_EQ(controller->selectedChar, "trader");
+}
+
+TEST_F(ItemWindowsBuilderTest, TheStreetHasTheSameWindows) {
+  world.scenes().LoadScene("Street");
+  world.Frames(1, kFrame);
+  engine::GameObject* street = world.Find("Windows");
+  ASSERT_TRUE(street);
+  auto* streetRouter = street->GetComponent<WindowProcessor>();
+  ASSERT_TRUE(streetRouter);
+  for (const auto& [window, type] : {std::pair{streetRouter->inventoryWindow.get(), "inventory"},
+                                     std::pair{streetRouter->shopWindow.get(), "shop"},
+                                     std::pair{streetRouter->charTasksWindow.get(), "tasks"}}) {
+    ASSERT_TRUE(window) << type;
+    EXPECT_EQ(window->parent(), street);
+    EXPECT_EQ(Window(window).windowType, type);
+  }
 }
 
 TEST_F(ItemWindowsBuilderTest, TheRecordedRectanglesAreWhereTheObjectsStand) {

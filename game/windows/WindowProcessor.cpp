@@ -1,6 +1,10 @@
 #include "game/windows/WindowProcessor.h"
 
 #include "engine/core/World.h"
+#include "game/characters/CharacterServices.h"
+#include "game/events/EventsServer.h"
+#include "game/windows/LeavingBase.h"
+#include "game/windows/RestoreBridge.h"
 
 namespace {
 
@@ -31,4 +35,38 @@ void WindowProcessor::showConsumeAnimation(int item_id, float x, float y) {
 
 void WindowProcessor::showCharTasksWindow(const std::string& charName) {
   print("showCharTasksWindow", charName);
+}
+
+void WindowProcessor::Start() {
+  if (EventsServer* bus = character_services::Bus()) {
+    bus->AddListener(this, &WindowProcessor::ShowRestoreWin);
+    bus->AddListener(this, &WindowProcessor::StatusUpdateListner);
+  }
+}
+
+void WindowProcessor::OnDestroy() {
+  if (EventsServer* bus = character_services::Bus()) {
+    bus->RemoveListener(this, &WindowProcessor::ShowRestoreWin);
+    bus->RemoveListener(this, &WindowProcessor::StatusUpdateListner);
+  }
+}
+
+void WindowProcessor::showShopWindow(int shopId, int buildingTypeId) {
+  world().log().Info("shop window asked: shop " + std::to_string(shopId) + " type " +
+                     std::to_string(buildingTypeId));
+  shopWindowsAsked.emplace_back(shopId, buildingTypeId);
+}
+
+void WindowProcessor::ShowRestoreWin(BridgeEvent& ev) {
+  if (auto* window =
+          BridgeRestoreWindow ? BridgeRestoreWindow->GetComponent<RestoreBridge>() : nullptr)
+    window->ShowRestore(ev);
+}
+
+void WindowProcessor::StatusUpdateListner(UpdateStatusEvent& ev) {
+  const bool food = ev.type == "notEnoughFoodForRaid";
+  if (!food && ev.type != "notEnoughEnergyForRaid") return;
+  if (auto* window =
+          LeaveBaseWarningWindow ? LeaveBaseWarningWindow->GetComponent<LeavingBase>() : nullptr)
+    window->showBaseWarningWindow(food);
 }

@@ -27,7 +27,9 @@
 #include "game/characters/CharacterManager.h"
 #include "game/characters/HitAnimatorStateMachineBehaviour.h"
 #include "game/characters/PlayerManager.h"
+#include "game/characters/WaypointManager.h"
 #include "game/core/G.h"
+#include "game/core/GameLayers.h"
 #include "game/core/Global.h"
 #include "game/data/DataManager.h"
 #include "game/data/DictTypes.h"
@@ -332,6 +334,9 @@ std::shared_ptr<const engine::AnimatorController> LevelBuilder::CreatureControll
     layer.name = "Base Layer";
     layer.defaultState = "Idle";
     layer.states.push_back(State("Idle", 2.0f, true));
+    // The turns on the spot before a leg of a route.
+    for (const char* turn : {"Turn Left", "Turn Right"})
+      layer.states.push_back(State(turn, 1.0f, true));
     for (const char* death : {"Die", "Die2", "Rifle Die"})
       layer.states.push_back(DeathState(death));
     for (const char* reaction : {"Rifle Hit", "Rifle Back Hit"}) {
@@ -347,7 +352,9 @@ std::shared_ptr<const engine::AnimatorController> LevelBuilder::CreatureControll
 
 std::shared_ptr<const engine::AnimatorController> LevelBuilder::FriendlyController() {
   static const auto controller =
-      OneLayer("Friendly", {}, {State("Idle", 2.0f, true), State("Sad Idle", 2.0f, true)});
+      OneLayer("Friendly", {},
+               {State("Idle", 2.0f, true), State("Sad Idle", 2.0f, true),
+                State("Turn Left", 1.0f, true), State("Turn Right", 1.0f, true)});
   return controller;
 }
 
@@ -512,4 +519,33 @@ std::shared_ptr<const engine::AnimatorController> LevelBuilder::PlayerController
     return made;
   }();
   return controller;
+}
+
+WaypointManager* LevelBuilder::Waypoint(int number, const engine::Vector3& position,
+                                        const engine::Vector3& size, int zonePointID,
+                                        int zonePointType) {
+  engine::GameObject* volume = world_.CreateObject("Waypoint" + std::to_string(number));
+  volume->SetTag(WaypointManager::kTag);
+  volume->SetLayer(GameLayers::kWaypoints);
+  volume->transform()->SetPosition(position + engine::kUp * (size.y * 0.5f));
+  auto* box = volume->AddComponent<engine::BoxCollider>();
+  box->SetSize(size);
+  box->SetIsTrigger(true);
+  volume->AddComponent<engine::MeshRenderer>()->SetLocalBounds(
+      engine::Bounds({0.0f, 0.0f, 0.0f}, size));
+  auto* waypoint = volume->AddComponent<WaypointManager>();
+  waypoint->zonePointID = zonePointID;
+  waypoint->zonePointType = zonePointType;
+  return waypoint;
+}
+
+engine::GameObject* LevelBuilder::PatrolCircle(const std::string& name,
+                                               std::initializer_list<engine::Vector3> points) {
+  engine::GameObject* circle = world_.CreateObject(name);
+  int n = 0;
+  for (const engine::Vector3& point : points) {
+    engine::GameObject* child = world_.CreateObject("Point" + std::to_string(++n), circle);
+    child->transform()->SetPosition(point);
+  }
+  return circle;
 }

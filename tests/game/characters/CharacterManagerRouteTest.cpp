@@ -102,6 +102,23 @@ TEST_F(CharacterManagerRouteTest, ARouteOfAnotherGenerationOrListingOthersIsNotT
   EXPECT_EQ(seven->routeID, 0);
 }
 
+TEST_F(CharacterManagerRouteTest, ARouteListingZeroTakesEveryCreatedEnemy) {
+  FarPlayer();
+  // The level controller gives the enemies it creates characterID 0.
+  CharacterManager* a = Walker(2, {5.0f, 0.0f, 0.0f}, 0);
+  CharacterManager* b = Walker(2, {-5.0f, 0.0f, 0.0f}, 0);
+  CharacterManager* listed = Walker(2, {0.0f, 0.0f, 5.0f}, 4);
+  StartGame();
+  EnemyRoute(1, "[0]", 1, 3, 0, 2);
+  SendEnemyRoute(1);
+  for (CharacterManager* c : {a, b}) {
+    EXPECT_EQ(c->routeID, 1);
+    EXPECT_TRUE(c->isPatrolling);
+    EXPECT_EQ(c->patrolWaypoint, 3) << "attack type 2 patrols the finish zone";
+  }
+  EXPECT_EQ(listed->routeID, 0);
+}
+
 TEST_F(CharacterManagerRouteTest, AWaypointRouteTurnsFirstWalksAndReachesItsWaypoint) {
   FarPlayer();
   Waypoint(3, {-10.0f, 0.0f, 0.0f});

@@ -472,6 +472,47 @@ TEST_F(WaypointManagerTest, ACharacterElsewhereOnItsRouteOrWithoutOneReportsNoth
   EXPECT_TRUE(log->Waypoints().empty());
 }
 
+// Sets the character's last waypoint when waypoint 50 reports it, as a story step might.
+class RouteChanger : public engine::Behaviour {
+ public:
+  engine::Ref<CharacterManager> character;
+  int to = 0;
+  void OnWaypoint(WaypointEvent& ev) {
+    if (character && ev.waypointID == WaypointManager::kReportingWaypoint)
+      character->lastWaypointID = to;
+  }
+};
+
+TEST_F(WaypointManagerTest, WaypointFiftyReportsFirstAndTheRouteIsReadAgainAfterIt) {
+  Waypoint(50, kInside);
+  CharacterManager* walker = Enemy({-10.0f, 0.0f, 0.0f}, [](CharacterManager& w) {
+    w.enemyTypeID = 6;
+    w.routeID = 4;
+    w.routeType = 2;
+  });
+  auto* changer = world.CreateObject("Changer")->AddComponent<RouteChanger>();
+  changer->character = walker;
+  changer->to = 50;
+  G::O->EventsServer->AddListener(changer, &RouteChanger::OnWaypoint);
+  walker->transform()->SetPosition(kInside);
+  Step(2);
+  const auto reports = log->Waypoints();
+  ASSERT_EQ(reports.size(), 2u) << "the report, then the arrival at the route's new waypoint";
+  for (const WaypointEvent& ev : reports) {
+    EXPECT_EQ(ev.waypointID, 50);
+    EXPECT_EQ(ev.enemiesRouteID, 4);
+  }
+}
+
+TEST_F(WaypointManagerTest, AnEventRowMissingFromTheDictionaryIsADataError) {
+  Manifest(1, "[77]");
+  Three();
+  Enter();
+  const auto caught = world.TakeCaughtExceptions();
+  ASSERT_EQ(caught.size(), 1u);
+  EXPECT_NE(caught.front().find("No row with ID 77"), std::string::npos);
+}
+
 // The sleeping zombie's controller: lying until "StandingUp", then the stand-up state that
 // carries the hook, then idle.
 std::shared_ptr<const engine::AnimatorController> SleeperController() {

@@ -22,6 +22,7 @@ LevelTemplates GameManager::CharacterTemplates() const {
   templates.goreExplosionPrefab = goreExplosionPrefab;
   templates.collectableMoney = collectableMoney;
   templates.slimeBulletPrefab = slimeBulletPrefab;
+  templates.zonePointAuraPrefab = zonePointAuraPrefab;
   return templates;
 }
 

@@ -29,6 +29,7 @@
 #include "game/characters/CharacterManager.h"
 #include "game/characters/HitAnimatorStateMachineBehaviour.h"
 #include "game/characters/PlayerManager.h"
+#include "game/characters/WaypointManager.h"
 #include "game/core/G.h"
 #include "game/core/Global.h"
 #include "game/data/DataManager.h"
@@ -309,6 +310,22 @@ DoorHandler* LevelBuilder::Door(const std::string& name, const engine::Vector3& 
   trigger->SetSize({width, kHeight, 0.5f});
   trigger->SetIsTrigger(true);
   return door->AddComponent<DoorHandler>();
+}
+
+WaypointManager* LevelBuilder::Waypoint(int number, const engine::Vector3& position, float size,
+                                        int zonePointType, int zonePointID) {
+  constexpr float kHeight = 2.0f;
+  engine::GameObject* point = world_.CreateObject("Waypoint" + std::to_string(number));
+  point->SetTag(WaypointManager::kTag);
+  point->SetLayer(std::string_view("Waypoints"));
+  point->transform()->SetPosition(position + engine::kUp * (kHeight * 0.5f));
+  auto* trigger = point->AddComponent<engine::BoxCollider>();
+  trigger->SetSize({size, kHeight, size});
+  trigger->SetIsTrigger(true);
+  auto* waypoint = point->AddComponent<WaypointManager>();
+  waypoint->zonePointType = zonePointType;
+  waypoint->zonePointID = zonePointID;
+  return waypoint;
 }
 
 BridgeManager* LevelBuilder::Bridge(const std::string& name, const engine::Vector3& position,

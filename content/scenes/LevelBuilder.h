@@ -43,6 +43,7 @@ class BridgeManager;
 class CharacterManager;
 class CollectableMoneyHandler;
 class DoorHandler;
+class WaypointManager;
 class GameManager;
 class Odin;
 class WindowProcessor;
@@ -98,6 +99,12 @@ class LevelBuilder {
                         const engine::Vector3& position, float width);
   // A door's trigger, `width` wide and 2.2 m high, standing at `position`.
   DoorHandler* Door(const std::string& name, const engine::Vector3& position, float width);
+  // A waypoint: "Waypoint" and its number, tagged "Waypoint" on the layer
+  // "Waypoints", a trigger `size` wide and deep standing at `position`; of
+  // zone point type `zonePointType` for the OnLevelZone row `zonePointID`
+  // (0: none).
+  WaypointManager* Waypoint(int number, const engine::Vector3& position, float size,
+                            int zonePointType = 0, int zonePointID = 0);
   // A broken bridge tagged "Bridge": its renderer, its outline, the hidden
   // child "Completed", and the two materials it needs.
   BridgeManager* Bridge(const std::string& name, const engine::Vector3& position,

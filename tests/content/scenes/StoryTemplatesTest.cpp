@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,9 +21,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextGraphic.h"
+#include "game/characters/WaypointManager.h"
 #include "game/core/G.h"
 #include "game/core/Global.h"
 #include "game/core/Settings.h"
+#include "game/core/Utils.h"
 #include "game/core/Variables.h"
 #include "game/data/DataManager.h"
 #include "game/events/EventsServer.h"
@@ -134,6 +138,31 @@ TEST_F(StoryTemplatesTest, TheStartingKitAndTheShippedStoryAreOneData) {
   bool exists = false;
   G::O->Dictionary->GetRowData<DictTypes::MainScenario>(G::O->Settings->lastMainScenario, exists);
   EXPECT_TRUE(exists);
+}
+
+TEST_F(StoryTemplatesTest, TheBasesZonesAndTheTradersRouteStandOnWaypoints) {
+  std::map<int, std::vector<WaypointManager*>> byZone;
+  std::set<int> numbers;
+  for (engine::GameObject* object : world.FindGameObjectsWithTag(WaypointManager::kTag)) {
+    auto* waypoint = object->GetComponent<WaypointManager>();
+    ASSERT_TRUE(waypoint) << object->name();
+    EXPECT_TRUE(numbers.insert(waypoint->waypointID).second) << object->name();
+    if (waypoint->zonePointID > 0) byZone[waypoint->zonePointID].push_back(waypoint);
+  }
+  auto manifest = G::O->Dictionary->GetRowData<DictTypes::OnLevelManifest>(1);
+  ASSERT_EQ(manifest->scene_name, "SampleScene");
+  for (int zoneID : Utils::JSONList::Int(manifest->OnLevelZones)) {
+    SCOPED_TRACE("zone " + std::to_string(zoneID));
+    auto zone = G::O->Dictionary->GetRowData<DictTypes::OnLevelZone>(zoneID);
+    ASSERT_EQ(byZone[zoneID].size(), 1u);
+    EXPECT_EQ(byZone[zoneID].front()->zonePointType, zone->zone_type);
+  }
+  auto route = G::O->Dictionary->GetRowData<DictTypes::FriendlyRoutes>(1);
+  EXPECT_TRUE(numbers.count(route->start_zone));
+  EXPECT_TRUE(numbers.count(route->finish_zone));
+  // The first task is met at the gate.
+  EXPECT_EQ(G::O->Dictionary->GetRowData<DictTypes::Targets>(1)->finish_zone, 1);
+  EXPECT_TRUE(numbers.count(1));
 }
 
 }  // namespace

@@ -165,4 +165,19 @@ TEST_F(StoryTemplatesTest, TheBasesZonesAndTheTradersRouteStandOnWaypoints) {
   EXPECT_TRUE(numbers.count(1));
 }
 
+TEST_F(StoryTemplatesTest, TheHudsTasksButtonOpensTheTasksWindowAndItsCloseButtonTakesItAway) {
+  engine::GameObject* button =
+      world.Find("GUI Layer")->transform()->Find("TasksButton")->gameObject();
+  ASSERT_TRUE(button);
+  button->GetComponent<engine::Button>()->Press();
+  engine::GameObject* window = world.Find("TasksWindow(Clone)");
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->parent(), world.Find("Windows"));
+  world.RunUntil(30, [&] { return world.log().Contains("WINDOW OPENED"); });
+  engine::Ref<engine::GameObject> opened(window);
+  window->transform()->Find("ButtonClose")->gameObject()->GetComponent<engine::Button>()->Press();
+  world.RunUntil(30, [&] { return !opened; });
+  EXPECT_TRUE(world.log().Contains("WINDOW CLOSED"));
+}
+
 }  // namespace

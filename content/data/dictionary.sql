@@ -50,6 +50,9 @@ INSERT INTO "Popups" ("id", "main_text", "icon", "target_id", "next_main_scenari
 INSERT INTO "Popups" ("id", "main_text", "icon", "target_id", "next_main_scenario", "next_extra_scenario", "main_text_id") VALUES (3, 'Zombies', 'trader', 5, 0, 0, 3);
 INSERT INTO "Popups" ("id", "main_text", "icon", "target_id", "next_main_scenario", "next_extra_scenario", "main_text_id") VALUES (4, 'Wolf', 'trader', 4, 0, 0, 4);
 INSERT INTO "Popups" ("id", "main_text", "icon", "target_id", "next_main_scenario", "next_extra_scenario", "main_text_id") VALUES (5, 'Greeting', 'trader', 0, 0, 0, 5);
+INSERT INTO "Popups" ("id", "main_text", "icon", "target_id", "next_main_scenario", "next_extra_scenario", "main_text_id") VALUES (13, 'Production', 'trader', 0, 0, 0, 13);
+INSERT INTO "Popups" ("id", "main_text", "icon", "target_id", "next_main_scenario", "next_extra_scenario", "main_text_id") VALUES (16, 'Production started', 'trader', 0, 0, 0, 16);
+INSERT INTO "Popups" ("id", "main_text", "icon", "target_id", "next_main_scenario", "next_extra_scenario", "main_text_id") VALUES (17, 'Production ready', 'trader', 0, 0, 0, 17);
 INSERT INTO "Popups" ("id", "main_text", "icon", "target_id", "next_main_scenario", "next_extra_scenario", "main_text_id") VALUES (27, 'Hand it over', 'trader', 16, 0, 0, 27);
 INSERT INTO "Popups" ("id", "main_text", "icon", "target_id", "next_main_scenario", "next_extra_scenario", "main_text_id") VALUES (28, 'Your reward', 'trader', 0, 0, 0, 28);
 CREATE TABLE "OnLevelManifest" ("id" integer primary key not null, "scene_name" varchar(140), "main_scenario_min" integer, "main_scenario_max" integer, "main_scenario_exceptions" varchar(140), "OnLevelItems" varchar(140), "OnLevelZones" varchar(140), "OnLevelEvents" varchar(140), "EnemiesRoutes" varchar(140), "FriendlyRoutes" varchar(140), "StartZone" varchar(140), "OnLevelAnimals" varchar(140));
@@ -62,6 +65,7 @@ CREATE TABLE "OnLevelZone" ("id" integer primary key not null, "zone_type" integ
 INSERT INTO "OnLevelZone" ("id", "zone_type", "popups_id", "PersonOrBuilding_id", "is_repeat", "collider_id", "target_id", "comment", "item_id", "icon", "location_name") VALUES (1, 1, 0, 1, 0, '0', '[3]', 'workshop', 0, 'workshop', 'SampleScene');
 INSERT INTO "OnLevelZone" ("id", "zone_type", "popups_id", "PersonOrBuilding_id", "is_repeat", "collider_id", "target_id", "comment", "item_id", "icon", "location_name") VALUES (2, 2, 5, 0, 0, '0', '[16,17]', 'trader', 0, 'trader', 'SampleScene');
 INSERT INTO "OnLevelZone" ("id", "zone_type", "popups_id", "PersonOrBuilding_id", "is_repeat", "collider_id", "target_id", "comment", "item_id", "icon", "location_name") VALUES (3, 3, 0, 0, 0, 'Barrier', '[2]', 'barrier', 6, '0', 'Street');
+INSERT INTO "OnLevelZone" ("id", "zone_type", "popups_id", "PersonOrBuilding_id", "is_repeat", "collider_id", "target_id", "comment", "item_id", "icon", "location_name") VALUES (4, 1, 0, 6, 1, '0', '0', 'shop', 0, 'shop', 'SampleScene');
 CREATE TABLE "StartZones" ("id" integer primary key not null, "main_scenario_min" integer, "main_scenario_max" integer, "StartZone" varchar(140), "Scene_name" varchar(140), "BaseId" integer);
 INSERT INTO "StartZones" ("id", "main_scenario_min", "main_scenario_max", "StartZone", "Scene_name", "BaseId") VALUES (1, 0, 2, 'StartPoint', 'SampleScene', 1);
 INSERT INTO "StartZones" ("id", "main_scenario_min", "main_scenario_max", "StartZone", "Scene_name", "BaseId") VALUES (2, 3, 100, 'StreetStart', 'Street', 1);
@@ -76,14 +80,15 @@ INSERT INTO "Recipes" ("id", "player_level", "item_result", "item_1", "item_1_nu
 INSERT INTO "Recipes" ("id", "player_level", "item_result", "item_1", "item_1_number", "item_2", "item_2_number", "item_3", "item_3_number", "item_4", "item_4_number", "time", "building", "comment") VALUES (2, 1, 4, 0, 0, 0, 0, 0, 0, 0, 0, 30, 7, 'food at the campfire');
 CREATE TABLE "Buildings" ("id" integer primary key not null, "scene_name" varchar(140), "prefab_is_build" varchar(140), "prefab_is_crashed" varchar(140), "name" varchar(140), "name_text_id" integer, "icon" varchar(140), "ItemsToBuild" varchar(140), "recipes" varchar(140), "waypoint_id" integer, "min_main_scenario" integer);
 INSERT INTO "Buildings" ("id", "scene_name", "prefab_is_build", "prefab_is_crashed", "name", "name_text_id", "icon", "ItemsToBuild", "recipes", "waypoint_id", "min_main_scenario") VALUES (1, 'SampleScene', 'Workshop', 'WorkshopRuined', 'Workshop', 1, 'workshop', '0', '[1]', 7, 0);
-INSERT INTO "Buildings" ("id", "scene_name", "prefab_is_build", "prefab_is_crashed", "name", "name_text_id", "icon", "ItemsToBuild", "recipes", "waypoint_id", "min_main_scenario") VALUES (6, 'SampleScene', 'Shop', 'ShopRuined', 'Shop', 2, 'shop', '0', '0', 8, 0);
-INSERT INTO "Buildings" ("id", "scene_name", "prefab_is_build", "prefab_is_crashed", "name", "name_text_id", "icon", "ItemsToBuild", "recipes", "waypoint_id", "min_main_scenario") VALUES (7, 'SampleScene', 'Campfire', 'CampfireRuined', 'Campfire', 3, 'campfire', '0', '[2]', 9, 0);
+INSERT INTO "Buildings" ("id", "scene_name", "prefab_is_build", "prefab_is_crashed", "name", "name_text_id", "icon", "ItemsToBuild", "recipes", "waypoint_id", "min_main_scenario") VALUES (6, 'SampleScene', 'Shop', 'ShopRuined', 'Shop', 6, 'shop', '0', '0', 8, 0);
+INSERT INTO "Buildings" ("id", "scene_name", "prefab_is_build", "prefab_is_crashed", "name", "name_text_id", "icon", "ItemsToBuild", "recipes", "waypoint_id", "min_main_scenario") VALUES (7, 'SampleScene', 'Campfire', 'CampfireRuined', 'Campfire', 7, 'campfire', '0', '[2]', 9, 0);
 CREATE TABLE "AmmoUpgrade" ("id" integer primary key not null, "placement" integer, "item_id" integer, "player_level" integer, "price" integer, "ammo_num" integer);
 INSERT INTO "AmmoUpgrade" ("id", "placement", "item_id", "player_level", "price", "ammo_num") VALUES (1, 9, 3, 1, 50, 12);
 INSERT INTO "AmmoUpgrade" ("id", "placement", "item_id", "player_level", "price", "ammo_num") VALUES (2, 1, 8, 2, 30, 0);
 CREATE TABLE "Shop" ("id" integer primary key not null, "items" varchar(140), "player_level" integer, "location" integer);
 INSERT INTO "Shop" ("id", "items", "player_level", "location") VALUES (1, '[4,5,7]', 1, 6);
 INSERT INTO "Shop" ("id", "items", "player_level", "location") VALUES (2, '[3,8]', 2, 6);
+INSERT INTO "Shop" ("id", "items", "player_level", "location") VALUES (3, '[10]', 1, 6);
 CREATE TABLE "Special_offers" ("id" integer primary key not null, "type" integer, "items" varchar(140), "purchase_name" varchar(140), "old_price" varchar(140), "new_price" varchar(140), "scene_name" varchar(140), "transfer_number" integer, "prefab_name" varchar(140));
 INSERT INTO "Special_offers" ("id", "type", "items", "purchase_name", "old_price", "new_price", "scene_name", "transfer_number", "prefab_name") VALUES (1, 1, '[3,8,9]', 'starter_pack', '4.99', '1.99', 'Street', 2, 'SpecialOffer');
 CREATE TABLE "DailyRewards" ("id" integer primary key not null, "reward_type" integer, "reward_number" integer, "item_id" integer);

@@ -33,6 +33,7 @@
 #include "game/core/MegaBehavior.h"
 #include "game/data/DictTypes.h"
 #include "game/data/MetricsTypes.h"
+#include "game/inventory/CharTasksPanel.h"
 
 namespace engine {
 class PointerEventData;
@@ -40,7 +41,7 @@ class PointerEventData;
 
 class MegaObject;
 
-class CharsTaskController : public MegaBehavior {
+class CharsTaskController : public MegaBehavior, public CharTasksPanel {
  public:
   static constexpr const char* kTemplatePath = "CharactersTasks/CharsTaskPanel";
   static constexpr const char* kCounter = "chars_tasks_wnd_counter";
@@ -77,7 +78,7 @@ class CharsTaskController : public MegaBehavior {
   void OnDropEquipment(engine::PointerEventData& eventData);
   // The sensor's tap: takes the prizes when the backpack has room.
   void OnGetPrizes();
-  void SelectTarget(std::string charName);
+  void SelectTarget(std::string charName) override;
   void TestMethod(engine::PointerEventData& eventData);
 
   // The parsed prize text: "" gives none; "0", "[]" or unreadable text an empty list.

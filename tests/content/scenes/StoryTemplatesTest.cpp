@@ -31,6 +31,8 @@
 #include "game/events/EventsServer.h"
 #include "game/events/HeroEvent.h"
 #include "game/events/PopupEvent.h"
+#include "game/events/ZoneEvent.h"
+#include "game/story/CharsTaskController.h"
 #include "game/story/PopupController.h"
 #include "game/story/PopupsManager.h"
 #include "game/story/StoryManager.h"
@@ -178,6 +180,21 @@ TEST_F(StoryTemplatesTest, TheHudsTasksButtonOpensTheTasksWindowAndItsCloseButto
   window->transform()->Find("ButtonClose")->gameObject()->GetComponent<engine::Button>()->Press();
   world.RunUntil(30, [&] { return !opened; });
   EXPECT_TRUE(world.log().Contains("WINDOW CLOSED"));
+}
+
+TEST_F(StoryTemplatesTest, TheTradersZoneOpensTheCharactersTasksWindowOnHisTask) {
+  engine::GameObject* window =
+      world.Find("Windows")->transform()->Find("TaskCharWin")->gameObject();
+  ASSERT_FALSE(window->activeSelf());
+  G::O->EventsServer->Invoke(
+      ZoneEvent{.status = ZoneEvent::Status::Reached, .zonePointType = 2, .zonePointID = 2});
+  EXPECT_TRUE(window->activeSelf());
+  world.Frames(1);
+  auto* panel = world.FindObjectOfType<CharsTaskController>();
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->gameObject()->parent(), window);
+  EXPECT_EQ(panel->characters, std::vector<std::string>{"trader"});
+  EXPECT_EQ(G::O->Metrics->GetVariable(CharsTaskController::kCounter).number, 1.0);
 }
 
 }  // namespace

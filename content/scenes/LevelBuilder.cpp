@@ -24,7 +24,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextLabel3D.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/characters/CharacterManager.h"
 #include "game/characters/HitAnimatorStateMachineBehaviour.h"
@@ -203,7 +205,19 @@ WindowProcessor* LevelBuilder::Windows() {
 Odin* LevelBuilder::Hud() {
   engine::GameObject* hud = ScreenCanvas(world_, MapPins::kHudObject);
   world_.CreateObject<engine::RectTransform>("Profile", hud)->AddComponent<PlayerStatusGUI>();
-  return hud->AddComponent<Odin>();
+  auto* odin = hud->AddComponent<Odin>();
+  // The tasks button in the top left corner.
+  engine::GameObject* tasks = world_.CreateObject<engine::RectTransform>(Odin::kTasksButton, hud);
+  auto* place = static_cast<engine::RectTransform*>(tasks->transform());
+  place->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+  place->SetSizeDelta({160.0f, 160.0f});
+  place->SetAnchoredPosition({120.0f, -120.0f});
+  tasks->AddComponent<engine::Image>();
+  engine::Ref<Odin> owner(odin);
+  tasks->AddComponent<engine::Button>()->onClick.AddListener([owner] {
+    if (Odin* shown = owner.get()) shown->showTasksWindow();
+  });
+  return odin;
 }
 
 engine::GameObject* LevelBuilder::LandingSpots(const engine::Vector3& position, int spots) {

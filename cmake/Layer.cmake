@@ -56,7 +56,11 @@ function(game_module layer module)
     add_executable(${target}_tests ${tsources})
     target_link_libraries(${target}_tests PRIVATE ${target} ${M_PRIVATE} test_support
       GTest::gtest GTest::gmock GTest::gtest_main)
+    # gtest_discover_tests hands every list item on as an argument of its own,
+    # so a two-item ENVIRONMENT would lose its second variable: each folder
+    # goes in a property of its own instead.
     gtest_discover_tests(${target}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "GAME_SOURCE_DIR=${CMAKE_SOURCE_DIR};GAME_BUILD_DIR=${CMAKE_BINARY_DIR}")
+      PROPERTIES ENVIRONMENT "GAME_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+                 ENVIRONMENT_MODIFICATION "GAME_BUILD_DIR=set:${CMAKE_BINARY_DIR}")
   endif()
 endfunction()

@@ -6,6 +6,8 @@
 # header of a layer that is not linked cannot be found: a wrong arrow fails the
 # build.
 
+include("${CMAKE_CURRENT_LIST_DIR}/PrecompiledHeaders.cmake")
+
 # game_layer(<layer> [BELOW <lower-layer-lib> ...])
 function(game_layer layer)
   cmake_parse_arguments(L "" "" "BELOW" ${ARGN})
@@ -26,6 +28,13 @@ function(game_layer layer)
   endforeach()
   get_property(modules GLOBAL PROPERTY ${layer}_MODULES)
   target_link_libraries(${layer}_lib INTERFACE ${layer}_root ${modules})
+  # Only now are all the layer's modules known, and with them what each links.
+  foreach(module ${modules})
+    game_precompile(${module})
+    if(TARGET ${module}_tests)
+      game_precompile(${module}_tests)
+    endif()
+  endforeach()
 endfunction()
 
 # game_module(<layer> <module> [DEPS <targets>...] [PRIVATE <targets>...])

@@ -6,7 +6,7 @@ ARGS ?=
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: all deps debug release run test bench format clean
+.PHONY: all deps debug release run test bench format format-check clean
 
 all: release
 
@@ -24,7 +24,7 @@ release: deps
 run: release
 	build/release/app/game run $(ARGS)
 
-test: debug
+test: format-check debug
 	ctest --preset debug -j $(JOBS)
 	cmake --preset tsan -DGAME_WERROR=$(WERROR)
 	cmake --build --preset tsan -j $(JOBS)
@@ -35,8 +35,14 @@ bench: release
 	@set -e; for b in build/release/bench/bench_*; do \
 	  [ -x "$$b" ] || continue; echo "== $$b"; "$$b"; done
 
+SOURCES = find engine game content app tests bench -name '*.h' -o -name '*.cpp'
+
 format:
-	find engine game content app tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+	$(SOURCES) | xargs clang-format -i
+
+# Fails on any file that `make format` would change.
+format-check: deps
+	$(SOURCES) | xargs clang-format --dry-run -Werror
 
 clean:
 	rm -rf build

@@ -115,7 +115,7 @@ bool PrepareDataFolder(const fs::path& folder, std::ostream& err) {
 
 std::string StorePath(const DataManager* store) {
   if (!store) return std::string();
-  if (auto* file = store->GetComponent<engine::SqliteDatabase>()) return file->Path();
+  if (auto* file = store->GetComponent<engine::SqliteDatabase>()) return file->path();
   return std::string();
 }
 

@@ -14,6 +14,7 @@
 
 #include "engine/sql/RecordRegistry.h"
 #include "engine/sql/SqlConnection.h"
+#include "engine/sql/SqlTransaction.h"
 #include "game/data/DataManager.h"
 #include "game/data/DictTypes.h"
 #include "game/data/MetricsTypes.h"
@@ -49,9 +50,9 @@ std::string MakeDictionary(int rows) {
   const auto path = TempPath("dictionary.db");
   std::filesystem::remove(path);
   engine::SqlConnection db(path, engine::SqlOpenMode::ReadWriteCreate);
-  const auto types = engine::RecordRegistry::Global().TypesInNamespace("DictTypes");
+  const auto types = engine::RecordRegistry::global().typesInNamespace("DictTypes");
   const int perTable = rows / static_cast<int>(types.size());
-  db.Execute("BEGIN");
+  engine::SqlTransaction transaction(db);
   for (const auto* type : types) {
     db.CreateTable(*type);
     for (int i = 1; i <= perTable; ++i) {
@@ -59,10 +60,10 @@ std::string MakeDictionary(int rows) {
       type->SetId(*row, i);
       db.Insert(*type, *row);
     }
-    db.Execute("UPDATE " + engine::QuoteIdentifier(type->Name()) + " SET " +
-               engine::QuoteIdentifier(type->Columns()[1].name) + " = 7");
+    db.Execute("UPDATE " + engine::QuoteIdentifier(type->name()) + " SET " +
+               engine::QuoteIdentifier(type->columns()[1].name) + " = 7");
   }
-  db.Execute("COMMIT");
+  transaction.Commit();
   return path;
 }
 
@@ -114,14 +115,14 @@ std::size_t BareLoadAll(sqlite3* db) {
     r.rate_of_fire = static_cast<float>(sqlite3_column_double(s, 18));
   });
   // The other tables are filled the same way, column by column.
-  const auto types = engine::RecordRegistry::Global().TypesInNamespace("DictTypes");
+  const auto types = engine::RecordRegistry::global().typesInNamespace("DictTypes");
   for (const auto* type : types) {
-    if (type->Name() == "Equipment") continue;
+    if (type->name() == "Equipment") continue;
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, ("SELECT * FROM \"" + type->Name() + "\"").c_str(), -1, &statement,
+    sqlite3_prepare_v2(db, ("SELECT * FROM \"" + type->name() + "\"").c_str(), -1, &statement,
                        nullptr);
     std::vector<std::shared_ptr<engine::Record>> rows;
-    const auto& columns = type->Columns();
+    const auto& columns = type->columns();
     while (sqlite3_step(statement) == SQLITE_ROW) {
       auto row = type->Create();
       auto& base = static_cast<DataType&>(*row);

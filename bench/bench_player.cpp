@@ -7,51 +7,25 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "BenchRatios.h"
+#include "BenchStores.h"
 #include "engine/core/World.h"
-#include "engine/sql/SqliteDatabase.h"
 #include "game/characters/PlayerData.h"
 #include "game/core/G.h"
 #include "game/core/Global.h"
 #include "game/data/DataManager.h"
 #include "game/data/DictTypes.h"
 #include "game/data/MetricsTypes.h"
-#include "game/data/MetricsVariables.h"
 
 namespace {
 
 constexpr int kItems = 80;
 constexpr int kRows = 300;
 constexpr int kWorn = 12;  // one item at each placement 1 to 12
-
-// The bench's files live in a folder of their own, removed when the program ends.
-struct BenchFolder {
-  std::filesystem::path path =
-      std::filesystem::temp_directory_path() / ("game-bench-player-" + std::to_string(::getpid()));
-  BenchFolder() { std::filesystem::create_directories(path); }
-  ~BenchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-  std::string File(const char* name) const { return (path / name).string(); }
-};
-
-DataManager* AddStore(engine::GameObject* go, const std::string& path, const char* nameSpace) {
-  auto* file = go->AddComponent<engine::SqliteDatabase>();
-  file->databaseName = path;
-  auto* store = go->AddComponent<DataManager>();
-  store->dataTypesNamespace = nameSpace;
-  store->enableDataCaching = true;
-  if (std::string(nameSpace) == "MetricsTypes")
-    store->dataVariablesDeclaration = MetricsVariablesDeclaration();
-  return store;
-}
 
 std::shared_ptr<DictTypes::Equipment> MakeItem(int id) {
   auto item = std::make_shared<DictTypes::Equipment>();
@@ -94,17 +68,13 @@ std::shared_ptr<DictTypes::Levels> MakeLevel() {
 // The start-up managers the player state reads: the dictionary and metrics
 // stores on files, behind Global.
 struct PlayerWorld {
-  BenchFolder folder;
+  bench::BenchFolder folder{"player"};
   engine::World world;
   PlayerData* player = nullptr;
 
   PlayerWorld() {
     world.scenes().Register("Globals", [this](engine::World& w, engine::Scene&) {
-      auto* global = w.CreateObject("Global")->AddComponent<Global>();
-      global->Dictionary =
-          AddStore(w.CreateObject("Dictionary"), folder.File("dictionary.db"), "DictTypes");
-      global->Metrics =
-          AddStore(w.CreateObject("Metrics"), folder.File("metrics.db"), "MetricsTypes");
+      Global* global = bench::AddGlobalStores(w, folder);
       player = w.CreateObject("PlayerData")->AddComponent<PlayerData>();
       global->PlayerData = player;
     });

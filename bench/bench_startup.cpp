@@ -3,7 +3,9 @@
 // packaged data, stepped frame after frame without waiting. The baseline in
 // the same run opens the same three database files with bare sqlite3 and
 // reads every row of every table. Reports wall time and peak memory of both
-// and their ratios (goal: the start within 3x of the bare read).
+// and their ratios (goal: the start within 2x of the bare read), and the
+// disk syncs SQLite asked for. A fresh start (no metrics file yet) is
+// measured too, with its syncs: each commit costs a few of them.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -25,6 +27,54 @@
 #include "game/core/G.h"
 #include "game/core/Global.h"
 #include "game/scenes/SceneLoader.h"
+
+// Counts the syncs SQLite asks of the disk: the default file system of SQLite
+// wrapped so that every file's sync is counted before it is done.
+namespace {
+std::atomic<std::int64_t> syncCount{0};
+
+struct CountedMethods {
+  const sqlite3_io_methods* real = nullptr;
+  sqlite3_io_methods counted{};
+};
+CountedMethods countedMethods[4];
+sqlite3_vfs* realVfs = nullptr;
+sqlite3_vfs countingVfs;
+
+int CountedSync(sqlite3_file* file, int flags) {
+  ++syncCount;
+  for (const auto& entry : countedMethods)
+    if (file->pMethods == &entry.counted) return entry.real->xSync(file, flags);
+  return SQLITE_IOERR_FSYNC;
+}
+
+// The real file lives in the same memory; only its table of methods is
+// swapped for one whose sync counts.
+int CountingOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+  const int opened = realVfs->xOpen(realVfs, name, file, flags, outFlags);
+  if (opened != SQLITE_OK || !file->pMethods) return opened;
+  for (auto& entry : countedMethods) {
+    if (entry.real == nullptr) {
+      entry.real = file->pMethods;
+      entry.counted = *file->pMethods;
+      entry.counted.xSync = CountedSync;
+    }
+    if (entry.real == file->pMethods) {
+      file->pMethods = &entry.counted;
+      break;
+    }
+  }
+  return opened;
+}
+
+const bool kCountingSyncs = [] {
+  realVfs = sqlite3_vfs_find(nullptr);
+  countingVfs = *realVfs;
+  countingVfs.zName = "counting-syncs";
+  countingVfs.xOpen = CountingOpen;
+  return sqlite3_vfs_register(&countingVfs, 1) == SQLITE_OK;
+}();
+}  // namespace
 
 // Bytes held through operator new, and their peak since the last reset;
 // SQLite's own allocations are counted by its high-water mark.
@@ -178,7 +228,7 @@ Measure Run(F&& work) {
 void BM_SecondStart(benchmark::State& state) {
   static BenchFolder folder;
   const std::string data = folder.path.string();
-  if (!StartOnce(data)) {  // the first start, which makes the metrics file
+  if (!kCountingSyncs || !StartOnce(data)) {  // the first start, which makes the metrics file
     state.SkipWithError("the game did not reach its first scene");
     return;
   }
@@ -187,9 +237,12 @@ void BM_SecondStart(benchmark::State& state) {
                                           data + "/" + GameSetup::kMetricsFile};
   Measure ours, bare;
   std::int64_t runs = 0;
+  std::int64_t syncs = 0;
   for (auto _ : state) {
     Measure b = Run([&] { benchmark::DoNotOptimize(BareRead(files)); });
+    const std::int64_t syncsBefore = syncCount.load();
     Measure o = Run([&] { benchmark::DoNotOptimize(StartOnce(data)); });
+    syncs += syncCount.load() - syncsBefore;
     bare.seconds += b.seconds;
     ours.seconds += o.seconds;
     bare.peakBytes = std::max(bare.peakBytes, b.peakBytes);
@@ -203,8 +256,37 @@ void BM_SecondStart(benchmark::State& state) {
   state.counters["start_peak_kb"] = ours.peakBytes / 1024.0;
   state.counters["bare_peak_kb"] = bare.peakBytes / 1024.0;
   state.counters["memory_ratio"] = bare.peakBytes > 0.0 ? ours.peakBytes / bare.peakBytes : 0.0;
+  state.counters["syncs"] = static_cast<double>(syncs) / static_cast<double>(runs);
 }
 BENCHMARK(BM_SecondStart)->Unit(benchmark::kMillisecond);
+
+// The first start on an empty data folder: the metrics file is made and
+// filled. Reports its time and the disk syncs it asked for.
+void BM_FreshStart(benchmark::State& state) {
+  static BenchFolder folder;
+  static int made = 0;  // every start gets a folder of its own, across runs of the benchmark
+  std::int64_t runs = 0;
+  std::int64_t syncs = 0;
+  double seconds = 0.0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const auto data = folder.path / ("fresh-" + std::to_string(made++));
+    state.ResumeTiming();
+    const std::int64_t syncsBefore = syncCount.load();
+    const auto started = Clock::now();
+    if (!StartOnce(data.string())) {
+      state.SkipWithError("the game did not reach its first scene");
+      return;
+    }
+    seconds += std::chrono::duration<double>(Clock::now() - started).count();
+    syncs += syncCount.load() - syncsBefore;
+    ++runs;
+  }
+  if (runs == 0) return;
+  state.counters["start_ms"] = seconds / static_cast<double>(runs) * 1000.0;
+  state.counters["syncs"] = static_cast<double>(syncs) / static_cast<double>(runs);
+}
+BENCHMARK(BM_FreshStart)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

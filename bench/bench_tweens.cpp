@@ -1,5 +1,5 @@
 // 1,000 running interface tweens against a plain loop doing the same arithmetic on the same
-// transforms. Goal: a frame of tweens costs at most 3 times the plain loop.
+// transforms. Goal: a frame of tweens costs at most 2.5 times the plain loop.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -90,13 +90,11 @@ BENCHMARK(BM_TweenFrame);
 BENCHMARK(BM_PlainLoopFrame);
 BENCHMARK(BM_IdleRoutineFrame);
 
-// Keeps each benchmark's time per iteration so the ratio can be reported after the run.
-
 }  // namespace
 
 int main(int argc, char** argv) {
   return bench::RunWithRatios(
       argc, argv,
-      {{"1,000 tweens", "BM_TweenFrame", "BM_PlainLoopFrame", 3},
+      {{"1,000 tweens", "BM_TweenFrame", "BM_PlainLoopFrame", 2.5},
        {"of which waiting routines alone", "BM_IdleRoutineFrame", "BM_PlainLoopFrame", 0}});
 }

@@ -9,7 +9,7 @@
 # fails the check: a scan that reads nothing must not pass.
 
 set(HEADER_FOLDERS engine game content app tests/support)
-set(SOURCE_FOLDERS engine content)
+set(SOURCE_FOLDERS engine game content app)
 
 # <name>: <include pattern> and the folders allowed to include it.
 set(BULLET_PATTERN "^(bt[A-Za-z0-9_]*\\.h|LinearMath/|BulletCollision/|BulletDynamics/|BulletSoftBody/|bullet/)")

@@ -1,5 +1,6 @@
 #include "content/scenes/GameScenes.h"
 
+#include "content/scenes/LevelTemplateRegistry.h"
 #include "engine/core/World.h"
 #include "game/core/GameLayers.h"
 
@@ -13,6 +14,11 @@ void RegisterGameScenes(engine::World& world) {
   GameLayers::Define(world.layers());
   world.scenes().Register("Globals", BuildGlobalsScene);
   world.scenes().Register("LoadingScene", BuildLoadingScene);
-  for (const std::string& name : LevelSceneNames())
-    world.scenes().Register(name, [](engine::World&, engine::Scene&) {});
+  RegisterLevelTemplates(world);
+  for (const std::string& name : LevelSceneNames()) {
+    if (name == "SampleScene")
+      world.scenes().Register(name, BuildSampleScene);
+    else
+      world.scenes().Register(name, [](engine::World&, engine::Scene&) {});
+  }
 }

@@ -12,11 +12,13 @@ class World;
 class Scene;
 }  // namespace engine
 
-// Registers every scene below.
+// Registers every scene below, and the level templates the level scenes use.
 void RegisterGameScenes(engine::World& world);
 
-// The level scenes: empty for now, but real scenes that load and unload.
+// The level scenes. "SampleScene" holds a small level (see SampleScene.cpp);
+// the others are still empty, but real scenes that load and unload.
 const std::vector<std::string>& LevelSceneNames();
 
 void BuildGlobalsScene(engine::World& world, engine::Scene& scene);
 void BuildLoadingScene(engine::World& world, engine::Scene& scene);
+void BuildSampleScene(engine::World& world, engine::Scene& scene);

@@ -8,6 +8,7 @@
 
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/GameSetup.h"
+#include "content/scenes/LevelTemplateRegistry.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/sql/SqliteDatabase.h"
@@ -119,7 +120,14 @@ void BuildGlobalsScene(engine::World& world, engine::Scene& scene) {
 
   // After the stores, the bus, the audio and the client: the player state
   // uses them all when it starts, and seeds a new game through the factory.
-  global->ObjectsGenerator = Manager(world, "ObjectsGenerator")->AddComponent<ObjectsGenerator>();
+  // The item grids' templates come from the level template registry.
+  auto* factory = Manager(world, "ObjectsGenerator")->AddComponent<ObjectsGenerator>();
+  factory->itemPrefab = world.resources().LoadTemplate(LevelTemplatePaths::kItem);
+  factory->itemPickupPrefab = world.resources().LoadTemplate(LevelTemplatePaths::kItemPickup);
+  factory->itemMoneyPickupPrefab =
+      world.resources().LoadTemplate(LevelTemplatePaths::kItemMoneyPickup);
+  factory->slotPrefab = world.resources().LoadTemplate(LevelTemplatePaths::kItemSlot);
+  global->ObjectsGenerator = factory;
   global->PlayerData = Manager(world, "PlayerData")->AddComponent<PlayerData>();
 
   auto* chooser = world.CreateObject("onGlobalsLoaded")->AddComponent<onGlobalsLoaded>();

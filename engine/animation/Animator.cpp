@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/animation/AnimationSystem.h"
@@ -323,6 +324,10 @@ void Animator::Advance(float deltaTime) {
       after = before + rate / state.clip.length;
     else if (rate > 0.0)
       after = std::max(before, 1.0);  // a clip without length is over as soon as it plays
+    else if (rate < 0.0)
+      after = 0.0;
+    // Played backwards (a negative speed), time runs down to the clip's start and holds there.
+    if (rate < 0.0) after = std::max(after, 0.0);
     // The start of the clip counts once, at the first update that plays time in this state.
     bool includeFrom = l.fresh && rate > 0.0;
     if (rate > 0.0) l.fresh = false;

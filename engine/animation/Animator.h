@@ -18,6 +18,9 @@ namespace engine {
 //
 // A state change asked for by CrossFade or Play, or by a transition, takes effect at the next
 // animator update: first the exit hooks of the old state, then the enter hooks of the new one.
+//
+// A negative speed (the animator's times the state's) plays a state backwards: its normalised
+// time runs down to 0 and holds there. Events fire only while time runs forwards.
 class Animator : public Behaviour {
   ENGINE_CLONEABLE(Animator)
 

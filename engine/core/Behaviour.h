@@ -9,7 +9,9 @@
 // call the Behaviour version of a per-frame step.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -22,6 +24,20 @@ namespace engine {
 
 class Collider;
 class Collision;
+
+namespace detail {
+// The world keeps its behaviours in lists by step: every behaviour, and those
+// that use the fixed, the per-frame and the late step. The lists are indices,
+// so they are named as constants.
+// NOLINTNEXTLINE(readability-identifier-naming)
+enum StepList : std::size_t { kAllBehaviours, kFixedStep, kUpdateStep, kLateStep, kStepListCount };
+inline constexpr std::size_t kNoStepSlot = static_cast<std::size_t>(-1);
+constexpr std::array<std::size_t, kStepListCount> NoStepSlots() {
+  std::array<std::size_t, kStepListCount> slots{};
+  slots.fill(kNoStepSlot);
+  return slots;
+}
+}  // namespace detail
 
 class Behaviour : public Component {
  public:
@@ -61,7 +77,7 @@ class Behaviour : public Component {
   // never resume. No-op when none runs (and for an empty name).
   void StopRoutine(std::string_view name);
   void StopAllRoutines();
-  std::size_t runningRoutineCount() const { return routines_.size(); }
+  std::size_t runningRoutineCount() const { return routines_.count; }
 
   // ---- delayed calls (cancelled when the behaviour is destroyed; they keep
   // running while the object is inactive)
@@ -80,6 +96,7 @@ class Behaviour : public Component {
 
  private:
   friend class World;
+  friend class RoutineScheduler;
   bool enabled_ = true;
   bool awoken_ = false;
   bool enableNotified_ = false;  // OnEnable ran and OnDisable has not yet
@@ -88,11 +105,11 @@ class Behaviour : public Component {
   bool skipUpdate_ = false;
   bool skipLateUpdate_ = false;
   bool skipFixedUpdate_ = false;
-  bool runnable_ = false;  // started, enabled, active and alive
-  // Slots in the world's step lists (all behaviours, fixed, per-frame, late).
-  std::size_t slots_[4] = {static_cast<std::size_t>(-1), static_cast<std::size_t>(-1),
-                           static_cast<std::size_t>(-1), static_cast<std::size_t>(-1)};
-  std::vector<detail::RoutineState*> routines_;  // running, in start order
+  bool runnable_ = false;             // started, enabled, active and alive
+  std::uint32_t pendingInvokes_ = 0;  // delayed calls not yet run or cancelled
+  // Indices in the world's step lists (see detail::StepList).
+  std::array<std::size_t, detail::kStepListCount> slots_ = detail::NoStepSlots();
+  detail::RoutineList routines_;  // running, in start order
 };
 
 }  // namespace engine

@@ -57,15 +57,15 @@ std::int64_t FromDateTime(int year, int month, int day, int hour, int minute, in
   return days * 86400 + hour * 3600 + minute * 60 + second - offsetSeconds;
 }
 
-std::int64_t SystemClock::Now() const {
+std::int64_t SystemClock::now() const {
   return static_cast<std::int64_t>(std::time(nullptr));
 }
 
-std::int32_t SystemClock::UtcOffsetSeconds() const {
-  return UtcOffsetSecondsAt(Now());
+std::int32_t SystemClock::utcOffsetSeconds() const {
+  return utcOffsetSecondsAt(now());
 }
 
-std::int32_t SystemClock::UtcOffsetSecondsAt(std::int64_t unixSeconds) const {
+std::int32_t SystemClock::utcOffsetSecondsAt(std::int64_t unixSeconds) const {
   const auto moment = static_cast<std::time_t>(unixSeconds);
   std::tm local{};
   if (!localtime_r(&moment, &local)) return 0;

@@ -30,27 +30,27 @@ class Clock {
  public:
   virtual ~Clock() = default;
   // Unix seconds now (UTC).
-  virtual std::int64_t Now() const = 0;
+  virtual std::int64_t now() const = 0;
   // Offset of the local time zone from UTC, in seconds (east positive).
-  virtual std::int32_t UtcOffsetSeconds() const = 0;
+  virtual std::int32_t utcOffsetSeconds() const = 0;
   // Offset of the local time zone from UTC at the moment `unixSeconds`.
-  virtual std::int32_t UtcOffsetSecondsAt(std::int64_t /*unixSeconds*/) const {
-    return UtcOffsetSeconds();
+  virtual std::int32_t utcOffsetSecondsAt(std::int64_t /*unixSeconds*/) const {
+    return utcOffsetSeconds();
   }
 
-  DateTimeParts UtcNow() const { return ToDateTime(Now(), 0); }
-  DateTimeParts LocalNow() const { return ToDateTime(Now(), UtcOffsetSeconds()); }
+  DateTimeParts utcNow() const { return ToDateTime(now(), 0); }
+  DateTimeParts localNow() const { return ToDateTime(now(), utcOffsetSeconds()); }
   DateTimeParts ToLocal(std::int64_t unixSeconds) const {
-    return ToDateTime(unixSeconds, UtcOffsetSecondsAt(unixSeconds));
+    return ToDateTime(unixSeconds, utcOffsetSecondsAt(unixSeconds));
   }
 };
 
 // The device's clock and zone.
 class SystemClock final : public Clock {
  public:
-  std::int64_t Now() const override;
-  std::int32_t UtcOffsetSeconds() const override;
-  std::int32_t UtcOffsetSecondsAt(std::int64_t unixSeconds) const override;
+  std::int64_t now() const override;
+  std::int32_t utcOffsetSeconds() const override;
+  std::int32_t utcOffsetSecondsAt(std::int64_t unixSeconds) const override;
 };
 
 // A clock that moves only when told to (tests, tools).
@@ -58,8 +58,8 @@ class ManualClock final : public Clock {
  public:
   explicit ManualClock(std::int64_t now = 1700000000, std::int32_t offsetSeconds = 0)
       : now_(now), offset_(offsetSeconds) {}
-  std::int64_t Now() const override { return now_; }
-  std::int32_t UtcOffsetSeconds() const override { return offset_; }
+  std::int64_t now() const override { return now_; }
+  std::int32_t utcOffsetSeconds() const override { return offset_; }
   void Set(std::int64_t now) { now_ = now; }
   void Advance(std::int64_t seconds) { now_ += seconds; }
   void SetUtcOffset(std::int32_t offsetSeconds) { offset_ = offsetSeconds; }

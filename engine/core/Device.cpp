@@ -35,7 +35,7 @@ std::optional<SystemLanguage> SystemLanguageFromName(std::string_view name) {
   return std::nullopt;
 }
 
-std::string DeviceInfo::DefaultDataPath() {
+std::string DeviceInfo::defaultDataPath() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
     return std::string(xdg) + "/raidgame";
   if (const char* home = std::getenv("HOME"); home && *home)

@@ -76,12 +76,12 @@ struct DeviceInfo {
   std::string applicationIdentifier = "local.raidgame";
   std::string platform = "Linux";
   // Where the game keeps its own files (metrics database, ...).
-  std::string persistentDataPath = DefaultDataPath();
+  std::string persistentDataPath = defaultDataPath();
   int screenWidth = 1080;
   int screenHeight = 1920;
 
   // $XDG_DATA_HOME/raidgame, else $HOME/.local/share/raidgame, else ./userdata.
-  static std::string DefaultDataPath();
+  static std::string defaultDataPath();
 
   // Applies one setting by key: device_id, language, app_version, app_id,
   // platform, data_path, screen_width, screen_height. Returns "" on success, else why

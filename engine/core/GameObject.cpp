@@ -1,12 +1,16 @@
 #include "engine/core/GameObject.h"
 
-#include "engine/core/World.h"
+#include "engine/core/WorldImpl.h"
 
 namespace engine {
 
 GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
+
+void GameObject::SetTag(std::string tag) {
+  if (tag != tag_) world_->impl_->tags.Retag(*this, std::move(tag));
+}
 
 void GameObject::SetLayer(int layer) {
   if (layer >= 0 && layer < Layers::kCount) layer_ = layer;

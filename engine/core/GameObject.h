@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +22,9 @@ namespace engine {
 
 class Scene;
 class World;
+namespace detail {
+struct TagList;
+}
 
 class GameObject final : public Object {
  public:
@@ -30,7 +34,7 @@ class GameObject final : public Object {
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   const std::string& tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  void SetTag(std::string tag);
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
   // Layers 0..31; other numbers are ignored.
@@ -125,7 +129,7 @@ class GameObject final : public Object {
  private:
   friend class World;
   friend class Transform;
-  friend class Scene;
+  friend class TagIndex;
   GameObject(World& world, std::string name);
   void Attach(std::unique_ptr<Component> component);
   // Visits this object and its descendants pre-order; stops when visit returns true.
@@ -141,6 +145,11 @@ class GameObject final : public Object {
   bool destroyScheduled_ = false;
   Scene* scene_ = nullptr;
   std::size_t storageIndex_ = 0;
+  // Kept by the world's tag index: the list it is in (while listed), its place
+  // there, and its place in lookup order as last numbered.
+  detail::TagList* tagList_ = nullptr;
+  std::size_t tagSlot_ = 0;
+  mutable std::uint64_t lookupOrder_ = 0;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
 };

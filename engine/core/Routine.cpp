@@ -1,39 +1,55 @@
 #include "engine/core/Routine.h"
 
-#include "engine/core/World.h"
+#include "engine/core/RoutineFramePool.h"
+#include "engine/core/RoutineScheduler.h"
 
 namespace engine {
 
+void* Routine::promise_type::operator new(std::size_t size) {
+  return RoutineFramePool::Allocate(size);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+  RoutineFramePool::Free(frame, size);
+}
+
 std::coroutine_handle<> Routine::Awaiter::await_suspend(Handle parent) noexcept {
-  child.promise().parent = parent;
-  child.promise().state = parent.promise().state;
-  if (child.promise().state) child.promise().state->leaf = child;
+  child.promise().link = reinterpret_cast<std::uintptr_t>(parent.address()) | 1u;
+  if (detail::StepWait* step = parent.promise().wait()) step->record->leaf = child;
   return child;  // the nested routine's first step runs now
 }
 
 void Routine::Awaiter::await_resume() {
-  if (child && child.promise().error) std::rethrow_exception(child.promise().error);
+  detail::StepWait* step = child ? child.promise().wait() : nullptr;
+  if (step && step->error) std::rethrow_exception(std::exchange(step->error, nullptr));
 }
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle self) noexcept {
-  promise_type& promise = self.promise();
-  if (promise.parent) {
-    if (promise.state) promise.state->leaf = promise.parent;
-    return promise.parent;
+  const promise_type& promise = self.promise();
+  detail::StepWait* step = promise.wait();
+  if (Handle parent = promise.parent()) {
+    if (step) step->record->leaf = parent;
+    return parent;
   }
+  if (step) step->ended = true;
   return std::noop_coroutine();
 }
 
 bool RoutineHandle::running() const {
-  auto state = state_.lock();
-  return state && !state->finished;
+  const RoutineScheduler* scheduler = RoutineScheduler::Live(scheduler_, serial_);
+  return scheduler && scheduler->IsRunning(slot_, generation_);
+}
+
+void RoutineWake::Wake() {
+  if (woken_) return;
+  woken_ = true;
+  if (RoutineScheduler* scheduler = RoutineScheduler::Live(scheduler_, serial_))
+    scheduler->WakeRoutine(slot_, generation_);
 }
 
 void RoutineHandle::Stop() {
-  auto state = state_.lock();
-  if (!state || state->finished) return;
-  state->stopped = true;
-  if (!state->running) state->world->FinishRoutine(*state);
+  if (RoutineScheduler* scheduler = RoutineScheduler::Live(scheduler_, serial_))
+    scheduler->Stop(slot_, generation_);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,13 +17,13 @@ class Scene {
   const std::string& name() const { return name_; }
   // A number unique within the world.
   int handle() const { return handle_; }
-  bool isLoaded() const { return loaded_; }
+  bool IsLoaded() const { return loaded_; }
   // The keep-alive scene holds objects that survive every unload.
-  bool isKeepAlive() const { return keepAlive_; }
-  std::size_t rootCount() const { return roots_.size(); }
+  bool IsKeepAlive() const { return keepAlive_; }
+  std::size_t rootCount() const { return roots_.size() - head_; }
   // Root objects in order, inactive ones included.
-  std::vector<GameObject*> GetRootGameObjects() const { return roots_; }
-  const std::vector<GameObject*>& roots() const { return roots_; }
+  std::vector<GameObject*> GetRootGameObjects() const;
+  std::span<GameObject* const> roots() const { return {roots_.data() + head_, rootCount()}; }
 
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
@@ -30,15 +31,23 @@ class Scene {
  private:
   friend class World;
   friend class SceneManager;
-  friend class GameObject;
   friend class Transform;
   Scene(std::string name, int handle) : name_(std::move(name)), handle_(handle) {}
+
+  // The first root leaves in constant time (an unload destroys the roots
+  // front to back), any other by a search.
+  void AddRoot(GameObject* root) { roots_.push_back(root); }
+  void InsertRoot(std::size_t index, GameObject* root);
+  void RemoveRoot(const GameObject* root);
+  // rootCount() when it is not a root of this scene.
+  std::size_t IndexOfRoot(const GameObject* root) const;
 
   std::string name_;
   int handle_;
   bool loaded_ = false;
   bool keepAlive_ = false;
   std::vector<GameObject*> roots_;
+  std::size_t head_ = 0;  // roots_ before it have left
 };
 
 }  // namespace engine

@@ -132,12 +132,15 @@ bool SceneManager::UnloadScene(Scene* scene) {
                             [scene](const auto& s) { return s.get() == scene; });
   if (owned == scenes_.end() || !scene->loaded_) return false;
   scene->loaded_ = false;
-  std::vector<Ref<GameObject>> roots;
-  for (GameObject* go : scene->roots_) roots.emplace_back(go);
-  for (const Ref<GameObject>& root : roots)
-    if (GameObject* go = root.get()) world_.DestroyImmediate(go);
+  // Nothing is freed before the unload ends, so the roots read as dead once destroyed.
+  ++world_.callbackDepth_;
+  const std::vector<GameObject*> roots(scene->roots().begin(), scene->roots().end());
+  for (GameObject* go : roots)
+    if (go->alive()) world_.DestroyImmediate(go);
   // Objects made under it while it unloaded go with it too.
   DestroyRoots(*scene);
+  --world_.callbackDepth_;
+  world_.CollectGarbage();
   std::string name = scene->name_;
   RemoveScene(scene);
   sceneUnloaded_.ForEach(
@@ -208,10 +211,10 @@ void SceneManager::RunEndOfFrame() {
       } else if (op->framesPending_ < AsyncOperation::kLoadFramesToHeld) {
         ++op->framesPending_;
         // Counted in whole frames so the steps land exactly on 0.3, 0.6, 0.9.
-        op->progress_ = op->framesPending_ >= AsyncOperation::kLoadFramesToHeld
-                            ? AsyncOperation::kLoadProgressHeld
-                            : AsyncOperation::kLoadProgressStep *
-                                  static_cast<float>(op->framesPending_);
+        op->progress_ =
+            op->framesPending_ >= AsyncOperation::kLoadFramesToHeld
+                ? AsyncOperation::kLoadProgressHeld
+                : AsyncOperation::kLoadProgressStep * static_cast<float>(op->framesPending_);
       } else if (!op->allowSceneActivation) {
         op->progress_ = AsyncOperation::kLoadProgressHeld;
       } else {
@@ -233,12 +236,11 @@ void SceneManager::RunEndOfFrame() {
 }
 
 void SceneManager::DestroyRoots(Scene& scene) {
-  while (!scene.roots_.empty()) {
-    GameObject* go = scene.roots_.front();
+  while (scene.rootCount() > 0) {
+    GameObject* go = scene.roots().front();
     world_.DestroyImmediate(go);
     // An object already on its way out leaves the list here.
-    if (!scene.roots_.empty() && scene.roots_.front() == go)
-      scene.roots_.erase(scene.roots_.begin());
+    if (scene.rootCount() > 0 && scene.roots().front() == go) scene.RemoveRoot(go);
   }
 }
 
@@ -246,9 +248,10 @@ void SceneManager::DestroyAll() {
   pending_.clear();
   std::vector<Scene*> all;
   for (const auto& scene : scenes_) all.push_back(scene.get());
-  for (Scene* scene : all) {
-    DestroyRoots(*scene);
-  }
+  ++world_.callbackDepth_;  // freed together at the end
+  for (Scene* scene : all) DestroyRoots(*scene);
+  --world_.callbackDepth_;
+  world_.CollectGarbage();
 }
 
 }  // namespace engine

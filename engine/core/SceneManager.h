@@ -47,7 +47,7 @@ class AsyncOperation {
   static constexpr int kLoadFramesToHeld = 3;
 
   float progress() const { return progress_; }
-  bool isDone() const { return done_; }
+  bool IsDone() const { return done_; }
   bool failed() const { return failed_; }
   const std::string& error() const { return error_; }
   bool allowSceneActivation = true;

@@ -9,6 +9,11 @@ namespace engine {
 
 class Time {
  public:
+  // Game time may carry rounding from summing frame times: a wait is over
+  // when the clock is within this much of its end (a wait of 1 s over ten
+  // frames of 0.1 s ends on the tenth).
+  static constexpr double kWaitSlack = 1e-6;
+
   // Scaled game time since the world began, in seconds.
   float time() const { return static_cast<float>(time_); }
   double timeAsDouble() const { return time_; }

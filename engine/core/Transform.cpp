@@ -8,7 +8,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldImpl.h"
 
 namespace engine {
 
@@ -42,15 +42,15 @@ void Transform::SetLocalEulerAngles(const Vector3& degrees) {
   SetLocalRotation(EulerToRotation(degrees));
 }
 
-Matrix4 Transform::LocalToParentMatrix() const {
+Matrix4 Transform::localToParentMatrix() const {
   Matrix4 m = glm::translate(Matrix4(1.0f), localPosition_);
   m *= glm::mat4_cast(localRotation_);
   return glm::scale(m, localScale_);
 }
 
 Matrix4 Transform::localToWorldMatrix() const {
-  Matrix4 m = LocalToParentMatrix();
-  for (const Transform* p = parent_; p; p = p->parent_) m = p->LocalToParentMatrix() * m;
+  Matrix4 m = localToParentMatrix();
+  for (const Transform* p = parent_; p; p = p->parent_) m = p->localToParentMatrix() * m;
   return m;
 }
 
@@ -165,17 +165,15 @@ Transform* Transform::GetChild(std::size_t index) const {
 }
 
 std::size_t Transform::GetSiblingIndex() const {
-  const std::vector<Transform*>* list = nullptr;
-  std::vector<Transform*> roots;
   if (parent_) {
-    list = &parent_->children_;
-  } else if (Scene* scene = gameObject()->scene()) {
-    for (GameObject* go : scene->roots()) roots.push_back(go->transform());
-    list = &roots;
+    const auto& list = parent_->children_;
+    auto it = std::find(list.begin(), list.end(), this);
+    return it == list.end() ? 0 : static_cast<std::size_t>(it - list.begin());
   }
-  if (!list) return 0;
-  auto it = std::find(list->begin(), list->end(), this);
-  return it == list->end() ? 0 : static_cast<std::size_t>(it - list->begin());
+  const Scene* scene = gameObject()->scene();
+  if (!scene) return 0;
+  const std::size_t index = scene->IndexOfRoot(gameObject());
+  return index < scene->rootCount() ? index : 0;
 }
 
 void Transform::SetSiblingIndex(std::size_t index) {
@@ -184,13 +182,12 @@ void Transform::SetSiblingIndex(std::size_t index) {
     list.erase(std::find(list.begin(), list.end(), this));
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(index, list.size())), this);
   } else if (Scene* scene = gameObject()->scene()) {
-    auto& list = scene->roots_;
     GameObject* self = gameObject();
-    auto it = std::find(list.begin(), list.end(), self);
-    if (it == list.end()) return;
-    list.erase(it);
-    list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(index, list.size())), self);
+    if (scene->IndexOfRoot(self) == scene->rootCount()) return;
+    scene->RemoveRoot(self);
+    scene->InsertRoot(index, self);
   }
+  world().impl_->tags.HierarchyChanged();
 }
 
 void Transform::SetAsLastSibling() {
@@ -252,9 +249,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     auto& list = parent_->children_;
     list.erase(std::find(list.begin(), list.end(), this));
   } else if (Scene* scene = self->scene_) {
-    auto& roots = scene->roots_;
-    auto it = std::find(roots.begin(), roots.end(), self);
-    if (it != roots.end()) roots.erase(it);
+    scene->RemoveRoot(self);
   }
 
   parent_ = parent;
@@ -264,7 +259,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (newScene != self->scene_)
       self->ForEachDescendant([newScene](GameObject& go) { go.scene_ = newScene; }, true);
   } else if (self->scene_) {
-    self->scene_->roots_.push_back(self);
+    self->scene_->AddRoot(self);
   }
 
   if (worldPositionStays) {
@@ -278,6 +273,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
       SetLocalScale(worldScale);
     }
   }
+  world().impl_->tags.HierarchyChanged();
   OnParentChanged(oldParent);
   world().UpdateActiveState(*self);
 }

@@ -50,7 +50,7 @@ class Transform : public Component {
   void SetForward(const Vector3& direction);
 
   // Matrix from this transform's local space to its parent's space.
-  virtual Matrix4 LocalToParentMatrix() const;
+  virtual Matrix4 localToParentMatrix() const;
   Matrix4 localToWorldMatrix() const;
   Matrix4 worldToLocalMatrix() const;
 

@@ -4,14 +4,15 @@
 // one frame:
 //   input systems; fixed steps (FixedUpdate, then Fixed systems such as
 //   physics with its trigger and collision reports), as many as the scaled
-//   time allows; start steps of new behaviours; Update; delayed calls and
-//   routines; AfterRoutines systems (animators); LateUpdate; end of frame
+//   time allows; start steps of new behaviours; Update; delayed calls;
+//   BeforeRoutines systems (tweens); routines; AfterRoutines systems
+//   (animators); LateUpdate; end of frame
 //   (pending destroys, finished loads and unloads, EndOfFrame systems such as
 //   network completions).
 // Every callback runs through Guard, which catches an exception, logs the
 // component, the step and the message, and ends only that step or routine.
 //
-// World::Current() is the world being constructed, stepped or most recently
+// World::current() is the world being constructed, stepped or most recently
 // made on this thread (restored when a world is destroyed), so static game
 // helpers can reach the clock, the log and the random source.
 #pragma once
@@ -43,7 +44,11 @@
 
 namespace engine {
 
-enum class FramePhase { Input, Fixed, AfterRoutines, EndOfFrame };
+namespace detail {
+class CurrentScope;
+}
+
+enum class FramePhase { Input, Fixed, BeforeRoutines, AfterRoutines, EndOfFrame };
 
 using SystemId = std::uint64_t;
 
@@ -64,7 +69,7 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  static World* Current();
+  static World* current();
 
   // Runs one frame of `dt` unscaled seconds (negative or non-finite: 0).
   void Step(float dt);
@@ -111,8 +116,12 @@ class World {
   // keep-alive scene, each in hierarchy pre-order.
   // By name, or by path "A/B/C" (a leading "/" anchors the path at a root).
   GameObject* Find(std::string_view nameOrPath) const;
+  // By tag, from an index kept by tag (see TagIndex): in a settled world a
+  // lookup costs the number of active objects with that tag.
   GameObject* FindWithTag(std::string_view tag) const;
   std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+  // The same into `out` (cleared first), so that a caller can keep one vector.
+  void FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
     T* found = nullptr;
@@ -191,11 +200,6 @@ class World {
       return false;
     }
   }
-  // What physics and other modules use to deliver a step to a component.
-  template <class F>
-  bool Dispatch(const Component* target, std::string_view step, F&& fn) {
-    return Guard(target, step, std::forward<F>(fn));
-  }
   // Logs and counts an exception caught elsewhere.
   void ReportCaught(const Component* source, std::string_view step, std::exception_ptr error);
   std::size_t caughtExceptionCount() const { return caught_.size(); }
@@ -223,8 +227,8 @@ class World {
   friend class Transform;
   friend class SceneManager;
   friend class Resources;
-  friend class RoutineHandle;
-  friend struct detail::RoutineState;
+  friend class RoutineScheduler;
+  friend class detail::CurrentScope;
   struct Impl;
   // Makes `world` current and returns the previous one (for scoped switches).
   static World* SwapCurrent(World* world);
@@ -246,26 +250,20 @@ class World {
   void Deactivate(GameObject& root);
   void UpdateActiveState(GameObject& object);
   void SetBehaviourEnabled(Behaviour& behaviour, bool enabled);
+  // OnEnable (once per enabling), then the start step queued when it is due.
+  void NotifyEnabled(Behaviour& behaviour);
   void RefreshStepFlags(Behaviour& behaviour);
   void TearDown(GameObject& object);
   void TearDownComponent(Component& component, bool removeFromObject);
   void CollectGarbage();
   void RunFixed();
-  template <int List, class Call>
+  template <std::size_t List, class Call>
   void RunList(std::string_view step, Call call);
   void RunStarts();
   void RunUpdates();
   void RunLateUpdates();
-  void RunRoutines();
-  void RunDelayedCalls();
   void RunEndOfFrame();
   void RunSystems(FramePhase phase);
-  RoutineHandle StartRoutine(Behaviour& host, Routine routine, std::string name = {});
-  // Every routine of `host`, or only those started under `*name`.
-  void StopRoutinesOf(Behaviour& host, const std::string_view* name = nullptr);
-  void ResumeRoutine(detail::RoutineState& state);
-  void EndStep(detail::RoutineState& state);
-  void FinishRoutine(detail::RoutineState& state);
 
   WorldOptions options_;
   World* previousCurrent_;

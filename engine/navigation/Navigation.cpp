@@ -95,11 +95,11 @@ std::shared_ptr<NavMesh> Navigation::MeshAt(const Vector3& point, Scene* preferr
   auto covers = [&](const std::shared_ptr<NavMesh>& mesh) {
     return mesh && !mesh->empty() && mesh->FindNearestPolygon(point, mesh->placementExtents());
   };
-  if (preferred && !preferred->isKeepAlive()) {
+  if (preferred && !preferred->IsKeepAlive()) {
     if (auto mesh = MeshOf(*preferred); covers(mesh)) return mesh;
   }
   for (const auto& scene : world_.scenes().allScenes()) {
-    if (scene->isKeepAlive() || !scene->isLoaded()) continue;
+    if (scene->IsKeepAlive() || !scene->IsLoaded()) continue;
     if (auto mesh = MeshOf(*scene); covers(mesh)) return mesh;
   }
   return nullptr;
@@ -117,7 +117,7 @@ bool Navigation::SamplePosition(const Vector3& point, Vector3* hit, float maxDis
   DropUnloaded();
   std::optional<glm::vec3> best;
   for (const auto& scene : world_.scenes().allScenes()) {
-    if (scene->isKeepAlive() || !scene->isLoaded()) continue;
+    if (scene->IsKeepAlive() || !scene->IsLoaded()) continue;
     auto found = MeshOf(*scene)->SamplePosition(point, maxDistance);
     if (found && (!best || glm::distance(*found, point) < glm::distance(*best, point))) {
       best = found;
@@ -146,7 +146,7 @@ void Navigation::Update(float dt) {
   for (std::size_t i = 0; i < count; ++i) {
     Ref<NavMeshAgent> agent = agents_[i];
     if (!agent || !agent->isActiveAndEnabled()) continue;
-    world_.Dispatch(agent.get(), "NavMeshAgent", [&] { agent->Walk(*this, dt); });
+    world_.Guard(agent.get(), "NavMeshAgent", [&] { agent->Walk(*this, dt); });
   }
 }
 

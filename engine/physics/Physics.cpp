@@ -249,7 +249,7 @@ void Physics::Report(const PairEvent& event) {
     for (const Ref<Behaviour>& receiver : receivers) {
       if (!self || !other) return;
       if (!receiver || !receiver->isActiveAndEnabled()) continue;
-      world_.Dispatch(receiver.get(), step, [&] { call(*receiver); });
+      world_.Guard(receiver.get(), step, [&] { call(*receiver); });
     }
   };
   if (event.kind == PairKind::Trigger) {

@@ -25,8 +25,7 @@ void Application::SetFocus(bool hasFocus) {
     Behaviour* behaviour = ref.get();
     if (!behaviour || !behaviour->isActiveAndEnabled()) continue;
     auto* receiver = dynamic_cast<ApplicationFocusReceiver*>(behaviour);
-    world_.Dispatch(behaviour, "OnApplicationFocus",
-                    [&] { receiver->OnApplicationFocus(hasFocus); });
+    world_.Guard(behaviour, "OnApplicationFocus", [&] { receiver->OnApplicationFocus(hasFocus); });
   }
   focusListeners_.ForEach([&](const auto& listener) {
     world_.Guard(nullptr, "OnApplicationFocus", [&] { listener(hasFocus); });

@@ -37,7 +37,7 @@ void SceneLighting::SetReflectionIntensity(float intensity) {
   std::erase_if(scenes_, [&](const SceneValues& values) {
     if (values.sceneHandle == 0 || values.sceneHandle == handle) return false;
     for (const auto& scene : world_.scenes().allScenes()) {
-      if (scene->handle() == values.sceneHandle && scene->isLoaded()) return false;
+      if (scene->handle() == values.sceneHandle && scene->IsLoaded()) return false;
     }
     return true;
   });

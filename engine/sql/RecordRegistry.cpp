@@ -2,7 +2,7 @@
 
 namespace engine {
 
-RecordRegistry& RecordRegistry::Global() {
+RecordRegistry& RecordRegistry::global() {
   static RecordRegistry registry;
   return registry;
 }
@@ -10,21 +10,30 @@ RecordRegistry& RecordRegistry::Global() {
 const RecordType& RecordRegistry::Register(std::unique_ptr<RecordType> type) {
   std::lock_guard lock(mutex_);
   for (const auto& known : types_) {
-    if (known->Type() == type->Type() ||
-        (known->Namespace() == type->Namespace() && known->Name() == type->Name())) {
+    if (known->type() == type->type() ||
+        (known->nameSpace() == type->nameSpace() && known->name() == type->name())) {
       return *known;
     }
   }
   types_.push_back(std::move(type));
-  byClass_.emplace(types_.back()->Type(), types_.back().get());
+  byClass_.emplace(types_.back()->type(), types_.back().get());
   return *types_.back();
 }
 
-std::vector<const RecordType*> RecordRegistry::TypesInNamespace(std::string_view nameSpace) const {
+std::vector<const RecordType*> RecordRegistry::typesInNamespace(std::string_view nameSpace) const {
   std::lock_guard lock(mutex_);
   std::vector<const RecordType*> result;
   for (const auto& type : types_) {
-    if (type->Namespace() == nameSpace) result.push_back(type.get());
+    if (type->nameSpace() == nameSpace) result.push_back(type.get());
+  }
+  return result;
+}
+
+std::vector<const RecordType*> RecordRegistry::typesNamed(std::string_view name) const {
+  std::lock_guard lock(mutex_);
+  std::vector<const RecordType*> result;
+  for (const auto& type : types_) {
+    if (type->name() == name) result.push_back(type.get());
   }
   return result;
 }
@@ -38,7 +47,7 @@ const RecordType* RecordRegistry::Find(std::string_view fullName) const {
 const RecordType* RecordRegistry::Find(std::string_view nameSpace, std::string_view name) const {
   std::lock_guard lock(mutex_);
   for (const auto& type : types_) {
-    if (type->Namespace() == nameSpace && type->Name() == name) return type.get();
+    if (type->nameSpace() == nameSpace && type->name() == name) return type.get();
   }
   return nullptr;
 }

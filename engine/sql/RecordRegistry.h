@@ -21,18 +21,23 @@ class RecordRegistry {
  public:
   // The registry of the whole program. Record types are facts of the code,
   // not state of a running game, so one registry serves every World.
-  static RecordRegistry& Global();
+  static RecordRegistry& global();
 
-  // Adds a fully described type at the end of its namespace:
-  //   auto type = std::make_unique<RecordTypeOf<Item>>("Shop", "Item");
-  //   type->Add("id", &Item::id).Add("name", &Item::name);
-  //   RecordRegistry::Global().Register(std::move(type));
-  // A second type with the same full name, or a second registration of the
-  // same C++ class, is ignored and the first one is returned.
+  // Adds a fully described type at the end of its namespace. A second type
+  // with the same full name, or a second registration of the same C++ class,
+  // is ignored and the first one is returned.
   const RecordType& Register(std::unique_ptr<RecordType> type);
+  // Adds the type of class T with the fields T::RecordFields() lists:
+  //   RecordRegistry::global().Register<Item>("Shop", "Item");
+  template <class T>
+  const RecordType& Register(std::string nameSpace, std::string name) {
+    return Register(RecordTypeOf<T>::Described(std::move(nameSpace), std::move(name)));
+  }
 
   // Every type whose namespace equals `nameSpace` exactly, in declaration order.
-  std::vector<const RecordType*> TypesInNamespace(std::string_view nameSpace) const;
+  std::vector<const RecordType*> typesInNamespace(std::string_view nameSpace) const;
+  // Every type whose table is named `name`, whatever its namespace.
+  std::vector<const RecordType*> typesNamed(std::string_view name) const;
   // The type of that full name ("DictTypes.Equipment"), or none.
   const RecordType* Find(std::string_view fullName) const;
   const RecordType* Find(std::string_view nameSpace, std::string_view name) const;
@@ -40,7 +45,7 @@ class RecordRegistry {
   const RecordType* Find(std::type_index type) const;
 
   template <class T>
-  const RecordTypeOf<T>* Of() const {
+  const RecordTypeOf<T>* Find() const {
     return static_cast<const RecordTypeOf<T>*>(Find(std::type_index(typeid(T))));
   }
 

@@ -17,7 +17,7 @@ const char* ColumnDeclaredType(ColumnKind kind) {
   return "varchar(140)";
 }
 
-int RecordType::ColumnIndex(std::string_view column) const {
+int RecordType::FindColumn(std::string_view column) const {
   for (std::size_t i = 0; i < columns_.size(); ++i) {
     if (columns_[i].name == column) return static_cast<int>(i);
   }

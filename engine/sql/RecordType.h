@@ -2,25 +2,28 @@
 
 // A record type maps one C++ row class to one table: the table is named after
 // the type, and each field is a column of the same name, in the order the
-// fields are declared. Field kinds and the column types the layer declares:
+// fields are listed. Field kinds and the column types the layer declares:
 //   int32_t "integer", int64_t "bigint", float "float", double "float",
 //   std::string "varchar(140)"; the field named "id" is the primary key.
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <ranges>
+#include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 #include <variant>
 #include <vector>
 
-#include <SQLiteCpp/Statement.h>
-#include <sqlite3.h>
-
 #include "engine/sql/Record.h"
+#include "engine/sql/RecordField.h"
 #include "engine/sql/SqlException.h"
+#include "engine/sql/SqlValue.h"
 
 namespace engine {
 
@@ -44,29 +47,27 @@ class RecordType {
   RecordType& operator=(const RecordType&) = delete;
   virtual ~RecordType() = default;
 
-  const std::string& Namespace() const { return namespace_; }
+  const std::string& nameSpace() const { return namespace_; }
   // The table name.
-  const std::string& Name() const { return name_; }
+  const std::string& name() const { return name_; }
   // Namespace + "." + name.
-  std::string FullName() const { return namespace_ + "." + name_; }
-  std::type_index Type() const { return type_; }
+  std::string fullName() const { return namespace_ + "." + name_; }
+  std::type_index type() const { return type_; }
 
-  const std::vector<ColumnDef>& Columns() const { return columns_; }
+  const std::vector<ColumnDef>& columns() const { return columns_; }
   // Index of the column of that name, or -1.
-  int ColumnIndex(std::string_view column) const;
+  int FindColumn(std::string_view column) const;
   // Index of the "id" column, or -1 when the type has none.
-  int IdColumn() const { return idColumn_; }
+  int idColumn() const { return idColumn_; }
 
   virtual std::shared_ptr<Record> Create() const = 0;
-  // Sets field `field` of `row` from result column `column` of a stepped
-  // statement; NULL gives the default.
-  virtual void Read(Record& row, std::size_t field, sqlite3_stmt* statement, int column) const = 0;
-  // Reads every mapped (result column, field) pair of the current result row.
-  virtual void ReadRow(Record& row, const std::vector<std::pair<int, std::size_t>>& mapping,
-                       sqlite3_stmt* statement) const = 0;
-  // Binds field `field` of `row` to parameter `index` (1-based).
-  virtual void Bind(const Record& row, std::size_t field, SQLite::Statement& statement,
-                    int index) const = 0;
+  // Sets field fields[i] of `row` from values[i], for every i. Each value is of
+  // its field's kind (an integer for the integer kinds, a real for the floating
+  // ones, a text), or NULL, which gives the field's default.
+  virtual void SetFields(Record& row, std::span<const std::size_t> fields,
+                         std::span<const SqlValue> values) const = 0;
+  // The value of one field, to bind it; a text views the row's own member.
+  virtual SqlValue GetField(const Record& row, std::size_t field) const = 0;
   // The id of a row, read through its "id" column.
   virtual std::int64_t GetId(const Record& row) const = 0;
   virtual void SetId(Record& row, std::int64_t id) const = 0;
@@ -83,13 +84,22 @@ class RecordType {
 };
 
 // The record type of one C++ class T (default-constructible, derived from
-// Record). Fields are added once, in declaration order:
+// Record). Fields are added once, in declaration order, either one by one:
 //   RecordTypeOf<Item>("Shop", "Item").Add("id", &Item::id).Add("name", &Item::name)
+// or all at once from the class's own list (see RecordField.h):
+//   RecordTypeOf<Item>::Described("Shop", "Item")
 template <class T>
 class RecordTypeOf final : public RecordType {
  public:
   RecordTypeOf(std::string nameSpace, std::string name)
       : RecordType(std::move(nameSpace), std::move(name), std::type_index(typeid(T))) {}
+
+  // The type with the fields T::RecordFields() lists.
+  static std::unique_ptr<RecordTypeOf> Described(std::string nameSpace, std::string name) {
+    auto type = std::make_unique<RecordTypeOf>(std::move(nameSpace), std::move(name));
+    std::apply([&](const auto&... entry) { (type->AddListed(entry), ...); }, T::RecordFields());
+    return type;
+  }
 
   RecordTypeOf& Add(std::string column, std::int32_t T::*member) {
     return Push(std::move(column), ColumnKind::Int32, member);
@@ -109,56 +119,31 @@ class RecordTypeOf final : public RecordType {
 
   std::shared_ptr<Record> Create() const override { return std::make_shared<T>(); }
 
-  void ReadRow(Record& row, const std::vector<std::pair<int, std::size_t>>& mapping,
-               sqlite3_stmt* statement) const override {
-    for (const auto& [column, field] : mapping) ReadField(row, field, statement, column);
-  }
-
-  void Read(Record& row, std::size_t field, sqlite3_stmt* statement, int column) const override {
-    ReadField(row, field, statement, column);
-  }
-
- private:
-  void ReadField(Record& row, std::size_t field, sqlite3_stmt* statement, int column) const {
+  void SetFields(Record& row, std::span<const std::size_t> fields,
+                 std::span<const SqlValue> values) const override {
     T& target = static_cast<T&>(row);
-    const bool isNull = sqlite3_column_type(statement, column) == SQLITE_NULL;
-    std::visit(
-        [&](auto member) {
-          using M = std::remove_reference_t<decltype(target.*member)>;
-          if (isNull) {
-            target.*member = M{};
-          } else if constexpr (std::is_same_v<M, std::int32_t>) {
-            target.*member = sqlite3_column_int(statement, column);
-          } else if constexpr (std::is_same_v<M, std::int64_t>) {
-            target.*member = sqlite3_column_int64(statement, column);
-          } else if constexpr (std::is_same_v<M, float>) {
-            target.*member = static_cast<float>(sqlite3_column_double(statement, column));
-          } else if constexpr (std::is_same_v<M, double>) {
-            target.*member = sqlite3_column_double(statement, column);
-          } else {
-            const auto* text = sqlite3_column_text(statement, column);
-            const int size = sqlite3_column_bytes(statement, column);
-            target.*member =
-                text ? M(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size)) : M{};
-          }
-        },
-        members_[field]);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      const SqlValue& value = values[i];
+      std::visit(
+          [&](auto member) {
+            using M = std::remove_reference_t<decltype(target.*member)>;
+            if (value.kind == SqlValue::Kind::Null) {
+              target.*member = M{};
+            } else if constexpr (std::is_integral_v<M>) {
+              target.*member = static_cast<M>(value.integer);
+            } else if constexpr (std::is_floating_point_v<M>) {
+              target.*member = static_cast<M>(value.real);
+            } else {
+              target.*member = M(value.text);
+            }
+          },
+          members_[fields[i]]);
+    }
   }
 
- public:
-  void Bind(const Record& row, std::size_t field, SQLite::Statement& statement,
-            int index) const override {
+  SqlValue GetField(const Record& row, std::size_t field) const override {
     const T& source = static_cast<const T&>(row);
-    std::visit(
-        [&](auto member) {
-          using M = std::remove_cv_t<std::remove_reference_t<decltype(source.*member)>>;
-          if constexpr (std::is_same_v<M, float>) {
-            statement.bind(index, static_cast<double>(source.*member));
-          } else {
-            statement.bind(index, source.*member);
-          }
-        },
-        members_[field]);
+    return std::visit([&](auto member) { return SqlValue(source.*member); }, members_[field]);
   }
 
   std::int64_t GetId(const Record& row) const override {
@@ -189,6 +174,16 @@ class RecordTypeOf final : public RecordType {
   using Member =
       std::variant<std::int32_t T::*, std::int64_t T::*, float T::*, double T::*, std::string T::*>;
 
+  template <class R, class V>
+  void AddListed(const RecordField<R, V>& field) {
+    Add(std::string(field.name), static_cast<V T::*>(field.member));
+  }
+  // A run of fields of one kind (a std::array or span of RecordField).
+  template <std::ranges::range Fields>
+  void AddListed(const Fields& fields) {
+    for (const auto& field : fields) AddListed(field);
+  }
+
   template <class M>
   RecordTypeOf& Push(std::string column, ColumnKind kind, M member) {
     AddColumn(std::move(column), kind);
@@ -197,8 +192,8 @@ class RecordTypeOf final : public RecordType {
   }
 
   const Member& IdMember() const {
-    if (IdColumn() < 0) throw SqlException("Record type has no id column");
-    return members_[static_cast<std::size_t>(IdColumn())];
+    if (idColumn() < 0) throw SqlException("Record type has no id column");
+    return members_[static_cast<std::size_t>(idColumn())];
   }
 
   std::vector<Member> members_;

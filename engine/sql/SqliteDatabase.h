@@ -22,13 +22,16 @@ class SqliteDatabase : public Behaviour {
   // with the game) is copied to it first.
   std::string packagedCopy;
   SqlOpenMode mode = SqlOpenMode::ReadWriteCreate;
+  // Connection settings: how long a statement waits for another's lock.
+  SqlConnectionOptions options;
 
-  // The open database. Throws SQLite::Exception when the file cannot be opened.
-  std::shared_ptr<SqlConnection> Connection();
+  // The open database, opened now if it is not yet. Throws SqlException when
+  // the file cannot be opened.
+  std::shared_ptr<SqlConnection> Open();
   bool IsOpen() const { return connection_ != nullptr; }
   void Close() { connection_.reset(); }
   // Where the file is.
-  std::string Path() const;
+  std::string path() const;
 
   void OnDestroy() override { Close(); }
 

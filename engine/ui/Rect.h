@@ -13,7 +13,8 @@ struct Rect {
   float height = 0.0f;
 
   constexpr Rect() = default;
-  constexpr Rect(float x_, float y_, float w, float h) : x(x_), y(y_), width(w), height(h) {}
+  constexpr Rect(float left, float bottom, float w, float h)
+      : x(left), y(bottom), width(w), height(h) {}
 
   Vector2 position() const { return {x, y}; }
   Vector2 size() const { return {width, height}; }

@@ -14,17 +14,17 @@
 #include "game/characters/BlockingWindows.h"
 #include "game/characters/InventoryItemFactory.h"
 #include "game/characters/PlayerManager.h"
-#include "game/events/EventsServer.h"
-#include "game/events/EventsServerException.h"
 #include "game/core/G.h"
 #include "game/core/Global.h"
-#include "game/events/InfoShowEvent.h"
-#include "game/events/UpdateBalanceEvent.h"
-#include "game/events/UpdateStatusEvent.h"
 #include "game/core/Variables.h"
 #include "game/data/CountText.h"
 #include "game/data/DataManager.h"
 #include "game/data/MetricsTypes.h"
+#include "game/events/EventsServer.h"
+#include "game/events/EventsServerException.h"
+#include "game/events/InfoShowEvent.h"
+#include "game/events/UpdateBalanceEvent.h"
+#include "game/events/UpdateStatusEvent.h"
 #include "game/l10n/LocalizationManager.h"
 #include "game/net/HTTPClient.h"
 #include "game/net/ServerRequests.h"
@@ -194,7 +194,7 @@ void PlayerData::SeedNewGame() {
     factory->GenerateInventoryItem(itemId, 1.0f);
   }
   DataManager& metrics = Metrics();
-  metrics.SetVariable("game_start_time", static_cast<double>(world().clock().Now()));
+  metrics.SetVariable("game_start_time", static_cast<double>(world().clock().now()));
   metrics.SetVariable("game_initialized", 1);
   metrics.SetVariable("gold_rubles", 3);
 }
@@ -585,9 +585,9 @@ statsData PlayerData::CalcStats(int fitItem, const StatsWalk& walk) {
   bool tryOnPending = fit.has_value();
   std::vector<WornInfluences> worn;
   worn.reserve(kWornPlacements);
-  Metrics().ForEachRow<MetricsTypes::Inventory>([&](const MetricsTypes::Inventory& row) {
-    if (IsOutfit(row.placement) || (walk.withWeapon && row.placement == currentWeaponSlot))
-      worn.push_back({row.item_id, false, {}});
+  Metrics().ForEachRow<MetricsTypes::Inventory>([&](const MetricsTypes::Inventory& owned) {
+    if (IsOutfit(owned.placement) || (walk.withWeapon && owned.placement == currentWeaponSlot))
+      worn.push_back({owned.item_id, false, {}});
   });
   ResolveItems(dictionary, worn, [](WornInfluences& entry, const DictTypes::Equipment& item) {
     entry.influences = Influences::Of(item);

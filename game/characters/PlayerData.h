@@ -30,10 +30,10 @@
 #include "game/characters/NotificationIcon.h"
 #include "game/characters/gearData.h"
 #include "game/characters/statsData.h"
-#include "game/events/DressingEvent.h"
-#include "game/events/HeroEvent.h"
 #include "game/core/MegaBehavior.h"
 #include "game/data/DictTypes.h"
+#include "game/events/DressingEvent.h"
+#include "game/events/HeroEvent.h"
 #include "game/net/ResponseData.h"
 
 class DataManager;

@@ -8,7 +8,7 @@ namespace {
 // The running world's random source, so that the choice repeats with the
 // world's seed; a fixed fallback for code that runs outside any world.
 engine::Random& SharedRandom() {
-  if (engine::World* world = engine::World::Current()) return world->random();
+  if (engine::World* world = engine::World::current()) return world->random();
   static engine::Random fallback(0);
   return fallback;
 }

@@ -7,7 +7,7 @@
 namespace {
 
 const engine::Clock& DeviceClock() {
-  if (engine::World* world = engine::World::Current()) return world->clock();
+  if (engine::World* world = engine::World::current()) return world->clock();
   static const engine::SystemClock system;
   return system;
 }
@@ -15,7 +15,7 @@ const engine::Clock& DeviceClock() {
 }  // namespace
 
 Utils::UNIXTime::UNIXTime(std::int64_t seconds)
-    : UNIXTime(seconds, DeviceClock().UtcOffsetSecondsAt(seconds)) {}
+    : UNIXTime(seconds, DeviceClock().utcOffsetSecondsAt(seconds)) {}
 
 Utils::UNIXTime::UNIXTime(std::int64_t seconds, std::int32_t utcOffsetSeconds)
     : unixSeconds(seconds),
@@ -23,7 +23,7 @@ Utils::UNIXTime::UNIXTime(std::int64_t seconds, std::int32_t utcOffsetSeconds)
       dateTimeOffset{dateTime, utcOffsetSeconds} {}
 
 std::int64_t Utils::UNIXTime::Now() {
-  return DeviceClock().Now();
+  return DeviceClock().now();
 }
 
 Utils::UNIXTime Utils::UNIXTime::Today() {

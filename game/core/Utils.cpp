@@ -18,7 +18,7 @@ std::optional<int> HexDigit(char c) {
 }  // namespace
 
 bool Utils::GoToScene(const std::string& name) {
-  engine::World* world = engine::World::Current();
+  engine::World* world = engine::World::current();
   if (!world) return false;
   return GoToScene(*world, name);
 }
@@ -73,7 +73,7 @@ void Utils::ScaleAdaptive(engine::Transform* transform) {
 }
 
 std::vector<const engine::RecordType*> Utils::GetTypesInNamespace(std::string_view nameSpace) {
-  return engine::RecordRegistry::Global().TypesInNamespace(nameSpace);
+  return engine::RecordRegistry::global().typesInNamespace(nameSpace);
 }
 
 engine::Color Utils::ColorHexToRGB(std::string_view hexColor) {

@@ -1,78 +1,45 @@
+// The store's front: opening its file, the failures it reports, and its
+// second job, the rows of the record tables and their cache.
+
 #include "game/data/DataManager.h"
 
 #include <algorithm>
-#include <cmath>
 #include <iostream>
-#include <set>
-
-#include <SQLiteCpp/Exception.h>
-#include <SQLiteCpp/Transaction.h>
-#include <sqlite3.h>
 
 #include "engine/core/World.h"
-#include "game/core/Utils.h"
+#include "engine/sql/SqlTransaction.h"
+#include "game/data/DataTransaction.h"
 #include "game/data/RecordTypes.h"
 
 namespace {
 
-constexpr const char* kVariables = "Variables";
-constexpr const char* kOldPrefix = "Old_";
-
-bool IsInternalTable(const std::string& name) {
-  return name.rfind("sqlite_", 0) == 0;
-}
-
-// Failures that mean the file itself is not usable, as opposed to a broken
-// statement: these get the store's own clear error.
-std::optional<std::string> FileFailure(const SQLite::Exception& error) {
-  switch (error.getErrorCode()) {
-    case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
+// The store's message for a failure of the file itself; none for a failure of
+// a statement, which passes on as it is.
+const char* FileFailure(engine::SqlErrorKind kind) {
+  switch (kind) {
+    case engine::SqlErrorKind::NotADatabase:
+    case engine::SqlErrorKind::Corrupt:
       return "Database file is not a database or is damaged";
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
+    case engine::SqlErrorKind::Busy:
       return "Database file is locked";
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-    case SQLITE_IOERR:
-    case SQLITE_READONLY:
-    case SQLITE_AUTH:
+    case engine::SqlErrorKind::ReadOnly:
+      return "Database file is read-only";
+    case engine::SqlErrorKind::Full:
+      return "Database file cannot be written: the disk is full";
+    case engine::SqlErrorKind::CannotOpen:
+    case engine::SqlErrorKind::Permission:
       return "Database file cannot be opened";
-    default:
-      return std::nullopt;
+    case engine::SqlErrorKind::Io:
+      return "Database file cannot be read or written";
+    case engine::SqlErrorKind::Error:
+    case engine::SqlErrorKind::Constraint:
+    case engine::SqlErrorKind::Interrupted:
+      return nullptr;
   }
+  return nullptr;
 }
 
 }  // namespace
-
-// ---------------------------------------------------------------- DBInfo
-
-std::optional<DataManager::_db_info> DataManager::DBInfo::Get(const std::string& name) const {
-  SQLite::Statement query(dbmanager->Database(), "SELECT name, number, text FROM _db_info");
-  while (query.executeStep()) {
-    if (query.getColumn(0).getString() != name) continue;
-    _db_info row;
-    row.name = query.getColumn(0).getString();
-    row.number = query.getColumn(1).getDouble();
-    row.text = query.getColumn(2).getString();
-    return row;
-  }
-  return std::nullopt;
-}
-
-void DataManager::DBInfo::Set(const std::string& name, double number) {
-  SQLite::Statement update(dbmanager->Database(), "UPDATE _db_info SET number = ? WHERE name = ?");
-  update.bind(1, number);
-  update.bind(2, name);
-  update.exec();
-}
-
-void DataManager::DBInfo::Set(const std::string& name, const std::string& text) {
-  SQLite::Statement update(dbmanager->Database(), "UPDATE _db_info SET text = ? WHERE name = ?");
-  update.bind(1, text);
-  update.bind(2, name);
-  update.exec();
-}
 
 // ---------------------------------------------------------------- opening
 
@@ -81,13 +48,29 @@ DataManager::DataManager() {
 }
 
 void DataManager::Log(const std::string& line) const {
+  Write(engine::LogLevel::Info, line);
+}
+
+void DataManager::LogWarning(const std::string& line) const {
+  Write(engine::LogLevel::Warning, line);
+}
+
+void DataManager::Write(engine::LogLevel level, const std::string& line) const {
   if (logSink) {
     logSink(line);
   } else if (gameObject()) {
-    world().log().Info(line);
+    world().log().Write(level, line);
   } else {
-    std::clog << line << '\n';
+    std::clog << (level == engine::LogLevel::Warning ? "warning: " : "") << line << '\n';
   }
+}
+
+void DataManager::RethrowFileFailure(const engine::SqlException& error) const {
+  const char* failure = FileFailure(error.kind());
+  if (!failure) return;
+  Log("DataManager: " + std::string(failure) + ": '" + (sqlite ? sqlite->path() : std::string()) +
+      "': " + error.what());
+  throw DataManagerException(failure, error);
 }
 
 void DataManager::Awake() {
@@ -96,10 +79,11 @@ void DataManager::Awake() {
   if (!database) throw DataManagerException("Database component required");
   std::shared_ptr<engine::SqlConnection> connection;
   try {
-    connection = database->Connection();
-  } catch (const SQLite::Exception& error) {
-    Log("DataManager: cannot open '" + database->Path() + "': " + error.what());
-    throw DataManagerException("Database file cannot be opened", error);
+    connection = database->Open();
+  } catch (const engine::SqlException& error) {
+    Log("DataManager: cannot open '" + database->path() + "': " + error.what());
+    const char* failure = FileFailure(error.kind());
+    throw DataManagerException(failure ? failure : "Database file cannot be opened", error);
   }
   Open(std::move(connection));
 }
@@ -112,192 +96,51 @@ void DataManager::Open(std::shared_ptr<engine::SqlConnection> connection) {
   cache.clear();
   dbInfo.reset();
   try {
-    CheckFileIsSound();
-    InitializeDatabaseInfo();
-    DetectTables();
-    if (!isReadOnly) {
-      UpdateDatabaseVariables();
-      UpdateDatabaseStructure();
+    Guarded([&] { OpenSequence(); });
+  } catch (...) {
+    // A store whose file was refused holds nothing of it.
+    sqlite.reset();
+    tables.clear();
+    cache.clear();
+    dbInfo.reset();
+    throw;
+  }
+}
+
+// ---------------------------------------------------------------- transactions
+
+void DataManager::RunInTransaction(const std::function<void()>& steps) {
+  DataTransaction transaction(*this);
+  steps();
+  transaction.Commit();
+}
+
+void DataManager::Written(const engine::RecordType& type) {
+  if (undo_ && std::find(undo_->tables.begin(), undo_->tables.end(), &type) == undo_->tables.end())
+    undo_->tables.push_back(&type);
+}
+
+void DataManager::GivingId(const std::shared_ptr<DataType>& row) {
+  if (undo_) undo_->ids.emplace_back(row, row->id);
+}
+
+void DataManager::RollBackMemory(const Undo& undo) {
+  for (auto entry = undo.ids.rbegin(); entry != undo.ids.rend(); ++entry) {
+    entry->first->id = entry->second;
+  }
+  for (const auto* type : undo.tables) {
+    if (!IsCached(type->name())) continue;
+    cache.erase(type->name());
+    try {
+      ResetDataTableCache(*type);
+    } catch (const std::exception&) {
+      // Left out of the cache, the table is read from the file until the next start.
+      cache.erase(type->name());
     }
-    if (enableDataCaching) LoadDatabaseData();
-  } catch (const SQLite::Exception& error) {
-    const auto failure = FileFailure(error);
-    if (!failure) throw;
-    Log("DataManager: " + *failure + ": '" + sqlite->Path() + "': " + error.what());
-    throw DataManagerException(*failure, error);
   }
-}
-
-void DataManager::CheckFileIsSound() {
-  // Any read of a file that is not a database fails here, before anything is
-  // written. A writable store also checks every page first, so a damaged file
-  // is refused instead of being migrated (and maybe made worse).
-  SQLite::Statement master(sqlite->Database(), "SELECT count(*) FROM sqlite_master");
-  master.executeStep();
-  if (isReadOnly || sqlite->IsReadOnly()) return;
-  SQLite::Statement check(sqlite->Database(), "PRAGMA quick_check");
-  if (!check.executeStep() || check.getColumn(0).getString() != "ok") {
-    throw SQLite::Exception("quick_check failed", SQLITE_CORRUPT);
+  if (undo.variables) {
+    if (auto cached = cache.find("Variables"); cached != cache.end()) cached->second.clear();
   }
-}
-
-void DataManager::InitializeDatabaseInfo() {
-  auto& db = sqlite->Database();
-  // A file opened read-only by the SQL layer cannot take the table; its store
-  // then reads no version, which only writable stores use.
-  if (sqlite->IsReadOnly() && !sqlite->HasTable("_db_info")) {
-    dbInfo.emplace(sqlite);
-    return;
-  }
-  db.exec("CREATE TABLE IF NOT EXISTS _db_info ( name TEXT, number INTEGER, text TEXT )");
-  SQLite::Statement rows(db, "SELECT count(*) FROM _db_info");
-  rows.executeStep();
-  const bool empty = rows.getColumn(0).getInt64() == 0;
-  rows.reset();
-  if (empty) {
-    SQLite::Transaction transaction(db);
-    db.exec("INSERT INTO _db_info (name, number) VALUES ('db_version', 0)");
-    transaction.commit();
-  }
-  dbInfo.emplace(sqlite);
-}
-
-void DataManager::DetectTables() {
-  tables.clear();
-  for (const auto& name : sqlite->ListTables()) {
-    if (name == "_db_info") continue;
-    Table table;
-    table.name = name;
-    for (const auto& info : sqlite->TableInfo(name)) {
-      table.columns.push_back(Column{info.name, info.type, info.notnull, info.dflt_value, info.pk});
-    }
-    tables[name] = std::move(table);
-  }
-}
-
-void DataManager::CreateTable(const std::string& dataTypeName) {
-  const auto* type = engine::RecordRegistry::Global().Find(dataTypesNamespace, dataTypeName);
-  if (!type) throw DataManagerException("Unknown data type '" + dataTypeName + "'");
-  sqlite->CreateTable(*type);
-}
-
-std::vector<std::string> DataManager::CommonColumns(const std::vector<Column>& oldColumns,
-                                                    const std::string& table) {
-  const auto fresh = sqlite->TableInfo(table);
-  std::vector<std::string> common;
-  for (const auto& column : oldColumns) {
-    const bool kept = std::any_of(fresh.begin(), fresh.end(),
-                                  [&](const auto& info) { return info.name == column.name; });
-    if (kept) common.push_back(column.name);
-  }
-  return common;
-}
-
-namespace {
-
-std::string JoinQuoted(const std::vector<std::string>& names) {
-  std::string list;
-  for (const auto& name : names) {
-    if (!list.empty()) list += ", ";
-    list += engine::QuoteIdentifier(name);
-  }
-  return list;
-}
-
-void CopyRows(engine::SqlConnection& db, const std::string& from, const std::string& to,
-              const std::vector<std::string>& columns) {
-  if (columns.empty()) return;
-  const auto list = JoinQuoted(columns);
-  db.Execute("INSERT OR REPLACE INTO " + engine::QuoteIdentifier(to) + " (" + list + ") SELECT " +
-             list + " FROM " + engine::QuoteIdentifier(from));
-}
-
-}  // namespace
-
-void DataManager::RecoverLeftoverTables() {
-  // An "Old_" table of a record type is what an interrupted rebuild of an
-  // earlier version left behind: it holds the player's rows, so it goes back
-  // into its table instead of being dropped as unknown.
-  for (const auto* type : Utils::GetTypesInNamespace(dataTypesNamespace)) {
-    const std::string name = type->Name();
-    const std::string old = kOldPrefix + name;
-    auto leftover = tables.find(old);
-    if (leftover == tables.end()) continue;
-    if (tables.count(name) == 0) {
-      sqlite->Execute("ALTER TABLE " + engine::QuoteIdentifier(old) + " RENAME TO " +
-                      engine::QuoteIdentifier(name));
-      Table renamed = leftover->second;
-      renamed.name = name;
-      tables.erase(leftover);
-      tables[name] = std::move(renamed);
-    } else {
-      CopyRows(*sqlite, old, name, CommonColumns(leftover->second.columns, name));
-      sqlite->Execute("DROP TABLE " + engine::QuoteIdentifier(old));
-      tables.erase(leftover);
-    }
-    Log("DataManager: rows of '" + old + "' restored into '" + name + "'");
-  }
-}
-
-void DataManager::UpdateDatabaseStructure() {
-  const auto version = dbInfo ? dbInfo->Get("db_version") : std::nullopt;
-  const int stored = version ? static_cast<int>(std::trunc(version->number)) : 0;
-  const auto types = Utils::GetTypesInNamespace(dataTypesNamespace);
-  const bool leftovers = std::any_of(types.begin(), types.end(), [&](const auto* type) {
-    return tables.count(kOldPrefix + type->Name()) != 0;
-  });
-  if (stored == dataBaseVersion && !leftovers) return;
-
-  // The whole rebuild is one transaction together with the version update: an
-  // interruption at any point leaves the old schema with every row, or the new.
-  auto& db = sqlite->Database();
-  sqlite->ForgetStatements();
-  {
-    SQLite::Transaction transaction(db);
-    RecoverLeftoverTables();
-    if (stored != dataBaseVersion) {
-      std::set<std::string> kept;
-      for (const auto* type : types) {
-        const std::string name = type->Name();
-        kept.insert(name);
-        auto existing = tables.find(name);
-        if (existing == tables.end()) {
-          CreateTable(name);
-          continue;
-        }
-        const std::string old = kOldPrefix + name;
-        sqlite->Execute("ALTER TABLE " + engine::QuoteIdentifier(name) + " RENAME TO " +
-                        engine::QuoteIdentifier(old));
-        CreateTable(name);
-        CopyRows(*sqlite, old, name, CommonColumns(existing->second.columns, name));
-        sqlite->Execute("DROP TABLE " + engine::QuoteIdentifier(old));
-      }
-      for (const auto& [name, table] : tables) {
-        if (kept.count(name) || name == kVariables || IsInternalTable(name)) continue;
-        sqlite->Execute("DROP TABLE " + engine::QuoteIdentifier(name));
-      }
-      dbInfo->Set("db_version", static_cast<double>(dataBaseVersion));
-    }
-    transaction.commit();
-  }
-  DetectTables();
-}
-
-void DataManager::LoadDatabaseData() {
-  for (const auto& [name, table] : tables) {
-    if (name == kVariables) {
-      cache[name].clear();
-      continue;
-    }
-    const auto* type = engine::RecordRegistry::Global().Find(dataTypesNamespace, name);
-    if (type) ResetDataTableCache(*type);
-  }
-}
-
-void DataManager::ResetDataTableCache(const engine::RecordType& type) {
-  cache.erase(type.Name());
-  auto rows = TableData(type);
-  cache[type.Name()] = std::move(rows);
 }
 
 // ---------------------------------------------------------------- rows
@@ -305,8 +148,8 @@ void DataManager::ResetDataTableCache(const engine::RecordType& type) {
 const engine::RecordType& DataManager::TypeFor(const engine::RecordType* type,
                                                const char* className) const {
   if (!type) throw DataManagerException(std::string("Unknown data type '") + className + "'");
-  if (type->Namespace() != dataTypesNamespace) {
-    throw DataManagerException("Unknown data type '" + type->Name() + "'");
+  if (type->nameSpace() != dataTypesNamespace) {
+    throw DataManagerException("Unknown data type '" + type->name() + "'");
   }
   return *type;
 }
@@ -325,8 +168,8 @@ bool DataManager::IsCached(const std::string& table) const {
 }
 
 std::vector<std::shared_ptr<DataType>> DataManager::TableData(const engine::RecordType& type) {
-  if (IsCached(type.Name())) return cache.at(type.Name());
-  auto rows = Connection().SelectAll(type);
+  if (IsCached(type.name())) return cache.at(type.name());
+  auto rows = Guarded([&] { return Connection().SelectAll(type); });
   std::vector<std::shared_ptr<DataType>> result;
   result.reserve(rows.size());
   for (auto& row : rows) result.push_back(std::static_pointer_cast<DataType>(std::move(row)));
@@ -336,16 +179,16 @@ std::vector<std::shared_ptr<DataType>> DataManager::TableData(const engine::Reco
 const std::vector<std::shared_ptr<DataType>>* DataManager::CachedRows(
     const engine::RecordType& type) const {
   if (!enableDataCaching) return nullptr;
-  auto found = cache.find(type.Name());
+  auto found = cache.find(type.name());
   return found == cache.end() ? nullptr : &found->second;
 }
 
 std::shared_ptr<DataType> DataManager::RowData(const engine::RecordType& type, int rowID) {
-  if (IsCached(type.Name())) {
-    if (auto row = GetRowFromCache(type.Name(), rowID)) return row;
+  if (IsCached(type.name())) {
+    if (auto row = GetRowFromCache(type.name(), rowID)) return row;
     throw DataManagerException("No row with ID " + std::to_string(rowID), rowID);
   }
-  auto row = Connection().SelectById(type, rowID);
+  auto row = Guarded([&] { return Connection().SelectById(type, rowID); });
   if (!row) throw DataManagerException("No row with ID " + std::to_string(rowID), rowID);
   return std::static_pointer_cast<DataType>(row);
 }
@@ -374,39 +217,58 @@ void DataManager::DeleteRowFromCache(const std::string& table, int rowID) {
   }
 }
 
+void DataManager::ResetDataTableCache(const engine::RecordType& type) {
+  cache.erase(type.name());
+  auto rows = TableData(type);
+  cache[type.name()] = std::move(rows);
+}
+
 std::int64_t DataManager::GetLastID(const engine::RecordType& type) {
-  return Connection().LastId(type);
+  return Guarded([&] { return Connection().SelectLastId(type); });
 }
 
 int DataManager::AddRow(const engine::RecordType& type, std::shared_ptr<DataType> row) {
   RequireWritable();
   if (!row) throw DataManagerException("Row data required");
   const auto last = static_cast<int>(GetLastID(type));
+  const int oldId = row->id;
   int result = last;
   if (row->id == 0) {
+    GivingId(row);
     row->id = last + 1;
     result = row->id;
   }
-  Connection().Insert(type, *row);
-  if (IsCached(type.Name())) cache[type.Name()].push_back(std::move(row));
+  try {
+    Guarded([&] { Connection().Insert(type, *row); });
+  } catch (...) {
+    row->id = oldId;
+    throw;
+  }
+  Written(type);
+  if (IsCached(type.name())) cache[type.name()].push_back(std::move(row));
   return result;
 }
 
 int DataManager::AddRows(const engine::RecordType& type,
                          const std::vector<std::shared_ptr<DataType>>& rows) {
   RequireWritable();
-  int last = static_cast<int>(GetLastID(type));
-  {
-    SQLite::Transaction transaction(Connection().Database());
-    for (const auto& row : rows) {
-      if (!row) throw DataManagerException("Row data required");
-      if (row->id == 0) row->id = ++last;
-      Connection().Insert(type, *row);
-    }
-    transaction.commit();
+  if (std::find(rows.begin(), rows.end(), nullptr) != rows.end()) {
+    throw DataManagerException("Row data required");
   }
-  if (IsCached(type.Name())) {
-    auto& cached = cache[type.Name()];
+  int last = 0;
+  RunInTransaction([&] {
+    last = static_cast<int>(GetLastID(type));
+    for (const auto& row : rows) {
+      if (row->id == 0) {
+        GivingId(row);
+        row->id = ++last;
+      }
+      Guarded([&] { Connection().Insert(type, *row); });
+    }
+    Written(type);
+  });
+  if (IsCached(type.name())) {
+    auto& cached = cache[type.name()];
     cached.insert(cached.end(), rows.begin(), rows.end());
   }
   return last;
@@ -415,16 +277,17 @@ int DataManager::AddRows(const engine::RecordType& type,
 void DataManager::UpdateRow(const engine::RecordType& type, std::shared_ptr<DataType> row) {
   RequireWritable();
   if (!row || row->id == 0) throw DataManagerException("Row data must have ID for updating");
-  if (Connection().Update(type, *row) == 0) {
+  if (Guarded([&] { return Connection().Update(type, *row); }) == 0) {
     // Nothing stored under that id: keep the cache equal to the file.
-    Log("DataManager: no row with ID " + std::to_string(row->id) + " in " + type.Name() +
+    Log("DataManager: no row with ID " + std::to_string(row->id) + " in " + type.name() +
         " to update");
     return;
   }
-  if (!IsCached(type.Name())) return;
-  auto& rows = cache[type.Name()];
+  Written(type);
+  if (!IsCached(type.name())) return;
+  auto& rows = cache[type.name()];
   std::size_t index = 0;
-  if (GetRowFromCache(type.Name(), row->id, &index)) {
+  if (GetRowFromCache(type.name(), row->id, &index)) {
     rows[index] = std::move(row);
   } else {
     rows.insert(rows.begin(), std::move(row));
@@ -434,175 +297,16 @@ void DataManager::UpdateRow(const engine::RecordType& type, std::shared_ptr<Data
 void DataManager::DeleteRow(const engine::RecordType& type, int rowID) {
   RequireWritable();
   if (rowID == 0) throw DataManagerException("Row data must have ID for deleting");
-  Connection().Delete(type, rowID);
-  DeleteRowFromCache(type.Name(), rowID);
+  Guarded([&] { Connection().Delete(type, rowID); });
+  Written(type);
+  DeleteRowFromCache(type.name(), rowID);
 }
 
 void DataManager::DeleteRows(const engine::RecordType& type, const std::vector<int>& rowIDs) {
   RequireWritable();
   for (int rowID : rowIDs) {
-    Connection().Delete(type, rowID);
-    DeleteRowFromCache(type.Name(), rowID);
+    Guarded([&] { Connection().Delete(type, rowID); });
+    Written(type);
+    DeleteRowFromCache(type.name(), rowID);
   }
-}
-
-// ---------------------------------------------------------------- variables
-
-void DataManager::UpdateDatabaseVariables() {
-  if (dataVariablesDeclaration.empty()) return;
-  auto& db = Connection().Database();
-  if (tables.count(kVariables) == 0) {
-    db.exec(
-        "CREATE TABLE Variables ( id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT, number "
-        "INTEGER, text TEXT )");
-    Table table;
-    table.name = kVariables;
-    for (const auto& info : sqlite->TableInfo(kVariables)) {
-      table.columns.push_back(Column{info.name, info.type, info.notnull, info.dflt_value, info.pk});
-    }
-    tables[kVariables] = std::move(table);
-  }
-  std::set<std::string> stored;
-  {
-    SQLite::Statement rows(db, "SELECT name FROM Variables");
-    while (rows.executeStep()) stored.insert(rows.getColumn(0).getString());
-  }
-  std::set<std::string> declared;
-  SQLite::Transaction transaction(db);
-  for (const auto& variable : dataVariablesDeclaration) {
-    if (!declared.insert(variable.name).second || stored.count(variable.name)) continue;
-    SQLite::Statement insert(db, "INSERT INTO Variables (name, number, text) VALUES (?, ?, ?)");
-    insert.bind(1, variable.name);
-    insert.bind(2, variable.number);
-    if (variable.text) insert.bind(3, *variable.text);
-    insert.exec();
-  }
-  for (const auto& name : stored) {
-    if (declared.count(name)) continue;
-    SQLite::Statement remove(db, "DELETE FROM Variables WHERE name = ?");
-    remove.bind(1, name);
-    remove.exec();
-    Log("DataManager: variable '" + name + "' is not declared and was removed");
-  }
-  transaction.commit();
-}
-
-void DataManager::RequireVariablesTable() const {
-  if (tables.count(kVariables) == 0) throw DataManagerException("Table Variables is not detected");
-}
-
-std::optional<DataVariable> DataManager::ReadVariableRow(const std::string& name) {
-  auto& query = Connection().Prepare("SELECT id, name, number, text FROM Variables WHERE name = ?");
-  query.bind(1, name);
-  std::optional<DataVariable> row;
-  if (query.executeStep()) {
-    row.emplace();
-    row->id = query.getColumn(0).getInt();
-    row->name = query.getColumn(1).getString();
-    row->number = query.getColumn(2).getDouble();
-    if (!query.getColumn(3).isNull()) row->text = query.getColumn(3).getString();
-  }
-  query.tryReset();
-  return row;
-}
-
-DataVariable DataManager::GetVariable(const std::string& name) {
-  RequireVariablesTable();
-  std::shared_ptr<DataVariable> row;
-  auto cached = cache.find(kVariables);
-  if (cached != cache.end()) {
-    for (const auto& entry : cached->second) {
-      auto variable = std::static_pointer_cast<DataVariable>(entry);
-      if (variable->name == name) {
-        row = variable;
-        break;
-      }
-    }
-  }
-  if (!row) {
-    auto stored = ReadVariableRow(name);
-    if (!stored) throw DataManagerException("Variable with name '" + name + "' is not exists");
-    row = std::make_shared<DataVariable>(std::move(*stored));
-    if (enableDataCaching && cached != cache.end()) cached->second.push_back(row);
-  }
-  DataVariable copy;
-  copy.id = row->id;
-  copy.name = row->name;
-  copy.number = row->number;
-  copy.text = row->text;
-  if (copy.text) copy.node = engine::ParseJson(*copy.text);
-  return copy;
-}
-
-void DataManager::WriteVariable(const DataVariable& record, bool exists) {
-  auto& statement =
-      Connection().Prepare(exists ? "UPDATE Variables SET number = ?, text = ? WHERE name = ?"
-                                  : "INSERT INTO Variables (number, text, name) VALUES (?, ?, ?)");
-  statement.bind(1, record.number);
-  if (record.text) {
-    statement.bind(2, *record.text);
-  } else {
-    statement.bind(2);
-  }
-  statement.bind(3, record.name);
-  statement.exec();
-  if (!exists) {
-    const bool declared =
-        std::any_of(dataVariablesDeclaration.begin(), dataVariablesDeclaration.end(),
-                    [&](const auto& variable) { return variable.name == record.name; });
-    if (!declared) {
-      Log("DataManager: variable '" + record.name +
-          "' is not declared and will be removed at the next start");
-    }
-  }
-  UpdateVariableCache(record);
-}
-
-void DataManager::UpdateVariableCache(const DataVariable& record) {
-  if (!enableDataCaching) return;
-  auto cached = cache.find(kVariables);
-  if (cached == cache.end()) return;
-  auto copy = std::make_shared<DataVariable>();
-  copy->id = record.id;
-  copy->name = record.name;
-  copy->number = record.number;
-  copy->text = record.text;
-  for (auto& entry : cached->second) {
-    if (std::static_pointer_cast<DataVariable>(entry)->name == record.name) {
-      entry = copy;
-      return;
-    }
-  }
-  cached->second.push_back(copy);
-}
-
-void DataManager::SetVariable(const DataVariable& var) {
-  RequireVariablesTable();
-  const bool exists = ReadVariableRow(var.name).has_value();
-  WriteVariable(var, exists);
-}
-
-void DataManager::SetVariableHalf(const std::string& name,
-                                  const std::function<void(DataVariable&)>& apply) {
-  RequireVariablesTable();
-  // The stored row (or a new one) keeps the half that is not written.
-  auto stored = ReadVariableRow(name);
-  const bool exists = stored.has_value();
-  DataVariable record = exists ? std::move(*stored) : DataVariable{};
-  record.name = name;
-  apply(record);
-  WriteVariable(record, exists);
-}
-
-void DataManager::SetVariableNumber(const std::string& name, double number) {
-  SetVariableHalf(name, [number](DataVariable& record) { record.number = number; });
-}
-
-void DataManager::SetVariableText(const std::string& name, const std::string& text) {
-  SetVariableHalf(name, [&text](DataVariable& record) { record.text = text; });
-}
-
-void DataManager::RefuseNoText() const {
-  RequireVariablesTable();
-  throw DataManagerException("Unknown variable type 'null'");
 }

@@ -10,6 +10,17 @@
 // Find or FindAll is the cached object itself, and a row passed to AddRowData
 // or UpdateRowData becomes the cached object. Changing one in memory changes
 // what later readers get, without writing the database.
+//
+// Failures: the store's own refusals, and every failure of the file itself (it
+// is locked past the busy time-out, read-only, full, damaged, not a database,
+// cannot be opened or read), are DataManagerExceptions with fixed messages. A
+// failure of a statement (a row whose id is taken) passes on as the SQL
+// layer's engine::SqlException. A write of one row, one batch or one variable
+// that fails changes neither the file nor the cache.
+//
+// The implementation follows the store's three jobs: opening, schema and
+// migration (DataManagerSchema.cpp), rows and the cache (DataManager.cpp), and
+// the Variables table (DataManagerVariables.cpp).
 
 #include <cstdint>
 #include <functional>
@@ -19,6 +30,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/sql/RecordRegistry.h"
@@ -55,10 +67,12 @@ class DataManager : public MegaBehavior {
   // Access to the _db_info table, which holds the schema version.
   class DBInfo {
    public:
-    explicit DBInfo(std::shared_ptr<engine::SqlConnection> dbmanager)
-        : dbmanager(std::move(dbmanager)) {}
+    explicit DBInfo(std::shared_ptr<engine::SqlConnection> connection)
+        : dbmanager(std::move(connection)) {}
     // The first row of that name, or none.
     std::optional<_db_info> Get(const std::string& name) const;
+    // Writes the number (or the text) of the row of that name, adding the row
+    // when there is none.
     void Set(const std::string& name, double number);
     void Set(const std::string& name, const std::string& text);
 
@@ -86,11 +100,18 @@ class DataManager : public MegaBehavior {
   // Opens the database of the SqliteDatabase component on the same object.
   void Awake() override;
 
-  // The opening sequence on an open database: checks the settings, reads or creates _db_info,
-  // detects the tables, syncs the declared variables and migrates (writable
-  // stores), and fills the cache (when caching is on). A file that is not a
-  // database, is damaged, locked or cannot be read fails with a
-  // DataManagerException and is left as it was.
+  // The opening sequence on an open database: checks the settings, reads or
+  // creates _db_info, detects the tables, syncs the declared variables and
+  // migrates (writable stores), and fills the cache (when caching is on). On a
+  // writable file the whole sequence is one transaction: a fresh schema is
+  // written at once, and a second game starting on the same file waits for it.
+  //
+  // Refused with a DataManagerException, the file left as it was, and the
+  // store holding nothing: a file that is not a database, is damaged, locked,
+  // read-only or cannot be read; and, for a writable store, a file written by
+  // a newer version of the game (its db_version above dataBaseVersion) or one
+  // whose tables are all of something else (none is of this store's
+  // namespace). An empty file is a new database.
   void Open(std::shared_ptr<engine::SqlConnection> connection);
 
   // ---- rows ----
@@ -155,8 +176,9 @@ class DataManager : public MegaBehavior {
     return AddRow(TypeOf<T>(), std::move(row));
   }
 
-  // Inserts every row in one batch; rows with id 0 get the next ids in turn.
-  // Returns the last id given out (or the highest id before, when none was).
+  // Inserts every row in one transaction; rows with id 0 get the next ids in
+  // turn. Returns the last id given out (or the highest id before, when none
+  // was). When the batch fails, no row is stored and every row has its old id.
   template <class T>
   int AddTableData(const std::vector<std::shared_ptr<T>>& data) {
     return AddRows(TypeOf<T>(), Erase(data));
@@ -202,6 +224,24 @@ class DataManager : public MegaBehavior {
     DeleteRows(TypeOf<T>(), dataIDs);
   }
 
+  // ---- transactions ----
+
+  // Runs `steps` as one transaction: the writes of the store inside it stand
+  // together or not at all, and another game on the same file waits until it
+  // ends. When a step throws, the file is rolled back, the cache of every table
+  // written is read again from the file, rows added inside get their old ids
+  // back, and the exception passes on. Calls may nest.
+  // The same as a scope: see DataTransaction.
+  void RunInTransaction(const std::function<void()>& steps);
+
+  // Reads table T into the cache again, from the file. Rows handed out before
+  // are no longer the cached ones. Inside a transaction this is how a step
+  // sees what another game wrote before it took the file.
+  template <class T>
+  void ResetDataTableCache() {
+    ResetDataTableCache(TypeOf<T>());
+  }
+
   // ---- variables ----
 
   // A detached copy of the named variable, with `node` parsed from its text.
@@ -238,18 +278,22 @@ class DataManager : public MegaBehavior {
   void InitializeDatabaseInfo();
   void DetectTables();
   void UpdateDatabaseVariables();
+  // The migration. Every table and column it drops is logged as a warning.
   void UpdateDatabaseStructure();
   void LoadDatabaseData();
   void CreateTable(const std::string& dataTypeName);
 
  protected:
   void Log(const std::string& line) const;
+  void LogWarning(const std::string& line) const;
 
  private:
+  void Write(engine::LogLevel level, const std::string& line) const;
+
   template <class T>
   const engine::RecordType& TypeOf() {
     static_assert(std::is_base_of_v<DataType, T>, "record types derive from DataType");
-    return TypeFor(engine::RecordRegistry::Global().Of<T>(), typeid(T).name());
+    return TypeFor(engine::RecordRegistry::global().Find<T>(), typeid(T).name());
   }
 
   template <class T>
@@ -264,6 +308,20 @@ class DataManager : public MegaBehavior {
   static std::vector<std::shared_ptr<DataType>> Erase(const std::vector<std::shared_ptr<T>>& rows) {
     return std::vector<std::shared_ptr<DataType>>(rows.begin(), rows.end());
   }
+
+  // Runs one operation on the file; a failure of the file itself becomes the
+  // store's exception, a failure of a statement passes on as it is.
+  template <class F>
+  decltype(auto) Guarded(F&& operation) {
+    try {
+      return operation();
+    } catch (const engine::SqlException& error) {
+      RethrowFileFailure(error);
+      throw;
+    }
+  }
+  // Throws the store's exception when `error` is a failure of the file.
+  void RethrowFileFailure(const engine::SqlException& error) const;
 
   const engine::RecordType& TypeFor(const engine::RecordType* type, const char* className) const;
   engine::SqlConnection& Connection() const;
@@ -285,6 +343,18 @@ class DataManager : public MegaBehavior {
   void ResetDataTableCache(const engine::RecordType& type);
   std::int64_t GetLastID(const engine::RecordType& type);
 
+  friend class DataTransaction;
+
+  // What a transaction of the store must undo when it rolls back.
+  struct Undo {
+    std::vector<const engine::RecordType*> tables;  // written: their cache is read again
+    bool variables = false;
+    std::vector<std::pair<std::shared_ptr<DataType>, int>> ids;  // rows given ids, old id
+  };
+  void Written(const engine::RecordType& type);
+  void GivingId(const std::shared_ptr<DataType>& row);
+  void RollBackMemory(const Undo& undo);
+
   void RequireVariablesTable() const;
   std::optional<DataVariable> ReadVariableRow(const std::string& name);
   void WriteVariable(const DataVariable& record, bool exists);
@@ -296,8 +366,19 @@ class DataManager : public MegaBehavior {
   // like every other write, then the value itself is refused.
   [[noreturn]] void RefuseNoText() const;
 
+  static Table TableFrom(const std::string& name,
+                         const std::vector<engine::SqlColumnInfo>& columns);
+  void OpenSequence();
+  // Detects the tables, and with `loadRows` reads each record table into the
+  // cache as soon as it is detected.
+  void DetectTables(bool loadRows);
+  void LoadTable(const std::string& name);
   void CheckFileIsSound();
+  void RefuseFileOfOthers();
+  bool IsOwnTable(const std::string& name) const;
+  int StoredVersion() const;
   void RecoverLeftoverTables();
-  std::vector<std::string> CommonColumns(const std::vector<Column>& oldColumns,
-                                         const std::string& table);
+
+  // Set while RunInTransaction runs: what a rollback must undo in memory.
+  std::optional<Undo> undo_;
 };

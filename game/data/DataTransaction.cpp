@@ -1,76 +1,37 @@
 #include "game/data/DataTransaction.h"
 
-#include <SQLiteCpp/Exception.h>
-#include <sqlite3.h>
+#include <utility>
 
-namespace {
-
-constexpr const char* kSavepoint = "data_step";
-
-DataManagerException WriteFailure(const SQLite::Exception& error) {
-  switch (error.getErrorCode()) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-      return DataManagerException("Database file is locked", error);
-    default:
-      return DataManagerException("Database file cannot be written", error);
-  }
-}
-
-engine::SqlConnection& Writable(DataManager& store) {
-  if (!store.sqlite) throw DataManagerException("Database file cannot be opened");
-  if (store.isReadOnly || store.sqlite->IsReadOnly())
-    throw DataManagerException("Database is readable only");
-  return *store.sqlite;
-}
-
-}  // namespace
+#include "engine/sql/SqlTransaction.h"
 
 DataTransaction::DataTransaction(DataManager& store) : store_(store) {
-  engine::SqlConnection& connection = Writable(store);
-  outermost_ = sqlite3_get_autocommit(connection.Database().getHandle()) != 0;
-  try {
-    connection.Execute(outermost_ ? std::string("BEGIN IMMEDIATE")
-                                  : std::string("SAVEPOINT ") + kSavepoint);
-  } catch (const SQLite::Exception& error) {
-    throw WriteFailure(error);
-  }
-  open_ = true;
+  store.RequireWritable();
+  sql_ =
+      store.Guarded([&] { return std::make_unique<engine::SqlTransaction>(store.Connection()); });
+  // What this scope writes is recorded apart from an enclosing scope's, so a
+  // rollback here undoes only its own part in memory.
+  outer_ = std::move(store.undo_);
+  store.undo_.emplace();
 }
 
 DataTransaction::~DataTransaction() {
-  if (open_) RollBack();
+  if (done_) return;
+  sql_.reset();  // rolls the file back
+  const DataManager::Undo undo = std::move(*store_.undo_);
+  store_.undo_ = std::move(outer_);
+  store_.RollBackMemory(undo);
 }
 
 void DataTransaction::Commit() {
-  if (!open_) return;
-  try {
-    store_.sqlite->Execute(outermost_ ? std::string("COMMIT")
-                                      : std::string("RELEASE ") + kSavepoint);
-  } catch (const SQLite::Exception& error) {
-    RollBack();
-    throw WriteFailure(error);
+  if (done_) return;
+  store_.Guarded([&] { sql_->Commit(); });
+  done_ = true;
+  DataManager::Undo& mine = *store_.undo_;
+  if (outer_) {
+    // Committed into the enclosing transaction: its rollback must undo this too.
+    outer_->tables.insert(outer_->tables.end(), mine.tables.begin(), mine.tables.end());
+    outer_->variables = outer_->variables || mine.variables;
+    outer_->ids.insert(outer_->ids.end(), mine.ids.begin(), mine.ids.end());
   }
-  open_ = false;
-}
-
-void DataTransaction::RollBack() noexcept {
-  open_ = false;
-  try {
-    if (outermost_) {
-      // A failed statement may already have ended the transaction.
-      if (!sqlite3_get_autocommit(store_.sqlite->Database().getHandle()))
-        store_.sqlite->Execute("ROLLBACK");
-    } else {
-      store_.sqlite->Execute(std::string("ROLLBACK TO ") + kSavepoint);
-      store_.sqlite->Execute(std::string("RELEASE ") + kSavepoint);
-    }
-  } catch (...) {
-    // The file keeps what it had before; only the cache is left to mend.
-  }
-  try {
-    if (store_.enableDataCaching) store_.LoadDatabaseData();
-  } catch (...) {
-    // A file that cannot be read again fails the next read of the store.
-  }
+  store_.undo_ = std::move(outer_);
 }

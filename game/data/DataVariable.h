@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/json/Json.h"
+#include "game/data/DataNode.h"
 #include "game/data/DataType.h"
 
 class DataVariable : public DataType {
@@ -18,7 +18,7 @@ class DataVariable : public DataType {
   std::optional<std::string> text;
   // `text` parsed as JSON when the variable was read; none when there is no
   // text or it is not JSON.
-  std::optional<engine::JsonValue> node;
+  DataNode node;
 };
 
 // One declared variable of a store: its name and the value a new game gets.

@@ -1,10 +1,13 @@
 #pragma once
 
 // Text tables of the localisation database. Every table has the columns of
-// LocalizedType; `Generic` adds the text `key` it is looked up by.
+// LocalizedType; `Generic` adds the text `key` it is looked up by, as its
+// first column.
 
 #include <string>
+#include <tuple>
 
+#include "engine/sql/RecordField.h"
 #include "game/data/LocalizedType.h"
 
 namespace L10nTypes {
@@ -12,6 +15,11 @@ namespace L10nTypes {
 class Generic : public LocalizedType {
  public:
   std::string key;
+
+  static auto RecordFields() {
+    return std::tuple_cat(std::make_tuple(engine::RecordField{"key", &Generic::key}),
+                          LocalizedType::RecordFields());
+  }
 };
 
 class Popups : public LocalizedType {};

@@ -58,7 +58,7 @@ std::span<const LocalizedType::Language> LocalizedType::Languages() {
 
 const std::string* LocalizedType::TextOf(std::string_view language) const {
   for (const auto& entry : kLanguages) {
-    if (language == entry.name) return &(this->*entry.text);
+    if (language == entry.name) return &(this->*entry.member);
   }
   return nullptr;
 }

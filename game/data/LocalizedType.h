@@ -6,7 +6,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 
+#include "engine/sql/RecordField.h"
 #include "game/data/DataType.h"
 
 class LocalizedType : public DataType {
@@ -55,12 +57,15 @@ class LocalizedType : public DataType {
   std::string ChineseTraditional;
   std::string Unknown;
 
-  struct Language {
-    const char* name;
-    std::string LocalizedType::*text;
-  };
+  // A language column: its name and its member.
+  using Language = engine::RecordField<LocalizedType, std::string>;
   // The 43 language columns, in the order of the device-language list.
   static std::span<const Language> Languages();
   // The text of the column named `language`, or none when there is no such column.
   const std::string* TextOf(std::string_view language) const;
+
+  // `id`, then the languages; a text table lists its own columns before these.
+  static auto RecordFields() {
+    return std::make_tuple(engine::RecordField{"id", &LocalizedType::id}, Languages());
+  }
 };

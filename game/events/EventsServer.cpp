@@ -39,8 +39,8 @@ std::size_t EventsServer::NextTypeSlot() {
 
 std::string EventsServer::RegisteredRecordName(std::type_index type) {
   RegisterRecordTypes();
-  const engine::RecordType* recordType = engine::RecordRegistry::Global().Find(type);
-  return recordType ? recordType->FullName() : "record";
+  const engine::RecordType* recordType = engine::RecordRegistry::global().Find(type);
+  return recordType ? recordType->fullName() : "record";
 }
 
 void EventsServer::AddHosts(engine::GameObject& busObject) {

@@ -1,10 +1,11 @@
 #pragma once
 
 // ObjectsGenerator: the item factory, on the start-up scene and reached as
-// G::O->ObjectsGenerator. It puts inventory rows into the metrics store: a
+// G::O->ObjectsGenerator. It builds the item cells (DragHandler) and the
+// empty slots (Slot) of the item grids from the four templates below, which
+// the start-up scene sets, and puts inventory rows into the metrics store: a
 // fresh row for an item, or an amount added to the row that already holds
-// the item. The item cells and slots of the inventory grids will be built
-// here from the four templates below, which the start-up scene sets.
+// the item.
 //
 // The player state seeds a new game through it (as an InventoryItemFactory),
 // while the inventory's windows call the player state: the factory stands
@@ -13,9 +14,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "game/characters/InventoryItemFactory.h"
 #include "game/core/MegaBehavior.h"
+#include "game/data/MetricsTypes.h"
 
 class DataManager;
 
@@ -29,6 +32,24 @@ class ObjectsGenerator : public MegaBehavior, public InventoryItemFactory {
   std::shared_ptr<engine::Template> itemMoneyPickupPrefab;
   // Empty slot that holds cells.
   std::shared_ptr<engine::Template> slotPrefab;
+
+  // Builds the item cell of an inventory row: the metrics row `itemId` (1 or
+  // more), or for 0 the row `itemParams` held in memory (a loot entry; none:
+  // a blank row). Money rows (item_id 0) take the money template and show the
+  // amount they carry in `placement`; others the loot template when
+  // `isPickup`, else the grid template. The cell gets a copy of the row and
+  // of the item's dictionary row with its localised name, the icon
+  // "Equipment/" + pic, the frame, glow and badge of its colour type (recipe
+  // frames with `isRecipe`; none on loot cells) and its count, shown without
+  // writing. Colour type 3 is drawn afresh at every build: food (31) one time
+  // in three, else medicine (32), and then wears nowhere. A row or item the
+  // stores do not hold fails with their "No row with ID" before anything is
+  // built; a count that is not a number is logged and shows 0.
+  engine::GameObject* GenerateItemObject(int itemId, const MetricsTypes::Inventory* itemParams,
+                                         bool isPickup, bool isRecipe);
+
+  // An empty slot of that type at the origin, at scale 1.
+  engine::GameObject* GenerateSlotObject(int slotType);
 
   // Inserts an inventory row of `countValue` pieces of the item (a random
   // item from 1 to 79 for 0) and returns its id. A weapon (place type 8)
@@ -46,4 +67,5 @@ class ObjectsGenerator : public MegaBehavior, public InventoryItemFactory {
 
  private:
   DataManager& Metrics() const;
+  DataManager& Dictionary() const;
 };

@@ -8,7 +8,7 @@
 std::string LocalizationManager::LanguageName(engine::SystemLanguage language) {
   const auto languages = LocalizedType::Languages();
   const auto index = static_cast<std::size_t>(language);
-  return index < languages.size() ? languages[index].name : "Unknown";
+  return index < languages.size() ? std::string(languages[index].name) : "Unknown";
 }
 
 void LocalizationManager::Start() {

@@ -95,8 +95,8 @@ class LocalizationManager : public MegaBehavior {
   static const std::string& TableName() {
     static const std::string name = [] {
       RegisterRecordTypes();
-      const auto* type = engine::RecordRegistry::Global().Of<T>();
-      return type ? type->Name() : std::string();
+      const auto* type = engine::RecordRegistry::global().Find<T>();
+      return type ? type->name() : std::string();
     }();
     return name;
   }

@@ -132,7 +132,7 @@ void LoadingSceneAgent::SetLabel(engine::GameObject* object, const std::string& 
 std::int64_t LoadingSceneAgent::IncidentDate(int& picture) {
   DataManager& metrics = *G::O->Metrics;
   const engine::Clock& clock = world().clock();
-  const std::int64_t now = clock.Now();
+  const std::int64_t now = clock.now();
   const std::int64_t fresh = now + static_cast<std::int64_t>(incidentDaysAgo) * kDay;
   const DataVariable stored = metrics.GetVariable("incident_date");
   picture = 0;
@@ -141,7 +141,7 @@ std::int64_t LoadingSceneAgent::IncidentDate(int& picture) {
     return fresh;
   }
   std::int64_t incident = fresh;
-  if (auto read = ReadDateText(*stored.text, clock.UtcOffsetSeconds())) {
+  if (auto read = ReadDateText(*stored.text, clock.utcOffsetSeconds())) {
     incident = *read;
   } else {
     metrics.SetVariable("incident_date", DateText(fresh));

@@ -22,7 +22,7 @@ constexpr std::int64_t kOfferSeconds = 24 * 60 * 60;
 // The first row of the scene as the file holds it now, as a fresh record.
 std::shared_ptr<MetricsTypes::SceneOpeningNumber> StoredOpening(DataManager& metrics,
                                                                 const std::string& sceneName) {
-  const auto* type = engine::RecordRegistry::Global().Of<MetricsTypes::SceneOpeningNumber>();
+  const auto* type = engine::RecordRegistry::global().Find<MetricsTypes::SceneOpeningNumber>();
   if (!type) throw DataManagerException("Unknown data type 'SceneOpeningNumber'");
   for (auto& record : metrics.sqlite->SelectAll(*type)) {
     auto row = std::static_pointer_cast<MetricsTypes::SceneOpeningNumber>(record);
@@ -68,7 +68,7 @@ void SceneLoader::RemoveProgressListener(engine::ListenerId id) {
 }
 
 std::int64_t SceneLoader::Now() const {
-  return world().clock().Now();
+  return world().clock().now();
 }
 
 void SceneLoader::Load(const std::string& sceneName) {
@@ -307,7 +307,7 @@ void SceneLoader::ShowDailyReward() {
     return;
   }
   const engine::Clock& clock = world().clock();
-  const std::int64_t now = clock.Now();
+  const std::int64_t now = clock.now();
   auto firstRun = metrics.Find<MetricsTypes::SceneOpeningNumber>(
       [](const MetricsTypes::SceneOpeningNumber& r) { return r.scene_name == "first_run"; });
   if (firstRun) {

@@ -1,6 +1,5 @@
 #include "game/ui/Transition.h"
 
-#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -10,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ui/TransitionTable.h"
 
 using engine::CanvasGroup;
 using engine::Color;
@@ -30,21 +30,15 @@ struct TransitionListeners {
 };
 
 TransitionListeners& Listeners() {
-  if (engine::World* world = engine::World::Current())
+  if (engine::World* world = engine::World::current())
     return world->GetService<TransitionListeners>();
   static TransitionListeners outsideAnyWorld;
   return outsideAnyWorld;
 }
 
 double Now() {
-  engine::World* world = engine::World::Current();
+  engine::World* world = engine::World::current();
   return world ? world->time().timeAsDouble() : 0.0;
-}
-
-// t of a tween: elapsed over duration, clamped; a tween without duration is at its end at once.
-float Progress(double elapsed, float duration) {
-  if (!(duration > 0.0f)) return 1.0f;
-  return static_cast<float>(std::clamp(elapsed / duration, 0.0, 1.0));
 }
 
 // At t = 1 the goal itself, so end tests that compare with the goal always hold.
@@ -63,7 +57,7 @@ Color Lerp(const Color& from, const Color& to, float t) {
 // The step clock of a tween: `realTime` is the game clock at the previous step, `elapsed` the
 // game seconds counted since the tween (or its current leg) began.
 struct StepClock {
-  engine::World* world = engine::World::Current();
+  engine::World* world = engine::World::current();
   double realTime = world ? world->time().timeAsDouble() : 0.0;
   double elapsed = 0.0;
   void Tick() {
@@ -72,66 +66,6 @@ struct StepClock {
     realTime = now;
   }
 };
-
-void RaiseCompleted(const char* name, GameObject* obj) {
-  Listeners().completed.Invoke(name, obj);
-}
-
-// The frame shared by the time-based tweens: `begin` reads the start value (and may adjust the
-// goal), `write` puts a value into the target.
-template <class T, class V, class Begin, class Write>
-Routine Timed(Ref<T> target, V goal, float time, const char* name, Begin begin, Write write) {
-  if (!target) co_return;
-  V start = begin(*target, goal);
-  StepClock clock;
-  while (true) {
-    T* live = target.get();
-    if (!live) co_return;
-    if (clock.elapsed > time) {
-      write(*live, goal);
-      RaiseCompleted(name, live->gameObject());
-      co_return;
-    }
-    write(*live, Lerp(start, goal, Progress(clock.elapsed, time)));
-    clock.Tick();
-    co_await engine::Wait(Transition::timeStep);
-  }
-}
-
-Routine FadeImage(Ref<Image> img, float time) {
-  if (!img) co_return;
-  Color start = img->color();
-  Color goal(start.r, start.g, start.b, 1.0f);
-  StepClock clock;
-  while (true) {
-    if (!img) co_return;
-    if (img->color().a >= 1.0f) {
-      RaiseCompleted("FadeIn", img->gameObject());
-      co_return;
-    }
-    img->SetColor(Lerp(start, goal, Progress(clock.elapsed, time)));
-    clock.Tick();
-    co_await engine::Wait(Transition::timeStep);
-  }
-}
-
-Routine FadeGroup(Ref<CanvasGroup> canvas, float goal, float time) {
-  if (!canvas) co_return;
-  const bool in = goal >= 1.0f;
-  float start = canvas->alpha();
-  StepClock clock;
-  while (true) {
-    if (!canvas) co_return;
-    float now = canvas->alpha();
-    if (in ? now >= 1.0f : now <= 0.0f) {
-      RaiseCompleted(in ? "FadeIn" : "FadeOut", canvas->gameObject());
-      co_return;
-    }
-    canvas->SetAlpha(Lerp(start, goal, Progress(clock.elapsed, time)));
-    clock.Tick();
-    co_await engine::Wait(Transition::timeStep);
-  }
-}
 
 Routine AnyNumber(float startValue, float finishValue, float time,
                   std::function<void(float, float)> listener) {
@@ -143,7 +77,7 @@ Routine AnyNumber(float startValue, float finishValue, float time,
       co_return;
     }
     if (listener) listener(value, static_cast<float>(clock.elapsed));
-    value = Lerp(startValue, finishValue, Progress(clock.elapsed, time));
+    value = Lerp(startValue, finishValue, TransitionTable::Progress(clock.elapsed, time));
     clock.Tick();
     co_await engine::Wait(Transition::timeStep);
   }
@@ -156,44 +90,31 @@ Routine WaitOneFrame() {
 Routine TimingProbe(float time) {
   double began = Now();
   co_await engine::Wait(time);
-  if (engine::World* world = engine::World::Current())
+  if (engine::World* world = engine::World::current())
     world->log().Info(engine::ToText(time) + "    " +
                       engine::ToText(static_cast<float>(Now() - began)) + "  " +
                       engine::ToText(world->time().deltaTime()));
   co_await engine::NextFrame();
 }
 
-Routine MoveLocalTween(Ref<Transform> transform, Vector3 newPos, float time) {
-  return Timed(
-      std::move(transform), newPos, time, "MoveLocal",
-      [](Transform& t, Vector3&) {
-        Listeners().start.Invoke("MoveLocal", t.gameObject());
-        return t.localPosition();
-      },
-      [](Transform& t, const Vector3& v) { t.SetLocalPosition(v); });
+// A tween of the table (see TransitionTable): its first step now, then a wait for its end.
+Routine Tabled(TransitionTable::Kind kind, Ref<engine::Component> target, engine::Vector4 goal,
+               float time) {
+  engine::World* world = engine::World::current();
+  if (!world) co_return;
+  TransitionTable::Lease lease;
+  world->GetService<TransitionTable>().Start(kind, std::move(target), goal, time, lease);
+  if (!lease.over()) co_await engine::WaitForWake(lease.wake());
+  lease.RethrowError();
+}
+
+engine::Vector4 Goal(const Vector3& v) {
+  return engine::Vector4(v, 0.0f);
 }
 
 Routine MoveLocalAfter(Ref<Transform> transform, Vector3 newPos, float time, float delay) {
   co_await engine::Wait(delay);
-  co_await MoveLocalTween(std::move(transform), newPos, time);
-}
-
-// Goal of a rotation as the transform reads it back (every angle brought into 0..360).
-template <bool World>
-Vector3 NormalisedAngles(Transform& t, const Vector3& angles) {
-  if constexpr (World) {
-    engine::Quaternion keep = t.rotation();
-    t.SetEulerAngles(angles);
-    Vector3 read = t.eulerAngles();
-    t.SetRotation(keep);
-    return read;
-  } else {
-    engine::Quaternion keep = t.localRotation();
-    t.SetLocalEulerAngles(angles);
-    Vector3 read = t.localEulerAngles();
-    t.SetLocalRotation(keep);
-    return read;
-  }
+  co_await Tabled(TransitionTable::Kind::MoveLocal, std::move(transform), Goal(newPos), time);
 }
 
 // Shake and Pulse: x and y swing by the ranges around the start value, z stays.
@@ -218,7 +139,7 @@ Routine Swing(Ref<Transform> transform, float time, float xRange, float yRange, 
       goal = current + Vector3(xRange * direction, yRange * direction, 0.0f);
       direction = -direction;
     }
-    float t = Progress(clock.elapsed, time);
+    float t = TransitionTable::Progress(clock.elapsed, time);
     wroteGoal = t >= 1.0f;
     write(*transform, Lerp(start, goal, t));
     clock.Tick();
@@ -242,7 +163,7 @@ Routine BlinkImage(Ref<Image> img, float time) {
       goal = current;
       goal.a = engine::Approximately(current.a, 1.0f) ? 0.0f : 1.0f;
     }
-    float t = Progress(clock.elapsed, time);
+    float t = TransitionTable::Progress(clock.elapsed, time);
     wroteGoal = t >= 1.0f;
     img->SetColor(Lerp(start, goal, t));
     clock.Tick();
@@ -279,7 +200,7 @@ Routine BounceScale(Ref<Transform> transform, float deltaScale, float time, floa
         goal = rest + Vector3(amplitude, amplitude, 0.0f);
       }
     }
-    float t = Progress(clock.elapsed, time);
+    float t = TransitionTable::Progress(clock.elapsed, time);
     wroteGoal = t >= 1.0f;
     transform->SetLocalScale(Lerp(start, goal, t));
     clock.Tick();
@@ -303,15 +224,15 @@ Routine Transition::Any(float startValue, float finishValue, float time,
 }
 
 Routine Transition::FadeIn(Image* img, float time) {
-  return FadeImage(Ref<Image>(img), time);
+  return Tabled(TransitionTable::Kind::FadeImage, Ref<Image>(img), {}, time);
 }
 
 Routine Transition::FadeIn(CanvasGroup* canvas, float time) {
-  return FadeGroup(Ref<CanvasGroup>(canvas), 1.0f, time);
+  return Tabled(TransitionTable::Kind::FadeGroupIn, Ref<CanvasGroup>(canvas), {}, time);
 }
 
 Routine Transition::FadeOut(CanvasGroup* canvas, float time) {
-  return FadeGroup(Ref<CanvasGroup>(canvas), 0.0f, time);
+  return Tabled(TransitionTable::Kind::FadeGroupOut, Ref<CanvasGroup>(canvas), {}, time);
 }
 
 Routine Transition::Alpha(Image*, float, float) {
@@ -323,21 +244,16 @@ Routine Transition::Alpha(CanvasGroup*, float, float time) {
 }
 
 Routine Transition::Scale(Transform* transform, float scaleFactor, float time) {
-  return Timed(
-      Ref<Transform>(transform), scaleFactor, time, "Scale",
-      [](Transform& t, float&) { return t.localScale().x; },
-      [](Transform& t, float v) { t.SetLocalScale(Vector3(v, v, v)); });
+  return Tabled(TransitionTable::Kind::Scale, Ref<Transform>(transform),
+                engine::Vector4(scaleFactor, 0.0f, 0.0f, 0.0f), time);
 }
 
 Routine Transition::Move(Transform* transform, Vector3 newPos, float time) {
-  return Timed(
-      Ref<Transform>(transform), newPos, time, "Move",
-      [](Transform& t, Vector3&) { return t.position(); },
-      [](Transform& t, const Vector3& v) { t.SetPosition(v); });
+  return Tabled(TransitionTable::Kind::Move, Ref<Transform>(transform), Goal(newPos), time);
 }
 
 Routine Transition::MoveLocal(Transform* transform, Vector3 newPos, float time) {
-  return MoveLocalTween(Ref<Transform>(transform), newPos, time);
+  return Tabled(TransitionTable::Kind::MoveLocal, Ref<Transform>(transform), Goal(newPos), time);
 }
 
 Routine Transition::MoveLocal(Transform* transform, Vector3 newPos, float time, float delay) {
@@ -345,30 +261,17 @@ Routine Transition::MoveLocal(Transform* transform, Vector3 newPos, float time, 
 }
 
 Routine Transition::MoveRect(RectTransform* transform, Vector2 newPos, float time) {
-  return Timed(
-      Ref<RectTransform>(transform), newPos, time, "MoveRect",
-      [](RectTransform& t, Vector2&) { return t.anchoredPosition(); },
-      [](RectTransform& t, const Vector2& v) { t.SetAnchoredPosition(v); });
+  return Tabled(TransitionTable::Kind::MoveRect, Ref<RectTransform>(transform),
+                engine::Vector4(newPos, 0.0f, 0.0f), time);
 }
 
 Routine Transition::Rotate(Transform* transform, Vector3 newRotation, float time) {
-  return Timed(
-      Ref<Transform>(transform), newRotation, time, "Rotate",
-      [](Transform& t, Vector3& goal) {
-        goal = NormalisedAngles<true>(t, goal);
-        return t.eulerAngles();
-      },
-      [](Transform& t, const Vector3& v) { t.SetEulerAngles(v); });
+  return Tabled(TransitionTable::Kind::Rotate, Ref<Transform>(transform), Goal(newRotation), time);
 }
 
 Routine Transition::RotateLocal(Transform* transform, Vector3 newRotation, float time) {
-  return Timed(
-      Ref<Transform>(transform), newRotation, time, "RotateLocal",
-      [](Transform& t, Vector3& goal) {
-        goal = NormalisedAngles<false>(t, goal);
-        return t.localEulerAngles();
-      },
-      [](Transform& t, const Vector3& v) { t.SetLocalEulerAngles(v); });
+  return Tabled(TransitionTable::Kind::RotateLocal, Ref<Transform>(transform), Goal(newRotation),
+                time);
 }
 
 Routine Transition::Blink(Image* img, float time) {

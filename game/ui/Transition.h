@@ -21,7 +21,8 @@ class Transform;
 // seconds; the caller runs it on one of its own behaviours (`StartRoutine`), and it stops with
 // that behaviour. A tween whose target is destroyed ends at its next step, writing nothing.
 // Tweens with a name announce their completion on `completedEvent` with the target's object;
-// interface sequences chain on that.
+// interface sequences chain on that. The tweens toward a goal (moves, scale, rotations, fades)
+// are stepped together by the world's TransitionTable; their routine waits for their end.
 class Transition {
  public:
   // Describes one tween with listeners (Scale, Move, MoveLocal). The last three fields are

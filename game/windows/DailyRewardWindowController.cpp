@@ -26,8 +26,8 @@ DataManager& Metrics() {
 }
 
 std::int64_t NowSeconds() {
-  engine::World* world = engine::World::Current();
-  return world ? world->clock().Now() : engine::SystemClock().Now();
+  engine::World* world = engine::World::current();
+  return world ? world->clock().now() : engine::SystemClock().now();
 }
 
 }  // namespace

@@ -24,3 +24,7 @@ void WindowProcessor::ShowSpecialWindow(int obj1, int obj2, int obj3, std::chron
 }
 
 void WindowProcessor::showDailyRewardWindow() {}
+
+void WindowProcessor::showConsumeAnimation(int item_id, float x, float y) {
+  print("showConsumeAnimation", item_id, x, y);
+}

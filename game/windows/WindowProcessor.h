@@ -14,8 +14,9 @@
 #include "engine/core/Resources.h"
 #include "game/characters/BlockingWindows.h"
 #include "game/core/MegaBehavior.h"
+#include "game/inventory/ConsumeAnimations.h"
 
-class WindowProcessor : public MegaBehavior, public BlockingWindows {
+class WindowProcessor : public MegaBehavior, public BlockingWindows, public ConsumeAnimations {
  public:
   // The fixed windows of the level, scene objects under "Windows". A window
   // is open while its object is active.
@@ -55,4 +56,7 @@ class WindowProcessor : public MegaBehavior, public BlockingWindows {
                                  double oldPrice, double newPrice, int specOfferId);
   // Opens no window: the daily rewards window opens itself from its own scene object.
   virtual void showDailyRewardWindow();
+  // The floating plus-amount popup of an eaten item at a screen point; for
+  // now it only logs what it would show.
+  void showConsumeAnimation(int item_id, float x, float y) override;
 };

@@ -30,7 +30,7 @@ inline void BuildBundledDatabase(const testing_support::TempFolder& folder,
   std::stringstream sql;
   sql << in.rdbuf();
   engine::SqlConnection db(folder.File(name + ".db"), engine::SqlOpenMode::ReadWriteCreate);
-  db.Execute(sql.str());
+  db.ExecuteScript(sql.str());
 }
 
 inline void BuildBundledData(const testing_support::TempFolder& folder) {

@@ -261,7 +261,9 @@ TEST_F(GameRunCommandTest, DataFoldersTheGameCannotUseAreRefused) {
   EXPECT_TRUE(fs::is_empty(unreadable));
 }
 
-TEST_F(GameRunCommandTest, AWriteRefusedAfterOpeningFailsTheRunAndChangesNothing) {
+// The store takes its file for writing when it opens it, so a file the game
+// cannot write is refused there, before the first scene, and left as it was.
+TEST_F(GameRunCommandTest, AFileTheGameCannotWriteIsRefusedAtOpeningAndChangesNothing) {
   const std::string readOnlyFile = StartedFolder("read-only-file");
   fs::permissions(fs::path(readOnlyFile) / "metrics.db",
                   fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
@@ -273,7 +275,7 @@ TEST_F(GameRunCommandTest, AWriteRefusedAfterOpeningFailsTheRunAndChangesNothing
     std::string before = {};
   };
   Case cases[] = {
-      {readOnlyFile, true, ""},  // the store's own words for it
+      {readOnlyFile, true, "Database file is read-only"},
       // Held for longer than the game waits for it.
       {locked, false, "Database file is locked"},
   };
@@ -292,13 +294,11 @@ TEST_F(GameRunCommandTest, AWriteRefusedAfterOpeningFailsTheRunAndChangesNothing
     const Case& c = cases[k];
     const Outcome& outcome = outcomes[k];
     SCOPED_TRACE(c.folder);
-    EXPECT_EQ(outcome.code, kNotSaved);
-    EXPECT_EQ(Has(outcome.out, "arrived: 'SampleScene'"), "");
-    EXPECT_EQ(Has(outcome.err,
-                  "game run: the arrival in 'SampleScene' was not saved whole: "
-                  "SceneLoadingCounter: "),
+    EXPECT_EQ(outcome.code, kBadSetup);
+    EXPECT_NE(Has(outcome.out, "arrived: 'SampleScene'"), "");
+    EXPECT_EQ(Has(outcome.err, "game run: the metrics database " + MetricsFile(c.folder) +
+                                   " cannot be opened: " + c.why),
               "");
-    EXPECT_EQ(Has(outcome.err, c.why), "");
     EXPECT_TRUE(testdata::ReadBytes(MetricsFile(c.folder)) == c.before) << "the file was changed";
   }
 }
@@ -309,9 +309,20 @@ TEST_F(GameRunCommandTest, AFileTheStoreRefusesIsLeftAsItWas) {
     std::string bytes;
     std::string message;
   };
+  // A metrics file from a later version of the game, and another program's database.
+  const std::string newer = StartedFolder("newer");
+  engine::SqlConnection(MetricsFile(newer), engine::SqlOpenMode::ReadWrite)
+      .Execute("UPDATE _db_info SET number = 9 WHERE name = 'db_version'");
+  const std::string foreign = Folder("foreign-source");
+  engine::SqlConnection(MetricsFile(foreign), engine::SqlOpenMode::ReadWriteCreate)
+      .Execute("CREATE TABLE users (id INTEGER PRIMARY KEY, name TEXT)");
   const Case cases[] = {
       {"not a database", "a saved game of some other program\n" + std::string(3000, 'x'),
        "Database file is not a database or is damaged"},
+      {"newer version", testdata::ReadBytes(MetricsFile(newer)),
+       "Database file was written by a newer version of the game (version 9)"},
+      {"foreign schema", testdata::ReadBytes(MetricsFile(foreign)),
+       "Database file holds none of the tables of MetricsTypes"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

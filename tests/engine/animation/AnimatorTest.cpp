@@ -257,29 +257,41 @@ TEST_F(AnimatorTest, ACopyAnimatesOnItsOwn) {
 }
 
 // A chest opens by playing its state forwards and closes by playing the same state backwards
-// from its end, through a speed parameter.
+// from its end, through a speed parameter; closed, it holds at the start, and the opening's
+// event does not fire on the way back.
 TEST(AnimatorSpeedParameterTest, NegativeSpeedPlaysTheStateBackwardsFromItsEnd) {
   engine::World world;
   auto controller = std::make_shared<AnimatorController>();
   controller->parameters = {{"SpeedMultiplier", AnimatorParameterType::Float, 1, 0, false}};
   engine::AnimatorLayer layer;
   layer.states.push_back(MakeState("Idle", 1.0f, false));
-  layer.states.push_back(MakeState("Wood", 1.0f, false));
+  layer.states.push_back(MakeState("Wood", 1.0f, false, {{0.3f, "Footstep", {}, {}}}));
   layer.states.back().speedParameter = "SpeedMultiplier";
   controller->layers.push_back(layer);
-  auto* animator = world.CreateObject("Chest")->AddComponent<Animator>();
+  engine::GameObject* chest = world.CreateObject("Chest");
+  auto* animator = chest->AddComponent<Animator>();
+  auto* receiver = chest->AddComponent<Receiver>();
   animator->SetController(controller);
 
   animator->SetFloat("SpeedMultiplier", 1.0f);
   animator->Play("Wood", 0, 0.0f);
   world.Run(30, 0.02f);
   EXPECT_NEAR(animator->NormalizedTime(0), 0.6f, 1e-4f);
+  EXPECT_EQ(receiver->steps, 1);
   animator->SetFloat("SpeedMultiplier", -1.0f);
   animator->Play("Wood", 0, 1.0f);
   world.Run(25, 0.02f);
   EXPECT_TRUE(animator->IsInState("Wood"));
   EXPECT_NEAR(animator->NormalizedTime(0), 0.5f, 1e-4f);
   EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).speed, -1.0f);
+  world.Run(40, 0.02f);
+  EXPECT_TRUE(animator->IsInState("Wood"));
+  EXPECT_EQ(animator->NormalizedTime(0), 0.0f);
+  EXPECT_EQ(receiver->steps, 1);
+  // Forwards again from where it holds.
+  animator->SetFloat("SpeedMultiplier", 1.0f);
+  world.Run(10, 0.02f);
+  EXPECT_NEAR(animator->NormalizedTime(0), 0.2f, 1e-4f);
 }
 
 }  // namespace

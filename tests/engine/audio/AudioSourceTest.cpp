@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioOutput.h"
-#include "engine/core/World.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -20,7 +19,7 @@ class AudioSourceTest : public ::testing::Test {
   }
   engine::AudioOutput& output() { return world.GetService<engine::AudioOutput>(); }
 
-  engine::World world;
+  testing_support::TestWorld world;
   engine::AudioSource* source = nullptr;
   std::shared_ptr<AudioClip> shot = AudioClip::Make("reload", 1.0f);
   std::shared_ptr<AudioClip> loop = AudioClip::Make("machinegun-loop", 0.5f);
@@ -96,13 +95,6 @@ TEST_F(AudioSourceTest, DisabledSourcePlaysNothingAndDisablingStops) {
   EXPECT_EQ(output().Count(AudioAction::Play), 1u);
   EXPECT_EQ(output().Count(AudioAction::PlayOneShot), 0u);
   EXPECT_TRUE(world.log().Contains("disabled or inactive"));
-}
-
-TEST_F(AudioSourceTest, ListenerKeepsItsEnabledFlag) {
-  auto* listener = world.CreateObject("Camera")->AddComponent<engine::AudioListener>();
-  EXPECT_TRUE(listener->enabled());
-  listener->SetEnabled(false);
-  EXPECT_FALSE(listener->enabled());
 }
 
 }  // namespace

@@ -1,62 +1,54 @@
+#include "engine/character/ThirdPersonController.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/character/ThirdPersonCamera.h"
-#include "engine/character/ThirdPersonController.h"
-#include "engine/character/ThirdPersonInput.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputRecording.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "support/TestHelpers.h"
+#include "support/TestWorld.h"
+#include "support/ThirdPersonPlayer.h"
 
 namespace engine {
 namespace {
 
 constexpr float kFrame = 0.02f;
+constexpr float kTolerance = 1e-3f;
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-3f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing_support::ExpectNear;
 
-// The player template's shape: a root holding the body and the camera rig side by side.
 class ControllerTest : public ::testing::Test {
  protected:
   ControllerTest() {
-    GameObject* root = world.CreateObject("Player");
-    body = world.CreateObject("PlayerMain", root);
-    handler = body->AddComponent<ThirdPersonInput>();
-    controller = body->AddComponent<ThirdPersonController>();
     controller->rotationSpeed = 0.0f;
-    GameObject* cameraObject = world.CreateObject("ThirdPersonCamera", root);
-    rig = cameraObject->AddComponent<ThirdPersonCamera>();
     rig->SetTarget(body->transform());
   }
-  void TearDown() override { EXPECT_EQ(world.caughtExceptionCount(), 0u); }
 
   ScriptedInput& script() { return Input::Of(world).Script(); }
   Vector3 position() const { return body->transform()->position(); }
   float yaw() const { return body->transform()->eulerAngles().y; }
 
-  World world;
-  GameObject* body = nullptr;
-  ThirdPersonInput* handler = nullptr;
-  ThirdPersonController* controller = nullptr;
-  ThirdPersonCamera* rig = nullptr;
+  testing_support::TestWorld world;
+  testing_support::ThirdPersonPlayer player{world};
+  GameObject* body = player.body;
+  ThirdPersonInput* handler = player.handler;
+  ThirdPersonController* controller = player.controller;
+  ThirdPersonCamera* rig = player.rig;
 };
 
 TEST_F(ControllerTest, MovesByInputTimesSpeedAndFacesTheMovement) {
   script().SetAxis("Vertical", 1.0f);
   world.Run(50, kFrame);  // one second
-  ExpectNear(position(), {0, 0, controller->freeRunSpeed});
+  ExpectNear(position(), {0, 0, controller->freeRunSpeed}, kTolerance);
   EXPECT_NEAR(yaw(), 0.0f, 1e-3f);
 
   script().SetAxis("Vertical", 0.0f).SetAxis("Horizontal", 0.5f);
   world.Run(50, kFrame);
-  ExpectNear(position(), {0.5f * controller->freeRunSpeed, 0, controller->freeRunSpeed});
+  ExpectNear(position(), {0.5f * controller->freeRunSpeed, 0, controller->freeRunSpeed},
+             kTolerance);
   EXPECT_NEAR(yaw(), 90.0f, 1e-3f);
   EXPECT_TRUE(controller->isMoving());
 
@@ -72,7 +64,7 @@ TEST_F(ControllerTest, InputIsRelativeToTheCameraRigHeading) {
   world.Run(50, kFrame);
   // Forward is +x and right is -z; the diagonal is held to full speed.
   const float leg = controller->freeRunSpeed / std::sqrt(2.0f);
-  ExpectNear(position(), {leg, 0, -leg});
+  ExpectNear(position(), {leg, 0, -leg}, kTolerance);
   EXPECT_NEAR(yaw(), 135.0f, 1e-2f);
 }
 
@@ -110,7 +102,7 @@ TEST_F(ControllerTest, StrafingMovesWithoutTurning) {
   controller->isStrafing = true;
   script().SetAxis("Horizontal", 1.0f);
   world.Run(25, kFrame);
-  ExpectNear(position(), {0.5f * controller->freeRunSpeed, 0, 0});
+  ExpectNear(position(), {0.5f * controller->freeRunSpeed, 0, 0}, kTolerance);
   EXPECT_NEAR(yaw(), 30.0f, 1e-3f);
 }
 
@@ -127,18 +119,18 @@ TEST_F(ControllerTest, LockedDisabledOrCutOffBodiesStayPut) {
   script().SetAxis("Vertical", 1.0f);
   controller->lockMovement = true;
   world.Run(10, kFrame);
-  ExpectNear(position(), {0, 0, 0});
+  ExpectNear(position(), {0, 0, 0}, kTolerance);
   EXPECT_FALSE(controller->isMoving());
 
   controller->lockMovement = false;
   controller->SetEnabled(false);
   world.Run(10, kFrame);
-  ExpectNear(position(), {0, 0, 0});
+  ExpectNear(position(), {0, 0, 0}, kTolerance);
 
   controller->SetEnabled(true);
   handler->SetEnabled(false);
   world.Run(10, kFrame);
-  ExpectNear(position(), {0, 0, 0});
+  ExpectNear(position(), {0, 0, 0}, kTolerance);
 
   handler->SetEnabled(true);
   world.Run(10, kFrame);
@@ -169,7 +161,7 @@ TEST_F(ControllerTest, EitherLockHoldsTheBodyAndClearsTheRememberedInput) {
     handler->lockMovement = c.handlerLocked;
     const Vector3 heldAt = position();
     world.Run(10, kFrame);
-    ExpectNear(position(), heldAt);
+    ExpectNear(position(), heldAt, kTolerance);
     EXPECT_FALSE(controller->isMoving()) << c.what;
     EXPECT_FLOAT_EQ(controller->inputMagnitude, 0.0f) << c.what;
     EXPECT_EQ(handler->ReadMove() == Vector2(0.0f, 0.0f), c.handlerLocked) << c.what;
@@ -179,38 +171,6 @@ TEST_F(ControllerTest, EitherLockHoldsTheBodyAndClearsTheRememberedInput) {
   const float before = position().z;
   world.Run(10, kFrame);
   EXPECT_GT(position().z, before);
-}
-
-TEST_F(ControllerTest, CameraRigFollowsBehindTheBody) {
-  rig->defaultDistance = 3.47f;
-  rig->height = 1.89f;
-  rig->rightOffset = 0.5f;
-  body->transform()->SetPosition({2, 0, 2});
-  world.Step(kFrame);
-  ExpectNear(rig->transform()->position(), {2.5f, 1.89f, 2.0f - 3.47f});
-  EXPECT_EQ(controller->FindCameraRig(), rig);
-
-  rig->SetTarget(nullptr);  // finds the body next to it again
-  world.Step(kFrame);
-  EXPECT_EQ(rig->target().get(), body->transform());
-
-  rig->yaw = 180.0f;
-  world.Step(kFrame);
-  ExpectNear(rig->transform()->position(), {1.5f, 1.89f, 2.0f + 3.47f});
-
-  rig->shake = true;
-  float largest = 0.0f;
-  for (int i = 0; i < 50; ++i) {
-    world.Step(kFrame);
-    const Vector3 offset = rig->transform()->position() - Vector3(1.5f, 1.89f, 2.0f + 3.47f);
-    EXPECT_NEAR(offset.z, 0.0f, 1e-4f);  // sideways and up only
-    largest = std::max(largest, glm::length(offset));
-  }
-  EXPECT_GT(largest, 0.05f);
-  EXPECT_LE(largest, rig->shakeAmplitude * std::sqrt(2.0f) + 1e-4f);
-  rig->shake = false;
-  world.Step(kFrame);
-  ExpectNear(rig->transform()->position(), {1.5f, 1.89f, 2.0f + 3.47f});
 }
 
 GameObject* MakeBox(World& world, const char* name, Vector3 centre, Vector3 size) {
@@ -274,23 +234,19 @@ TEST_F(ControllerTest, SimulatedBodyIsMovedByVelocityAndStoppedByWalls) {
 
 // A whole player run from a recorded input file: the same file gives the same path every time.
 std::vector<Vector3> PlayRecording(const InputRecording& recording) {
-  World world;
-  GameObject* root = world.CreateObject("Player");
-  GameObject* body = world.CreateObject("PlayerMain", root);
-  body->AddComponent<ThirdPersonInput>();
-  auto* controller = body->AddComponent<ThirdPersonController>();
-  controller->rotationSpeed = 360.0f;
-  world.CreateObject("ThirdPersonCamera", root)->AddComponent<ThirdPersonCamera>()->yaw = 30.0f;
+  testing_support::TestWorld world;
+  testing_support::ThirdPersonPlayer player(world);
+  player.controller->rotationSpeed = 360.0f;
+  player.rig->yaw = 30.0f;
   MakeBox(world, "Floor", {0, -0.5f, 0}, {100, 1, 100});
   MakeBox(world, "Step", {0, 0.1f, 4}, {100, 0.2f, 2});
   Input::Of(world).SetSource(recording.Player());
   std::vector<Vector3> path;
   for (int frame = 0; frame < 120; ++frame) {
     world.Step(kFrame);
-    path.push_back(body->transform()->position());
-    path.push_back(body->transform()->eulerAngles());
+    path.push_back(player.body->transform()->position());
+    path.push_back(player.body->transform()->eulerAngles());
   }
-  EXPECT_EQ(world.caughtExceptionCount(), 0u);
   return path;
 }
 

@@ -219,10 +219,6 @@ TEST(Lifecycle, SystemsRunInTheirPhases) {
   EXPECT_EQ(journal, (std::vector<std::string>{"input", "R.Update", "R.LateUpdate", "end"}));
 }
 
-}  // namespace
-
-namespace {
-
 // Destroys its victim at once and makes a newcomer during its per-frame step.
 class Meddler : public engine::Behaviour {
  public:
@@ -248,10 +244,6 @@ TEST(Lifecycle, ChangesDuringAFrameAreSafeAndNewBehavioursWaitForTheNextFrame) {
   world.Step(0.1f);
   EXPECT_EQ(meddler->newcomer->updates, 1);
 }
-
-}  // namespace
-
-namespace {
 
 // In its creation step, makes a copy (of a template or of a live object) and
 // notes what the copy had done by the time the call returned.

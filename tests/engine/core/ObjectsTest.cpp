@@ -101,40 +101,6 @@ TEST(Ref, ComparesAndConvertsLikeAPointer) {
   EXPECT_TRUE(a == empty);  // a dead Ref equals null
 }
 
-TEST(Lookup, SeesOnlyActiveObjectsInSceneThenHierarchyOrder) {
-  TestWorld world;
-  world.scenes().Register("First", [](engine::World& w, engine::Scene&) {
-    auto* root = w.CreateObject("Root");
-    auto* hidden = w.CreateObject("Enemy", root);
-    hidden->SetTag("Enemy");
-    hidden->SetActive(false);
-    auto* shown = w.CreateObject("Enemy", w.CreateObject("Group", root));
-    shown->SetTag("Enemy");
-  });
-  world.scenes().Register(
-      "Second", [](engine::World& w, engine::Scene&) { w.CreateObject("Enemy")->SetTag("Enemy"); });
-  world.scenes().LoadScene("First");
-  world.scenes().LoadScene("Second", engine::LoadMode::Additive);
-
-  auto* first = world.Find("Enemy");
-  ASSERT_NE(first, nullptr);
-  EXPECT_EQ(first->parent()->name(), "Group");
-  EXPECT_EQ(world.Find("Root/Group/Enemy"), first);
-  EXPECT_EQ(world.Find("Group/Enemy"), first);
-  EXPECT_EQ(world.Find("/Group/Enemy"), nullptr);
-  EXPECT_EQ(world.FindWithTag("Enemy"), first);
-  auto all = world.FindGameObjectsWithTag("Enemy");
-  ASSERT_EQ(all.size(), 2u);
-  EXPECT_EQ(all[1]->scene()->name(), "Second");
-
-  // Walks from an object include inactive descendants.
-  std::vector<std::string> names;
-  world.Find("Root")->ForEachDescendant(
-      [&](engine::GameObject& go) { names.push_back(go.name()); });
-  EXPECT_EQ(names, (std::vector<std::string>{"Enemy", "Group", "Enemy"}));
-  EXPECT_EQ(world.scenes().GetSceneByName("First")->rootCount(), 1u);
-}
-
 TEST(Lookup, ComponentsByKindMatchDerivedKinds) {
   TestWorld world;
   auto* root = world.CreateObject("Root");
@@ -154,23 +120,6 @@ TEST(Lookup, ComponentsByKindMatchDerivedKinds) {
   EXPECT_EQ(leaf->GetComponentInParent<Marker>()->value, 2);
   EXPECT_EQ(on->GetComponent<Marker>()->typeName(), "Marker");
   EXPECT_EQ(engine::TypeName<engine::Transform>(), "Transform");
-}
-
-TEST(Hierarchy, ChildrenKeepTheirOrderAndSiblingIndex) {
-  TestWorld world;
-  auto* root = world.CreateObject("Root");
-  auto* a = world.CreateObject("A", root);
-  auto* b = world.CreateObject("B", root);
-  auto* c = world.CreateObject("C", root);
-  c->transform()->SetSiblingIndex(0);
-  EXPECT_EQ(root->GetChild(0), c);
-  EXPECT_EQ(a->transform()->GetSiblingIndex(), 1u);
-  b->SetParent(nullptr);
-  EXPECT_EQ(b->parent(), nullptr);
-  EXPECT_EQ(root->childCount(), 2u);
-  EXPECT_EQ(world.scenes().GetActiveScene()->rootCount(), 2u);
-  EXPECT_THROW(root->SetParent(a), engine::InvalidOperationException);
-  EXPECT_EQ(root->GetChild(5), nullptr);
 }
 
 TEST(Copy, InstantiatingALiveObjectCopiesComponentsAndRemapsInnerRefs) {
@@ -228,38 +177,6 @@ TEST(Copy, TheTransformKeepsItsDerivedKind) {
   EXPECT_FLOAT_EQ(copiedWide->width, 120.0f);
   EXPECT_EQ(copy->parent()->name(), "Canvas");
 }
-
-TEST(Resources, TemplatesAndAssetsByPath) {
-  TestWorld world;
-  world.resources().RegisterTemplate("TasksWindow/TasksWindow",
-                                     [](engine::World& w, engine::GameObject* parent) {
-                                       auto* go = w.CreateObject("TasksWindow", parent);
-                                       w.CreateObject("Content", go);
-                                       return go;
-                                     });
-  world.resources().Register("characters/trader", std::make_shared<std::string>("face"));
-  world.resources().Register("characters/guard", std::make_shared<std::string>("helmet"));
-  world.resources().Register("characters/count", std::make_shared<int>(3));
-
-  auto* canvas = world.CreateObject("Canvas");
-  auto* window = world.resources().Instantiate("TasksWindow/TasksWindow", canvas);
-  ASSERT_NE(window, nullptr);
-  EXPECT_EQ(window->name(), "TasksWindow(Clone)");
-  EXPECT_EQ(window->parent(), canvas);
-  EXPECT_NE(window->Find("Content"), nullptr);
-
-  EXPECT_EQ(world.resources().Instantiate("Missing/Window"), nullptr);
-  EXPECT_EQ(world.resources().Load<std::string>("characters/nobody"), nullptr);
-  EXPECT_EQ(world.resources().Load<int>("characters/trader"), nullptr);
-  EXPECT_EQ(*world.resources().Load<std::string>("characters/trader"), "face");
-  auto faces = world.resources().LoadAll<std::string>("characters/");
-  ASSERT_EQ(faces.size(), 2u);
-  EXPECT_EQ(faces[0].first, "characters/guard");
-}
-
-}  // namespace
-
-namespace {
 
 // Notes where its object stands when its creation and enable steps run.
 class PoseProbe : public engine::Behaviour {

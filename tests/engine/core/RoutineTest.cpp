@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,15 +62,20 @@ engine::Routine Timed(std::vector<double>& ends, engine::World& world, float sec
   ends.push_back(world.time().timeAsDouble());
 }
 
+// Steps frames of 0.1 s: none ends a routine before `frame`, which ends one at `time`.
+void ExpectOneEndAtFrame(Fixture& f, const std::vector<double>& ends, int frame, double time) {
+  f.world.Run(frame - 1, 0.1f);
+  EXPECT_TRUE(ends.empty());
+  f.world.Step(0.1f);
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_NEAR(ends[0], time, 1e-6);
+}
+
 TEST(Routine, WaitResumesAtTheFirstFrameWhereEnoughGameTimePassed) {
   Fixture f;
   std::vector<double> ends;
   f.host->StartRoutine(Timed(ends, f.world, 1.0f));
-  f.world.Run(9, 0.1f);
-  EXPECT_TRUE(ends.empty());
-  f.world.Step(0.1f);
-  ASSERT_EQ(ends.size(), 1u);
-  EXPECT_NEAR(ends[0], 1.0, 1e-6);
+  ExpectOneEndAtFrame(f, ends, 10, 1.0);
 }
 
 TEST(Routine, TimeScaleZeroFreezesGameWaitsButNotRealtimeWaits) {
@@ -239,64 +246,6 @@ TEST(Routine, AnExceptionInANestedRoutineReachesItsCaller) {
   EXPECT_EQ(seen, "inner failed");
 }
 
-TEST(DelayedCall, RunsOnceAfterItsDelayAndCanBeCancelledByKey) {
-  Fixture f;
-  std::vector<std::string> calls;
-  f.host->Invoke("ShowNext", 0.15f, [&] { calls.push_back("ShowNext"); });
-  f.host->Invoke("Other", 0.15f, [&] { calls.push_back("Other"); });
-  EXPECT_TRUE(f.host->IsInvoking("ShowNext"));
-  f.host->CancelInvoke("Other");
-  f.world.Step(0.1f);
-  EXPECT_TRUE(calls.empty());
-  f.world.Run(3, 0.1f);
-  EXPECT_EQ(calls, std::vector<std::string>{"ShowNext"});
-  EXPECT_FALSE(f.host->IsInvoking("ShowNext"));
-}
-
-TEST(DelayedCall, ZeroDelayWaitsForTheNextFrameAndDestroyCancels) {
-  Fixture f;
-  int calls = 0;
-  f.host->Invoke("now", 0.0f, [&] { ++calls; });
-  EXPECT_EQ(calls, 0);
-  f.world.Step(0.1f);
-  EXPECT_EQ(calls, 1);
-  f.host->Invoke("later", 1.0f, [&] { ++calls; });
-  f.world.DestroyImmediate(f.host->gameObject());
-  f.world.Run(20, 0.1f);
-  EXPECT_EQ(calls, 1);
-}
-
-class Door : public engine::Behaviour {
- public:
-  Door() {
-    engine::Operations::Register("Open", &Door::Open);
-    engine::Operations::Register("SetAngle", &Door::SetAngle);
-  }
-  void Open() { ++opened; }
-  void SetAngle(float a) { angle = a; }
-  int opened = 0;
-  float angle = 0.0f;
-};
-
-TEST(Operations, CalledByNameOnEveryComponentThatHasThem) {
-  Fixture f;
-  auto* go = f.world.CreateObject("Gate");
-  auto* door = go->AddComponent<Door>();
-  go->AddComponent<Host>();
-  EXPECT_EQ(go->SendMessage("Open"), 1u);
-  EXPECT_EQ(go->SendMessage("SetAngle", 3), 1u);
-  EXPECT_EQ(go->SendMessage("Missing"), 0u);
-  EXPECT_EQ(door->opened, 1);
-  EXPECT_FLOAT_EQ(door->angle, 3.0f);
-  door->Invoke("Open", 0.2f);
-  f.world.Run(3, 0.1f);
-  EXPECT_EQ(door->opened, 2);
-}
-
-}  // namespace
-
-namespace {
-
 TEST(Routine, StoppingDuringANestedWaitEndsTheWholeChain) {
   Fixture f;
   auto handle = f.host->StartRoutine(Outer(f.journal));
@@ -319,10 +268,6 @@ TEST(Routine, ARoutineThatDestroysItsOwnObjectEndsCleanly) {
   EXPECT_EQ(after, 0);
   EXPECT_EQ(f.world.Find("Host"), nullptr);
 }
-
-}  // namespace
-
-namespace {
 
 engine::Routine Ticks(std::vector<std::string>& journal, std::string label) {
   for (;;) {
@@ -411,6 +356,229 @@ TEST(Routine, WaitsOfNoNumberEndNextFrameAndInfiniteOnesNever) {
     f.world.Run(20, 0.1f);
     EXPECT_EQ(ended, c.endFrame) << c.name;
   }
+}
+
+engine::Routine Once(std::vector<std::string>& journal, std::string label) {
+  journal.push_back(label);
+  co_await engine::NextFrame();
+}
+
+TEST(Routine, AHandleKeptPastItsRoutineReadsAsStoppedAndStopsNothingElse) {
+  Fixture f;
+  engine::RoutineHandle ended = f.host->StartRoutine(Once(f.journal, "first"));
+  f.world.Step(0.1f);
+  EXPECT_FALSE(ended.running());
+  EXPECT_TRUE(ended);  // a start happened
+  // The next routine may take the ended one's place; the old handle does not reach it.
+  engine::RoutineHandle next = f.host->StartRoutine(Ticks(f.journal, "next"));
+  EXPECT_FALSE(ended == next);
+  ended.Stop();
+  EXPECT_TRUE(next.running());
+  EXPECT_FALSE(ended.running());
+  f.journal.clear();
+  f.world.Step(0.1f);
+  EXPECT_EQ(f.journal, std::vector<std::string>{"next"});
+  EXPECT_EQ(engine::RoutineHandle(), engine::RoutineHandle());
+}
+
+TEST(Routine, AHandleKeptPastItsWorldReadsAsStopped) {
+  std::vector<std::string> journal;
+  std::optional<TestWorld> world;
+  world.emplace();
+  auto* host = world->CreateObject("Host")->AddComponent<Host>();
+  engine::RoutineHandle old = host->StartRoutine(Ticks(journal, "old"));
+  world.reset();
+  EXPECT_FALSE(old.running());
+  old.Stop();
+  // A later world (likely at the same address) starts its own routines afresh.
+  world.emplace();
+  host = world->CreateObject("Host")->AddComponent<Host>();
+  engine::RoutineHandle fresh = host->StartRoutine(Ticks(journal, "fresh"));
+  EXPECT_FALSE(old.running());
+  old.Stop();
+  EXPECT_TRUE(fresh.running());
+}
+
+// Many short routines started and stopped around a few long ones: the long
+// ones keep their order, and no stopped routine ever runs again.
+TEST(Routine, StartingAndStoppingManyTimesNeverResumesAStoppedRoutine) {
+  Fixture f;
+  std::vector<int> ticks(600, 0);
+  std::vector<engine::RoutineHandle> keep;
+  for (int i = 0; i < 3; ++i)
+    keep.push_back(f.host->StartRoutine(Ticks(f.journal, "long " + std::to_string(i))));
+  std::vector<engine::RoutineHandle> brief;
+  for (int i = 0; i < 600; ++i) {
+    brief.push_back(f.host->StartRoutine(Ticker(ticks[i])));
+    // Stop some at once, some a frame later from the middle of the array.
+    if (i % 3 == 0) brief.back().Stop();
+    if (i % 3 == 1 && i >= 30) brief[i - 30].Stop();
+    if (i % 20 == 19) {
+      f.journal.clear();
+      f.world.Step(0.1f);
+      EXPECT_EQ(f.journal, (std::vector<std::string>{"long 0", "long 1", "long 2"})) << i;
+    }
+  }
+  for (auto& handle : brief) handle.Stop();
+  std::vector<int> before = ticks;
+  f.world.Run(3, 0.1f);
+  EXPECT_EQ(ticks, before);
+  for (int i = 0; i < 600; i += 3)
+    EXPECT_EQ(ticks[i], 1) << "routine " << i << " ran after its stop";
+  EXPECT_EQ(f.host->runningRoutineCount(), 3u);
+  for (const auto& handle : keep) EXPECT_TRUE(handle.running());
+}
+
+// Routines with every kind of wait, all due in the same frame, resume in the
+// order they were started whatever the way their wait was kept.
+TEST(Routine, WaitsOfEveryKindDueInOneFrameResumeInStartOrder) {
+  Fixture f;
+  const double due = 2.0;
+  auto label = [&](const char* name) { f.journal.push_back(name); };
+  auto longWait = [&]() -> engine::Routine {
+    co_await engine::Wait(2.0f);
+    label("long wait");
+  };
+  auto condition = [&]() -> engine::Routine {
+    co_await engine::WaitUntil([&] { return f.world.time().timeAsDouble() + 1e-6 >= due; });
+    label("condition");
+  };
+  auto twoLongWaits = [&]() -> engine::Routine {
+    co_await engine::Wait(0.5f);
+    co_await engine::Wait(1.5f);
+    label("two long waits");
+  };
+  auto everyFrame = [&]() -> engine::Routine {
+    while (f.world.time().timeAsDouble() + 1e-6 < due) co_await engine::NextFrame();
+    label("every frame");
+  };
+  auto realtime = [&]() -> engine::Routine {
+    co_await engine::WaitRealtime(2.0f);
+    label("real time");
+  };
+  auto shortWaits = [&]() -> engine::Routine {
+    while (f.world.time().timeAsDouble() + 1e-6 < due) co_await engine::Wait(0.05f);
+    label("short waits");
+  };
+  auto nested = [&]() -> engine::Routine {
+    co_await longWait();
+    label("nested");
+  };
+  f.host->StartRoutine(longWait());
+  f.host->StartRoutine(condition());
+  f.host->StartRoutine(twoLongWaits());
+  f.host->StartRoutine(everyFrame());
+  f.host->StartRoutine(realtime());
+  f.host->StartRoutine(shortWaits());
+  f.host->StartRoutine(nested());
+  f.world.Run(19, 0.1f);
+  EXPECT_TRUE(f.journal.empty());
+  f.world.Step(0.1f);
+  EXPECT_EQ(f.journal,
+            (std::vector<std::string>{"long wait", "condition", "two long waits", "every frame",
+                                      "real time", "short waits", "long wait", "nested"}));
+}
+
+TEST(Routine, GameTimeWaitsEndAtTheFirstFrameWithEnoughTimeWhateverTheirLength) {
+  const float waits[] = {0.05f, 0.1f, 0.35f, 1.0f, 7.9f, 8.0f, 8.05f, 20.0f, 60.0f};
+  for (float seconds : waits) {
+    SCOPED_TRACE(testing::Message() << "Wait(" << seconds << ")");
+    Fixture f;
+    std::vector<double> ends;
+    f.host->StartRoutine(Timed(ends, f.world, seconds));
+    const auto frame = static_cast<int>(std::ceil(seconds * 10.0f - 1e-3f));
+    ExpectOneEndAtFrame(f, ends, frame, frame * 0.1);
+  }
+}
+
+// A routine parked on a long wait and stopped leaves its place to a newer
+// one; the old wait coming due does not wake the newer routine.
+TEST(Routine, AStoppedLongWaitDoesNotWakeTheRoutineThatTookItsPlace) {
+  Fixture f;
+  std::vector<double> ends;
+  engine::RoutineHandle first = f.host->StartRoutine(Timed(ends, f.world, 1.0f));
+  first.Stop();
+  f.host->StartRoutine(Timed(ends, f.world, 3.0f));
+  ExpectOneEndAtFrame(f, ends, 30, 3.0);
+}
+
+TEST(Routine, ALongWaitFrozenByTimeScaleZeroResumesOnceTimeRunsAgain) {
+  Fixture f;
+  std::vector<double> ends;
+  f.host->StartRoutine(Timed(ends, f.world, 1.0f));
+  f.world.Run(5, 0.1f);
+  f.world.time().SetTimeScale(0.0f);
+  f.world.Run(50, 0.1f);
+  EXPECT_TRUE(ends.empty());
+  f.world.time().SetTimeScale(1.0f);
+  f.world.Run(4, 0.1f);
+  EXPECT_TRUE(ends.empty());
+  f.world.Step(0.1f);
+  EXPECT_EQ(ends.size(), 1u);
+}
+
+engine::Routine Woken(std::vector<std::string>& journal, engine::RoutineWake& wake) {
+  journal.push_back("waits");
+  co_await engine::WaitForWake(wake);
+  journal.push_back("woken");
+}
+
+// Gives the wake from a frame system that runs before the routines phase.
+TEST(Routine, AWakeGivenBeforeTheRoutinesPhaseResumesItsRoutineInThatPhase) {
+  Fixture f;
+  engine::RoutineWake wake;
+  int wakeAtFrame = 3;
+  f.world.AddSystem(engine::FramePhase::BeforeRoutines, [&](engine::World& w) {
+    if (w.time().frameCount() == wakeAtFrame) {
+      f.journal.push_back("wake");
+      wake.Wake();
+    }
+  });
+  auto handle = f.host->StartRoutine(Woken(f.journal, wake));
+  f.world.Run(2, 0.1f);
+  EXPECT_EQ(f.journal, std::vector<std::string>{"waits"});
+  EXPECT_TRUE(handle.running());
+  f.world.Step(0.1f);
+  EXPECT_EQ(f.journal, (std::vector<std::string>{"waits", "wake", "woken"}));
+  EXPECT_FALSE(handle.running());
+}
+
+TEST(Routine, AWakeGivenBeforeTheWaitEndsItAtOnceAndOneGivenAfterAStopDoesNothing) {
+  Fixture f;
+  engine::RoutineWake early;
+  early.Wake();
+  f.host->StartRoutine(Woken(f.journal, early));
+  EXPECT_EQ(f.journal, (std::vector<std::string>{"waits", "woken"}));
+  f.journal.clear();
+  engine::RoutineWake late;
+  auto stopped = f.host->StartRoutine(Woken(f.journal, late));
+  stopped.Stop();
+  int ticks = 0;
+  f.host->StartRoutine(Ticker(ticks));  // takes the stopped routine's place
+  late.Wake();
+  f.world.Run(2, 0.1f);
+  EXPECT_EQ(f.journal, std::vector<std::string>{"waits"});
+  EXPECT_EQ(ticks, 3);
+}
+
+// Starting routines inside a step moves the records: the starting routine's own wait still lands.
+TEST(Routine, ARoutineStartingManyOthersInItsStepKeepsItsOwnWait) {
+  Fixture f;
+  std::vector<int> ticks(200, 0);
+  auto spawner = [&]() -> engine::Routine {
+    for (int i = 0; i < 200; ++i) f.host->StartRoutine(Ticker(ticks[i]));
+    co_await engine::Wait(0.25f);
+    f.journal.push_back("spawner after its wait");
+  };
+  f.world.Step(0.1f);
+  auto* starter = f.world.CreateObject("Starter")->AddComponent<Host>();
+  starter->StartRoutine(spawner());
+  f.world.Run(2, 0.1f);
+  EXPECT_TRUE(f.journal.empty());
+  f.world.Step(0.1f);
+  EXPECT_EQ(f.journal, std::vector<std::string>{"spawner after its wait"});
+  EXPECT_EQ(ticks.front(), 4);
+  EXPECT_EQ(ticks.back(), 4);
 }
 
 }  // namespace

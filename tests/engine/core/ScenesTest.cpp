@@ -35,7 +35,7 @@ TEST(Scenes, SingleLoadReplacesScenesButKeepsKeptObjects) {
   world.scenes().LoadScene("Base");
   EXPECT_FALSE(temporary);
   EXPECT_NE(world.Find("AudioManager"), nullptr);
-  EXPECT_TRUE(world.Find("AudioManager")->scene()->isKeepAlive());
+  EXPECT_TRUE(world.Find("AudioManager")->scene()->IsKeepAlive());
   EXPECT_EQ(world.scenes().GetActiveScene()->name(), "Base");
   EXPECT_EQ(world.scenes().sceneCount(), 1u);
 
@@ -58,7 +58,7 @@ TEST(Scenes, AnUnknownNameIsAReportedFailure) {
   EXPECT_FALSE(world.TakeErrorLines("Scene 'Nowhere' is not registered").empty());
   EXPECT_EQ(world.scenes().GetActiveScene()->name(), "Base");
   auto op = world.scenes().LoadSceneAsync("Nowhere");
-  EXPECT_TRUE(op->isDone());
+  EXPECT_TRUE(op->IsDone());
   EXPECT_TRUE(op->failed());
   EXPECT_EQ(world.TakeErrorLines("Scene 'Nowhere' is not registered").size(), 1u);
 }
@@ -72,19 +72,19 @@ TEST(Scenes, AsynchronousLoadHoldsActivationUntilAllowed) {
   op->OnCompleted([&](engine::AsyncOperation&) { completed = true; });
   world.Run(3, 0.1f);
   EXPECT_FLOAT_EQ(op->progress(), 0.9f);
-  EXPECT_FALSE(op->isDone());
+  EXPECT_FALSE(op->IsDone());
   EXPECT_EQ(world.Find("Gate"), nullptr);
   op->allowSceneActivation = true;
   world.Step(0.1f);
-  EXPECT_TRUE(op->isDone());
+  EXPECT_TRUE(op->IsDone());
   EXPECT_TRUE(completed);
   EXPECT_FLOAT_EQ(op->progress(), 1.0f);
   EXPECT_NE(world.Find("Gate"), nullptr);
 
   auto unload = world.scenes().UnloadSceneAsync("Base");
-  EXPECT_FALSE(unload->isDone());
+  EXPECT_FALSE(unload->IsDone());
   world.Step(0.1f);
-  EXPECT_TRUE(unload->isDone());
+  EXPECT_TRUE(unload->IsDone());
   EXPECT_EQ(world.Find("Gate"), nullptr);
 }
 
@@ -103,8 +103,8 @@ TEST(Scenes, AsynchronousLoadProgressAdvancesOneShareAFrame) {
       {1.0f / 30.0f, 1.0f, false, {0.3f, 0.6f, 0.9f, 0.9f, 0.9f}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "dt " << c.dt << " scale " << c.timeScale
-                                    << " allowed " << c.allowed);
+    SCOPED_TRACE(testing::Message()
+                 << "dt " << c.dt << " scale " << c.timeScale << " allowed " << c.allowed);
     TestWorld world;
     RegisterScenes(world);
     world.time().SetTimeScale(c.timeScale);
@@ -114,10 +114,43 @@ TEST(Scenes, AsynchronousLoadProgressAdvancesOneShareAFrame) {
     for (std::size_t frame = 0; frame < c.seen.size(); ++frame) {
       world.Step(c.dt);
       EXPECT_FLOAT_EQ(op->progress(), c.seen[frame]) << "after frame " << frame + 1;
-      EXPECT_EQ(op->isDone(), c.seen[frame] == 1.0f);
-      EXPECT_EQ(world.Find("Gate") != nullptr, op->isDone());
+      EXPECT_EQ(op->IsDone(), c.seen[frame] == 1.0f);
+      EXPECT_EQ(world.Find("Gate") != nullptr, op->IsDone());
     }
   }
+}
+
+// Notes its own destruction with the number of roots its scene still has then.
+class Farewell : public engine::Behaviour {
+ public:
+  std::vector<std::string>* journal = nullptr;
+  bool spawnOnDestroy = false;
+  void OnDestroy() override {
+    journal->push_back(name() + " among " + std::to_string(gameObject()->scene()->rootCount()));
+    if (spawnOnDestroy) world().CreateObject("Late")->AddComponent<Farewell>()->journal = journal;
+  }
+};
+
+TEST(Scenes, AnUnloadDestroysRootsFrontToBackAndThoseMadeMeanwhile) {
+  std::vector<std::string> journal;  // outlives the world
+  TestWorld world;
+  world.scenes().Register("Level", [&](engine::World& w, engine::Scene&) {
+    for (const char* name : {"A", "B", "C"}) {
+      auto* farewell = w.CreateObject(name)->AddComponent<Farewell>();
+      farewell->journal = &journal;
+      farewell->spawnOnDestroy = std::string(name) == "A";
+    }
+  });
+  world.scenes().LoadScene("Level");
+  engine::Scene* level = world.scenes().GetActiveScene();
+  world.DestroyImmediate(world.Find("B"));
+  EXPECT_EQ(journal, std::vector<std::string>{"B among 3"});
+  ASSERT_EQ(level->rootCount(), 2u);
+  EXPECT_EQ(level->GetRootGameObjects()[1]->name(), "C");
+  EXPECT_TRUE(world.scenes().UnloadScene("Level"));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"B among 3", "A among 2", "C among 2", "Late among 1"}));
+  EXPECT_EQ(world.objectCount(), 0u);
 }
 
 TEST(Scenes, WorldsOneAfterAnotherShareNothing) {
@@ -129,70 +162,6 @@ TEST(Scenes, WorldsOneAfterAnotherShareNothing) {
     world.Step(0.1f);
     EXPECT_EQ(world.FindObjectsOfType<Manager>().size(), 1u);
   }
-}
-
-TEST(Random, TheSameSeedGivesTheSameSequence) {
-  TestWorld a(42), b(42), c(43);
-  std::vector<int> sa, sb, sc;
-  for (int i = 0; i < 20; ++i) {
-    sa.push_back(a.random().Range(0, 1000));
-    sb.push_back(b.random().Range(0, 1000));
-    sc.push_back(c.random().Range(0, 1000));
-  }
-  EXPECT_EQ(sa, sb);
-  EXPECT_NE(sa, sc);
-}
-
-TEST(Random, RangesIncludeBothEnds) {
-  engine::Random random(7);
-  bool sawLow = false, sawHigh = false;
-  for (int i = 0; i < 2000; ++i) {
-    int v = random.Range(1, 3);
-    ASSERT_GE(v, 1);
-    ASSERT_LE(v, 3);
-    sawLow |= v == 1;
-    sawHigh |= v == 3;
-    float f = random.Range(-1.0f, 1.0f);
-    ASSERT_GE(f, -1.0f);
-    ASSERT_LE(f, 1.0f);
-  }
-  EXPECT_TRUE(sawLow && sawHigh);
-  EXPECT_EQ(random.Range(5, 5), 5);
-  std::vector<int> items{10, 20, 30};
-  int picked = random.Pick(items);
-  EXPECT_TRUE(picked == 10 || picked == 20 || picked == 30);
-  EXPECT_THROW(random.Pick(std::vector<int>{}), engine::EngineException);
-}
-
-TEST(Clock, InjectedClockGivesUnixSecondsAndLocalParts) {
-  TestWorld world;
-  world.manualClock().Set(1719792000);  // 2024-07-01 00:00:00 UTC, a Monday
-  world.manualClock().SetUtcOffset(3 * 3600);
-  EXPECT_EQ(world.clock().Now(), 1719792000);
-  auto utc = world.clock().UtcNow();
-  EXPECT_EQ(utc.year, 2024);
-  EXPECT_EQ(utc.month, 7);
-  EXPECT_EQ(utc.day, 1);
-  EXPECT_EQ(utc.dayOfWeek, 1);
-  auto local = world.clock().LocalNow();
-  EXPECT_EQ(local.hour, 3);
-  EXPECT_EQ(engine::FromDateTime(2024, 7, 1, 3, 0, 0, 3 * 3600), 1719792000);
-  auto before = engine::ToDateTime(-1);
-  EXPECT_EQ(before.year, 1969);
-  EXPECT_EQ(before.second, 59);
-}
-
-TEST(Time, FrameCountRealtimeAndScale) {
-  TestWorld world;
-  world.Step(0.5f);
-  world.time().SetTimeScale(2.0f);
-  world.Step(0.5f);
-  world.time().SetTimeScale(-1.0f);  // ignored
-  EXPECT_EQ(world.time().frameCount(), 2);
-  EXPECT_FLOAT_EQ(world.time().time(), 1.5f);
-  EXPECT_FLOAT_EQ(world.time().realtimeSinceStartup(), 1.0f);
-  EXPECT_FLOAT_EQ(world.time().deltaTime(), 1.0f);
-  EXPECT_FLOAT_EQ(world.time().timeScale(), 2.0f);
 }
 
 }  // namespace

@@ -7,17 +7,17 @@ namespace {
 using testing_support::TestWorld;
 
 TEST(World, CurrentIsTheLiveWorldAndIsRestored) {
-  EXPECT_EQ(engine::World::Current(), nullptr);
+  EXPECT_EQ(engine::World::current(), nullptr);
   {
     TestWorld outer;
-    EXPECT_EQ(engine::World::Current(), &outer);
+    EXPECT_EQ(engine::World::current(), &outer);
     {
       TestWorld inner;
-      EXPECT_EQ(engine::World::Current(), &inner);
+      EXPECT_EQ(engine::World::current(), &inner);
     }
-    EXPECT_EQ(engine::World::Current(), &outer);
+    EXPECT_EQ(engine::World::current(), &outer);
   }
-  EXPECT_EQ(engine::World::Current(), nullptr);
+  EXPECT_EQ(engine::World::current(), nullptr);
 }
 
 TEST(World, ObjectsAreCreatedUnderTheirParent) {
@@ -30,19 +30,15 @@ TEST(World, ObjectsAreCreatedUnderTheirParent) {
   EXPECT_EQ(world.objectCount(), 2u);
 }
 
-}  // namespace
-
-namespace {
-
 TEST(World, BuildersSeeTheirOwnWorldAsCurrent) {
   TestWorld first;
   engine::World* seen = nullptr;
   first.scenes().Register("Level",
-                          [&](engine::World&, engine::Scene&) { seen = engine::World::Current(); });
+                          [&](engine::World&, engine::Scene&) { seen = engine::World::current(); });
   TestWorld second;
   first.scenes().LoadScene("Level");
   EXPECT_EQ(seen, &first);
-  EXPECT_EQ(engine::World::Current(), &second);
+  EXPECT_EQ(engine::World::current(), &second);
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 #include "engine/input/InputRecording.h"
 
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -142,10 +141,10 @@ TEST(InputRecordingTest, RecordedRunReplaysIdentically) {
   InputRecorder recorder;
   const auto original = run(live, &recorder);
 
-  const auto path = std::filesystem::temp_directory_path() / "input_recording_test.input";
-  ASSERT_TRUE(recorder.recording().Save(path.string()));
-  auto loaded = InputRecording::Load(path.string());
-  std::filesystem::remove(path);
+  const testing_support::TempFolder folder;
+  const std::string path = folder.File("run.input");
+  ASSERT_TRUE(recorder.recording().Save(path));
+  auto loaded = InputRecording::Load(path);
   ASSERT_TRUE(loaded.recording) << loaded.error;
   EXPECT_EQ(loaded.recording->events(), recorder.recording().events());
   EXPECT_EQ(run(loaded.recording->Player(), nullptr), original);

@@ -7,19 +7,6 @@
 namespace engine {
 namespace {
 
-TEST(KeyCodeTest, EveryKeyHasANameThatReadsBack) {
-  for (int i = 1; i < static_cast<int>(KeyCode::Count); ++i) {
-    const auto key = static_cast<KeyCode>(i);
-    ASSERT_FALSE(KeyName(key).empty()) << i;
-    EXPECT_EQ(KeyFromName(KeyName(key)), key) << KeyName(key);
-  }
-  EXPECT_EQ(KeyFromName("LEFT-SHIFT"), KeyCode::LeftShift);
-  EXPECT_FALSE(KeyFromName("").has_value());
-  EXPECT_FALSE(KeyFromName("f13").has_value());
-  EXPECT_EQ(NumberKey(7), KeyCode::Alpha7);
-  EXPECT_EQ(NumberKey(10), KeyCode::None);
-}
-
 TEST(InputTest, KeyEdgesLastOneFrame) {
   Input input;
   input.Script().KeyDown(KeyCode::W).Next(2).KeyUp(KeyCode::W);
@@ -170,18 +157,6 @@ TEST(InputTest, JoystickGrabsAFingerThatGoesDownInItsArea) {
   input.BeginFrame();
   EXPECT_FALSE(stick.held());
   EXPECT_FLOAT_EQ(input.GetAxis(Input::kVertical), 0.0f);
-}
-
-TEST(ScriptedInputTest, EventsQueuedAfterPlaybackGoToTheNextFrame) {
-  Input input;
-  input.BeginFrame();
-  input.BeginFrame();
-  input.Script().Press({1, 1});
-  input.BeginFrame();
-  EXPECT_TRUE(input.PrimaryPointerWentDown());
-  EXPECT_TRUE(input.Script().Finished());
-  input.Script().Next(2);
-  EXPECT_FALSE(input.Script().Finished());
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
-#include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "support/TempFolder.h"
+#include "support/TestWorld.h"
 
 namespace engine {
 namespace {
@@ -23,7 +23,7 @@ class AxisReader : public Behaviour {
 };
 
 TEST(InputWorldTest, TheWorldReadsInputBeforeBehavioursRun) {
-  World world;
+  testing_support::TestWorld world;
   auto* reader = world.CreateObject("Reader")->AddComponent<AxisReader>();
   Input::Of(world).Script().KeyDown(KeyCode::D).Press({1, 2}).Next().KeyUp(KeyCode::D);
   world.Run(3, 0.02f);
@@ -34,12 +34,12 @@ TEST(InputWorldTest, TheWorldReadsInputBeforeBehavioursRun) {
 }
 
 TEST(InputWorldTest, PlaysARecordedFileAndRefusesABadOne) {
-  const auto dir = std::filesystem::temp_directory_path();
-  const auto good = (dir / "input_world_good.input").string();
-  const auto bad = (dir / "input_world_bad.input").string();
+  const testing_support::TempFolder folder;
+  const std::string good = folder.File("good.input");
+  const std::string bad = folder.File("bad.input");
   std::ofstream(good) << "input-recording 1\n1 key right down\n2 key right up\n";
   std::ofstream(bad) << "input-recording 1\n0 fly\n";
-  World world;
+  testing_support::TestWorld world;
   auto* reader = world.CreateObject("Reader")->AddComponent<AxisReader>();
   EXPECT_EQ(Input::Of(world).PlayRecording(bad), "line 2: unknown command 'fly'");
   EXPECT_EQ(Input::Of(world).source(), nullptr);
@@ -47,8 +47,6 @@ TEST(InputWorldTest, PlaysARecordedFileAndRefusesABadOne) {
   world.Run(4, 0.02f);
   EXPECT_EQ(reader->horizontal, (std::vector<float>{0.0f, 1.0f, 0.0f, 0.0f}));
   EXPECT_TRUE(Input::Of(world).source()->Finished());
-  std::filesystem::remove(good);
-  std::filesystem::remove(bad);
 }
 
 }  // namespace

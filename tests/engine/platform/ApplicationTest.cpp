@@ -1,10 +1,11 @@
+#include "engine/platform/Application.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
 #include "engine/platform/Advertising.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/ApplicationFocusReceiver.h"
 #include "engine/platform/Notifications.h"
+#include "support/TestWorld.h"
 
 namespace engine {
 namespace {
@@ -25,7 +26,7 @@ class Destroyer : public Behaviour, public ApplicationFocusReceiver {
 
 class ApplicationTest : public ::testing::Test {
  protected:
-  World world;
+  testing_support::TestWorld world;
 };
 
 TEST_F(ApplicationTest, FocusChangesReachEnabledReceiversOncePerChange) {
@@ -48,7 +49,6 @@ TEST_F(ApplicationTest, FocusChangesReachEnabledReceiversOncePerChange) {
   EXPECT_EQ(heard, (std::vector<bool>{false, true}));
   EXPECT_TRUE(disabled->seen.empty());
   EXPECT_TRUE(inactive->seen.empty());
-  EXPECT_EQ(world.caughtExceptionCount(), 0u);
 }
 
 TEST_F(ApplicationTest, PauseGoesThroughTheWorld) {
@@ -71,11 +71,10 @@ TEST_F(ApplicationTest, AReceiverMayDestroyAnotherWhileBeingTold) {
   destroyer->victim = other;
   Application::Of(world).SetFocus(false);
   EXPECT_FALSE(destroyer->victim);
-  EXPECT_EQ(world.caughtExceptionCount(), 0u);
 }
 
 TEST_F(ApplicationTest, DeviceServicesArePerWorld) {
-  World other;
+  testing_support::TestWorld other;
   Notifications::Of(world).Schedule(5, "t", "b", Color::White(), "i");
   EXPECT_EQ(Notifications::Of(world).headless()->pending().size(), 1u);
   EXPECT_TRUE(Notifications::Of(other).headless()->pending().empty());

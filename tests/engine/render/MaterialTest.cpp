@@ -26,7 +26,7 @@ TEST(MaterialTest, TexturePropertiesAreNamedAndReplaceable) {
 
 TEST(MaterialTest, SharedHoldersSeeTintButClonesAreIndependent) {
   auto shared = Material::Create(Shader("Trail"));
-  auto holder = shared;
+  auto holder = shared;  // NOLINT(performance-unnecessary-copy-initialization): a second holder
   auto clone = shared->Clone();
   holder->SetColor({1.0f, 0.5f, 0.25f, 0.0f});
   EXPECT_EQ(shared->color(), Color(1.0f, 0.5f, 0.25f, 0.0f));

@@ -4,6 +4,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "support/InterfaceTestScene.h"
+#include "support/TestWorld.h"
 
 namespace engine {
 namespace {
@@ -18,7 +19,7 @@ constexpr float kDt = 0.02f;
 
 class PointerDriverTest : public ::testing::Test {
  protected:
-  World world;
+  testing_support::TestWorld world;
   std::shared_ptr<Log> log = std::make_shared<Log>();
   GameObject* canvas = MakeCanvas(world);
 
@@ -29,7 +30,6 @@ class PointerDriverTest : public ::testing::Test {
     return go;
   }
   void Frames(int n) { world.Run(n, kDt); }
-  void TearDown() override { EXPECT_EQ(world.caughtExceptionCount(), 0u); }
 };
 
 TEST_F(PointerDriverTest, TapDeliversDownInitUpClick) {
@@ -262,7 +262,7 @@ TEST_F(PointerDriverTest, LiftedCellDroppedOnACellInAnotherSlotReachesThatSlot) 
 
 class RaycastTest : public ::testing::Test {
  protected:
-  World world;
+  testing_support::TestWorld world;
   GameObject* canvas = MakeCanvas(world);
   GameObject* Hit(Vector2 p) { return EventSystem::Of(world).Raycast(p).gameObject.get(); }
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/InterfaceTestScene.h"
+#include "support/TestWorld.h"
 
 namespace engine {
 namespace {
@@ -11,7 +12,7 @@ using interface_test::MakeCanvas;
 using interface_test::RectOf;
 
 TEST(RectTransformTest, AnchoredAndLocalPositionAgreeWhenTheParentPivotIsAtTheAnchor) {
-  World world;
+  testing_support::TestWorld world;
   GameObject* list = world.CreateObject<RectTransform>("Content", MakeCanvas(world));
   RectOf(list)->SetSizeDelta({400, 300});
   RectOf(list)->SetPivot({0.5f, 1.0f});
@@ -27,7 +28,7 @@ TEST(RectTransformTest, AnchoredAndLocalPositionAgreeWhenTheParentPivotIsAtTheAn
 }
 
 TEST(RectTransformTest, AnchoredPositionIsMeasuredFromTheAnchorReference) {
-  World world;
+  testing_support::TestWorld world;
   GameObject* parent = world.CreateObject<RectTransform>("Parent", MakeCanvas(world));
   RectOf(parent)->SetSizeDelta({200, 100});  // pivot centre: rect (-100, -50, 200, 100)
   RectTransform* rt = RectOf(world.CreateObject<RectTransform>("Child", parent));
@@ -46,26 +47,8 @@ TEST(RectTransformTest, AnchoredPositionIsMeasuredFromTheAnchorReference) {
   EXPECT_EQ(rt->size(), Vector2(280, 30));
 }
 
-TEST(RectTransformTest, RootCanvasCoversTheScreen) {
-  World world;
-  world.device().screenWidth = 800;
-  world.device().screenHeight = 600;
-  GameObject* go = world.CreateObject<RectTransform>("Canvas");
-  auto* canvas = go->AddComponent<Canvas>();
-  EXPECT_EQ(canvas->size(), Vector2(800, 600));
-  canvas->SetScaleFactor(2.0f);
-  EXPECT_EQ(canvas->size(), Vector2(400, 300));
-  EXPECT_EQ(RectOf(go)->rect(), Rect(-200, -150, 400, 300));
-  const auto corners = RectOf(go)->GetWorldCorners();
-  EXPECT_EQ(corners[0], Vector3(0, 0, 0));
-  EXPECT_EQ(corners[2], Vector3(800, 600, 0));
-  canvas->SetScaleFactor(0.0f);
-  EXPECT_EQ(canvas->scaleFactor(), 2.0f);
-  EXPECT_EQ(Canvas::First(world), canvas);
-}
-
 TEST(RectTransformTest, CopiesKeepTheirRectangle) {
-  World world;
+  testing_support::TestWorld world;
   GameObject* canvas = MakeCanvas(world);
   GameObject* box = interface_test::MakeBox(world, "Box", canvas, {30, 40}, {70, 80});
   RectOf(box)->SetPivot({0, 1});

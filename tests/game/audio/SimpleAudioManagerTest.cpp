@@ -3,11 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioOutput.h"
-#include "engine/core/World.h"
-#include "game/audio/ButtonClickSound.h"
-#include "game/core/G.h"
-#include "game/core/Global.h"
-#include "support/InterfaceTestScene.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -33,7 +29,7 @@ class SimpleAudioManagerTest : public ::testing::Test {
   }
   engine::AudioOutput& output() { return world.GetService<engine::AudioOutput>(); }
 
-  engine::World world;
+  testing_support::TestWorld world;
 };
 
 TEST_F(SimpleAudioManagerTest, OneLoopPerNameUntilItIsStopped) {
@@ -95,7 +91,6 @@ TEST_F(SimpleAudioManagerTest, WithoutASourceOfItsOwnOneShotsFailAsUnknownSounds
   EXPECT_TRUE(world.log().Contains("No such sound: button-press"));
   EXPECT_EQ(output().Count(AudioAction::PlayOneShot), 0u);
   EXPECT_NE(audio->PlayLoopSound("door"), nullptr);  // loops bring their own source
-  EXPECT_EQ(world.caughtExceptionCount(), 0u);
 }
 
 TEST_F(SimpleAudioManagerTest, WithoutTracksNoMusicPlays) {
@@ -134,20 +129,6 @@ TEST_F(SimpleAudioManagerTest, MusicPlaysTrackAfterTrackOnOneRoutine) {
   EXPECT_FALSE(audio->nextTrack.running());
   world.Run(30, kFrame);
   EXPECT_EQ(output().Count(AudioAction::Play), 3u);
-}
-
-TEST_F(SimpleAudioManagerTest, ButtonClickSoundPlaysTheButtonPressWhenPressed) {
-  auto* audio = MakeManager({});
-  auto* global = world.CreateObject("Global")->AddComponent<Global>();
-  global->SimpleAudioManager = audio;
-  engine::GameObject* canvas = interface_test::MakeCanvas(world);
-  interface_test::MakeBox(world, "ButtonOk", canvas, {0, 0})->AddComponent<ButtonClickSound>();
-  interface_test::Script(world).Press({500, 500}).Next().Release();
-  world.Run(3, kFrame);
-  EXPECT_EQ(output().Count(AudioAction::PlayOneShot, "button-press"), 1u);
-  interface_test::Script(world).Press({5, 5}).Next().Release();  // beside the button
-  world.Run(3, kFrame);
-  EXPECT_EQ(output().Count(AudioAction::PlayOneShot, "button-press"), 1u);
 }
 
 }  // namespace

@@ -4,20 +4,20 @@
 
 #include <memory>
 
-#include "support/TestWorld.h"
+#include "engine/core/World.h"
 
 namespace {
 
 constexpr std::int32_t kUtcPlus3 = 3 * 3600;
 
 engine::WorldOptions WithClock(std::int64_t now, std::int32_t offset) {
-  engine::WorldOptions options = testing_support::TestWorldOptions();
+  engine::WorldOptions options;
   options.clock = std::make_shared<engine::ManualClock>(now, offset);
   return options;
 }
 
 TEST(UNIXTime, EpochInUtcPlus3) {
-  testing_support::TestWorld world(WithClock(1700000000, kUtcPlus3));
+  engine::World world(WithClock(1700000000, kUtcPlus3));
   Utils::UNIXTime epoch(0);
   EXPECT_EQ(epoch.hour(), 3);
   EXPECT_EQ(epoch.day(), 1);
@@ -34,7 +34,7 @@ TEST(UNIXTime, EpochInUtcPlus3) {
 TEST(UNIXTime, NowAndTodayReadTheWorldsClock) {
   // 2026-12-30 07:16:11 UTC.
   const std::int64_t now = 1798614971;
-  testing_support::TestWorld world(WithClock(now, kUtcPlus3));
+  engine::World world(WithClock(now, kUtcPlus3));
   EXPECT_EQ(Utils::UNIXTime::Now(), now);
   EXPECT_EQ(Utils::UNIXTime::CurrentUnixTimeSeconds(), now);
   const Utils::UNIXTime today = Utils::UNIXTime::Today();
@@ -50,9 +50,9 @@ TEST(UNIXTime, NowAndTodayReadTheWorldsClock) {
 // A zone an hour east of UTC in winter and two in summer (July and August here).
 class SummerTimeClock final : public engine::Clock {
  public:
-  std::int64_t Now() const override { return engine::FromDateTime(2026, 12, 30, 7); }
-  std::int32_t UtcOffsetSeconds() const override { return UtcOffsetSecondsAt(Now()); }
-  std::int32_t UtcOffsetSecondsAt(std::int64_t t) const override {
+  std::int64_t now() const override { return engine::FromDateTime(2026, 12, 30, 7); }
+  std::int32_t utcOffsetSeconds() const override { return utcOffsetSecondsAt(now()); }
+  std::int32_t utcOffsetSecondsAt(std::int64_t t) const override {
     const bool summer =
         t >= engine::FromDateTime(2026, 7, 1) && t < engine::FromDateTime(2026, 9, 1);
     return summer ? 7200 : 3600;
@@ -60,9 +60,9 @@ class SummerTimeClock final : public engine::Clock {
 };
 
 TEST(UNIXTime, AMomentReadsTheZoneOffsetOfItsOwnDate) {
-  engine::WorldOptions options = testing_support::TestWorldOptions();
+  engine::WorldOptions options;
   options.clock = std::make_shared<SummerTimeClock>();
-  testing_support::TestWorld world(options);
+  engine::World world(options);
   const Utils::UNIXTime summer(engine::FromDateTime(2026, 7, 15, 12));
   EXPECT_EQ(summer.hour(), 14);
   EXPECT_EQ(summer.dateTimeOffset.offsetSeconds, 7200);

@@ -144,7 +144,7 @@ struct UtilsTestElsewhere : engine::Record {
 };
 
 TEST(UtilsTypes, ListsTheRecordTypesOfOneNamespaceInOrder) {
-  auto& registry = engine::RecordRegistry::Global();
+  auto& registry = engine::RecordRegistry::global();
   auto first = std::make_unique<engine::RecordTypeOf<UtilsTestFirst>>("UtilsTestTypes", "First");
   first->Add("id", &UtilsTestFirst::id);
   registry.Register(std::move(first));
@@ -157,7 +157,7 @@ TEST(UtilsTypes, ListsTheRecordTypesOfOneNamespaceInOrder) {
 
   std::vector<std::string> names;
   for (const engine::RecordType* type : Utils::GetTypesInNamespace("UtilsTestTypes"))
-    names.push_back(type->Name());
+    names.push_back(type->name());
   EXPECT_EQ(names, (std::vector<std::string>{"First", "Second"}));
   EXPECT_TRUE(Utils::GetTypesInNamespace("UtilsTest").empty());
 }

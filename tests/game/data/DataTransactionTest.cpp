@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,8 +84,13 @@ TEST_F(DataTransactionTest, AnInnerTransactionIsPartOfTheOuterOne) {
 }
 
 TEST_F(DataTransactionTest, HoldsTheWriteLockFromItsStart) {
-  engine::SqlConnection otherGame(Path(), engine::SqlOpenMode::ReadWrite);
-  otherGame.Database().setBusyTimeout(0);
+  // Neither side waits for the other's lock: the test never sleeps.
+  engine::SqlConnectionOptions noWait;
+  noWait.busyTimeout = std::chrono::milliseconds(0);
+  testdata::StoreOptions options;
+  options.connection = noWait;
+  store = testdata::OpenStore(Path(), options);
+  engine::SqlConnection otherGame(Path(), engine::SqlOpenMode::ReadWrite, noWait);
   {
     DataTransaction transaction(*store);
     EXPECT_NE(testing_support::MessageOf([&] { otherGame.Execute("BEGIN IMMEDIATE"); }),
@@ -92,7 +98,6 @@ TEST_F(DataTransactionTest, HoldsTheWriteLockFromItsStart) {
     transaction.Commit();
   }
   otherGame.Execute("BEGIN IMMEDIATE");
-  store->sqlite->Database().setBusyTimeout(0);
   EXPECT_EQ(testing_support::MessageOf<DataManagerException>([&] { DataTransaction t(*store); }),
             "Database file is locked");
   otherGame.Execute("ROLLBACK");

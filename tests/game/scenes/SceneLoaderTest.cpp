@@ -193,14 +193,14 @@ TEST_F(SceneLoaderTest, OpeningsAreCountedPerScene) {
   EXPECT_EQ(rows[0]->openings, 1);
   EXPECT_EQ(rows[1]->scene_name, "Street");
   EXPECT_EQ(rows[1]->openings, 1);
-  EXPECT_EQ(rows[1]->date, world.clock().Now());
+  EXPECT_EQ(rows[1]->date, world.clock().now());
 
   world.manualClock().Advance(60);
   loader().SceneLoadingCounter("Street");
   rows = Openings();
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[1]->openings, 2);
-  EXPECT_EQ(rows[1]->date, world.clock().Now());
+  EXPECT_EQ(rows[1]->date, world.clock().now());
   EXPECT_EQ(testdata::Scalar(folder.File("metrics.db"),
                              "SELECT openings FROM SceneOpeningNumber WHERE scene_name='Street'"),
             2);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,17 +19,14 @@ constexpr int kCutExit = 0;
 constexpr int kFinishedExit = 1;
 constexpr int kFailedExit = 2;
 
+// SQLite's machine steps between two chances of a cut: small enough that
+// every statement of the start, writes and commits, is cut somewhere.
+constexpr int kStepsPerCut = 4;
+
 struct Cut {
   int after;
-  int rows = 0;
+  int ticks = 0;
 };
-
-// Cuts the power at the `after`-th row the start writes: the process ends on
-// the spot, before that row's statement is done.
-void CutAtRow(void* data, int, const char*, const char*, sqlite3_int64) {
-  auto* cut = static_cast<Cut*>(data);
-  if (++cut->rows >= cut->after) ::_exit(kCutExit);
-}
 
 // The first start: from "Home" to "Street", where the opening is counted and
 // the first day of daily rewards is issued.
@@ -39,7 +35,14 @@ void StartGame(const testing_support::TempFolder& folder, Cut* cut) {
   testing_support::TestWorld world;
   startup_test::RegisterStartupScenes(world, folder, layout);
   startup_test::StartAtHome(world);
-  if (cut) ::sqlite3_update_hook(G::O->Metrics->sqlite->Database().getHandle(), CutAtRow, cut);
+  // Cuts the power at the `after`-th chance: the process ends on the spot, in
+  // the middle of whatever statement runs then.
+  if (cut) {
+    G::O->Metrics->sqlite->SetProgressHandler(kStepsPerCut, [cut] {
+      if (++cut->ticks >= cut->after) ::_exit(kCutExit);
+      return false;
+    });
+  }
   G::O->SceneLoader->Load("Street");
   world.RunUntil(300, [] { return !G::O->SceneLoader->isBusy(); });
 }
@@ -67,8 +70,8 @@ class StartupReliabilityTest : public ::testing::Test {
 TEST_F(StartupReliabilityTest, AFirstStartCutAtAnyRowIsMadeWholeByTheNextStart) {
   int finished = 0;
   for (int after = 1; finished == 0; ++after) {
-    ASSERT_LT(after, 100) << "the cuts never reached the end of the start";
-    SCOPED_TRACE("cut at row " + std::to_string(after));
+    ASSERT_LT(after, 1000) << "the cuts never reached the end of the start";
+    SCOPED_TRACE("cut at chance " + std::to_string(after));
     std::filesystem::copy_file(folder.File("pristine.db"), Metrics(),
                                std::filesystem::copy_options::overwrite_existing);
     const pid_t child = ::fork();

@@ -7,6 +7,7 @@
 #include "game/audio/SimpleAudioManager.h"
 #include "game/core/Global.h"
 #include "support/InterfaceTestScene.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ std::shared_ptr<engine::AnimatorController> ButtonAnimations() {
 
 class ButtonControllerTest : public ::testing::Test {
  protected:
-  engine::World world;
+  testing_support::TestWorld world;
   engine::GameObject* go = MakeBox(world, "Button", MakeCanvas(world), {0, 0});
   engine::Animator* animator = nullptr;
   ButtonController* button = nullptr;
@@ -57,7 +58,6 @@ class ButtonControllerTest : public ::testing::Test {
     button = go->AddComponent<ButtonController>();
     button->OnTap.AddListener([this] { ++taps; });
   }
-  void TearDown() override { EXPECT_EQ(world.caughtExceptionCount(), 0u); }
 };
 
 TEST_F(ButtonControllerTest, TheActionRunsAtTheTapAnimationsEventNotAtThePress) {

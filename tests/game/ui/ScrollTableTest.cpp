@@ -4,6 +4,7 @@
 
 #include "game/core/MegaObject.h"
 #include "support/InterfaceTestScene.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ using interface_test::Script;
 // "Content" under "Viewport", pivot and anchors at the table's top centre.
 class ScrollTableTest : public ::testing::Test {
  protected:
-  engine::World world;
+  testing_support::TestWorld world;
   engine::GameObject* canvas = MakeCanvas(world);
   engine::GameObject* tableObject = nullptr;
   engine::GameObject* content = nullptr;
@@ -58,7 +59,6 @@ class ScrollTableTest : public ::testing::Test {
     table->OnRowTap.RemoveListener(id);
     return taps;
   }
-  void TearDown() override { EXPECT_EQ(world.caughtExceptionCount(), 0u); }
 };
 
 TEST_F(ScrollTableTest, RowsStackFromTheTopAndContentFollowsTheirHeight) {
@@ -155,7 +155,7 @@ TEST_F(ScrollTableTest, CreationMakesMissingRows) {
 }
 
 TEST(ScrollTableWithoutContentTest, DoesNothingAndLooksForContentLater) {
-  engine::World world;
+  testing_support::TestWorld world;
   engine::GameObject* canvas = MakeCanvas(world);
   engine::GameObject* go = MakeBox(world, "Table", canvas, {0, 0}, {300, 500}, false);
   auto* table = go->AddComponent<ScrollTable>();
@@ -166,7 +166,6 @@ TEST(ScrollTableWithoutContentTest, DoesNothingAndLooksForContentLater) {
   world.Step(0.02f);
   EXPECT_TRUE(table->content);
   EXPECT_NE(table->AddRow(), nullptr);
-  EXPECT_EQ(world.caughtExceptionCount(), 0u);
 }
 
 }  // namespace

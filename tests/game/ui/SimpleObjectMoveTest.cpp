@@ -6,6 +6,7 @@
 
 #include "engine/core/TextForm.h"
 #include "support/InterfaceTestScene.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ bool RoundsTo(const Vector2& p, int x, int y) {
 }
 
 TEST(SimpleObjectMoveTest, FlyAwayIsDestroyedWhenItsRoundedPositionArrives) {
-  engine::World world;
+  testing_support::TestWorld world;
   engine::GameObject* go = MakeBox(world, "Money", MakeCanvas(world), {0, 0});
   auto trace = std::make_shared<TraceData>();
   go->AddComponent<Trace>(trace);
@@ -52,23 +53,18 @@ TEST(SimpleObjectMoveTest, FlyAwayIsDestroyedWhenItsRoundedPositionArrives) {
   move->selfDestroyOnComplete = true;
   move->selfDestroyType = "XY";
   engine::Ref<engine::GameObject> ref = go;
-  int frames = 0;
-  while (ref && frames < 1000) {
-    world.Step(0.02f);
-    ++frames;
-  }
-  ASSERT_FALSE(ref);
+  ASSERT_TRUE(world.RunUntil(
+      1000, [&] { return !ref; }, 0.02f));
   const auto& p = trace->positions;
   ASSERT_GT(p.size(), 2u);
   EXPECT_TRUE(RoundsTo(p.back(), 850, -70));
   for (std::size_t i = 0; i + 1 < p.size(); ++i) EXPECT_FALSE(RoundsTo(p[i], 850, -70)) << i;
   // It shrank on the way.
   EXPECT_LT(trace->scales.back().x, 0.2f);
-  EXPECT_EQ(world.caughtExceptionCount(), 0u);
 }
 
 TEST(SimpleObjectMoveTest, ADestroyingMoverOutlivesAScaleThatArrivesFirst) {
-  engine::World world;
+  testing_support::TestWorld world;
   engine::GameObject* go = MakeBox(world, "Box", MakeCanvas(world), {0, 0});
   auto* move = go->AddComponent<SimpleObjectMove>();
   move->targetX = 850;
@@ -98,7 +94,7 @@ TEST(SimpleObjectMoveTest, DestroyWaitsForTheNamedChannelOrAFrameWithoutMovement
   const std::vector<Case> cases = {
       {"XY", At::Position}, {"scale", At::Scale}, {"", At::TwoFramesAfterScale}};
   for (const Case& c : cases) {
-    engine::World world;
+    testing_support::TestWorld world;
     engine::GameObject* go = MakeBox(world, "Box", MakeCanvas(world), {0, 0});
     auto trace = std::make_shared<TraceData>();
     go->AddComponent<Trace>(trace);
@@ -111,8 +107,9 @@ TEST(SimpleObjectMoveTest, DestroyWaitsForTheNamedChannelOrAFrameWithoutMovement
     move->selfDestroyOnComplete = true;
     move->selfDestroyType = c.type;
     engine::Ref<engine::GameObject> ref = go;
-    for (int i = 0; i < 1000 && ref; ++i) world.Step(0.02f);
-    ASSERT_FALSE(ref) << c.type;
+    ASSERT_TRUE(world.RunUntil(
+        1000, [&] { return !ref; }, 0.02f))
+        << c.type;
 
     // The first traced frame meeting `arrived`, or the trace's length when none does.
     auto first = [&](auto arrived) {
@@ -141,27 +138,19 @@ TEST(SimpleObjectMoveTest, DestroyWaitsForTheNamedChannelOrAFrameWithoutMovement
         EXPECT_EQ(destroyed, scaleArrived + 2);
         break;
     }
-    EXPECT_EQ(world.caughtExceptionCount(), 0u);
   }
 }
 
 TEST(SimpleObjectMoveTest, OneGoalAxisStopsWhenThatAxisRoundsAndTheGoalStays) {
-  engine::World world;
+  testing_support::TestWorld world;
   engine::GameObject* go = MakeBox(world, "Box", MakeCanvas(world), {0, 200});
   auto* move = go->AddComponent<SimpleObjectMove>();
   move->targetX = 100;
   move->targetY = 0;
-  Vector2 stoppedAt;
-  bool stopped = false;
-  for (int i = 0; i < 200 && !stopped; ++i) {
-    world.Step(0.02f);
-    const Vector2 p = RectOf(go)->anchoredPosition();
-    if (engine::RoundHalfEven(p.x) == 100.0f) {
-      stopped = true;
-      stoppedAt = p;
-    }
-  }
-  ASSERT_TRUE(stopped);
+  ASSERT_TRUE(world.RunUntil(
+      200, [&] { return engine::RoundHalfEven(RectOf(go)->anchoredPosition().x) == 100.0f; },
+      0.02f));
+  const Vector2 stoppedAt = RectOf(go)->anchoredPosition();
   EXPECT_GT(stoppedAt.y, 0.0f);  // drawn toward 0 on the way, but not there
   EXPECT_LT(stoppedAt.y, 200.0f);
   world.Run(20, 0.02f);
@@ -171,7 +160,7 @@ TEST(SimpleObjectMoveTest, OneGoalAxisStopsWhenThatAxisRoundsAndTheGoalStays) {
 }
 
 TEST(SimpleObjectMoveTest, LocalChannelClearsItsGoalsOnArrival) {
-  engine::World world;
+  testing_support::TestWorld world;
   engine::GameObject* go = MakeBox(world, "Box", MakeCanvas(world), {0, 0});
   go->transform()->SetLocalPosition({0, 0, 5});
   auto* move = go->AddComponent<SimpleObjectMove>();
@@ -187,7 +176,7 @@ TEST(SimpleObjectMoveTest, LocalChannelClearsItsGoalsOnArrival) {
 }
 
 TEST(SimpleObjectMoveTest, NoGoalsMeansNoMovement) {
-  engine::World world;
+  testing_support::TestWorld world;
   engine::GameObject* go = MakeBox(world, "Box", MakeCanvas(world), {12, 34});
   go->AddComponent<SimpleObjectMove>();
   world.Run(5, 0.02f);

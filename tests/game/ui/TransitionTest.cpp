@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -341,6 +342,73 @@ TEST_F(TransitionTest, GoneTargetOrHostEndsTheTweenSilently) {
   EXPECT_FALSE(second.running());
   EXPECT_EQ(thing->transform()->position().x, x);
   EXPECT_TRUE(completions.empty());
+}
+
+// A routine that awaits a tween goes on in the frame the tween ends, after its announcement.
+TEST_F(TransitionTest, ARoutineAwaitingATweenGoesOnInTheFrameItEnds) {
+  std::vector<std::string> journal;
+  Transition::completedEvent().Add(TransitionEvent([&](const std::string& name, GameObject*) {
+    journal.push_back(name + " at " + std::to_string(world.time().frameCount()));
+  }));
+  auto sequence = [&]() -> engine::Routine {
+    co_await Transition::MoveLocal(thing->transform(), Vector3(1, 0, 0), 0.1f);
+    journal.push_back("then at " + std::to_string(world.time().frameCount()));
+    co_await Transition::Scale(thing->transform(), 2.0f, 0.0f);
+    journal.push_back("done at " + std::to_string(world.time().frameCount()));
+  };
+  auto handle = Run(sequence());
+  Frames(20);
+  EXPECT_FALSE(handle.running());
+  ASSERT_EQ(journal.size(), 4u);
+  const std::string end = journal[0].substr(journal[0].find(" at "));
+  EXPECT_EQ(journal[0], "MoveLocal" + end);
+  EXPECT_EQ(journal[1], "then" + end);
+  EXPECT_EQ(journal[3].substr(0, 4), "done");
+  EXPECT_EQ(thing->transform()->localPosition(), Vector3(1, 0, 0));
+  EXPECT_EQ(thing->transform()->localScale(), Vector3(2, 2, 2));
+}
+
+// Tweens on many hosts, a third of them stopped midway with their hosts: the others still
+// reach their goals and announce them in the order they started.
+TEST_F(TransitionTest, TweensStoppedWithTheirHostsLeaveTheOthersRunning) {
+  std::vector<GameObject*> targets;
+  std::vector<engine::Ref<Host>> hosts;
+  for (int i = 0; i < 40; ++i) {
+    targets.push_back(world.CreateObject("T" + std::to_string(i)));
+    hosts.emplace_back(world.CreateObject("H" + std::to_string(i))->AddComponent<Host>());
+    hosts.back()->StartRoutine(
+        Transition::MoveLocal(targets.back()->transform(), Vector3(1, 1, 1), 0.2f));
+  }
+  Frames(5);
+  for (int i = 0; i < 40; i += 3) world.DestroyImmediate(hosts[i]->gameObject());
+  Frames(30);
+  std::vector<Completion> expected;
+  for (int i = 0; i < 40; ++i) {
+    if (i % 3 == 0) {
+      EXPECT_NE(targets[i]->transform()->localPosition(), Vector3(1, 1, 1)) << i;
+    } else {
+      EXPECT_EQ(targets[i]->transform()->localPosition(), Vector3(1, 1, 1)) << i;
+      expected.push_back({"MoveLocal", targets[i]});
+    }
+  }
+  EXPECT_EQ(completions, expected);
+}
+
+// A listener that throws at a tween's end ends that tween's routine, reported with its host.
+TEST_F(TransitionTest, AThrowingListenerEndsOnlyThatTweensRoutine) {
+  GameObject* other = world.CreateObject("Other");
+  Transition::completedEvent().Add(TransitionEvent([&](const std::string&, GameObject* obj) {
+    if (obj == thing) throw std::runtime_error("listener failed");
+  }));
+  auto failing = Run(Transition::MoveLocal(thing->transform(), Vector3(1, 0, 0), 0.1f));
+  auto fine = Run(Transition::MoveLocal(other->transform(), Vector3(2, 0, 0), 0.1f));
+  Frames(20);
+  EXPECT_FALSE(failing.running());
+  EXPECT_FALSE(fine.running());
+  EXPECT_EQ(other->transform()->localPosition(), Vector3(2, 0, 0));
+  ASSERT_EQ(world.caughtExceptions().size(), 1u);
+  EXPECT_EQ(world.caughtExceptions()[0],
+            "Exception in Host on 'Host' during routine: listener failed");
 }
 
 TEST_F(TransitionTest, PausedGameClockFreezesTweens) {

@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
-#include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/Transition.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -32,14 +33,15 @@ class WindowTest : public ::testing::Test {
     if (withCloseButton) window->buttonClose = world.CreateObject<RectTransform>("Close", body);
     return window;
   }
-  // Steps until `done` holds (at most five seconds) and returns the game time it took.
+  // Steps until `done` holds (at most five seconds, or the test fails) and returns the game time
+  // it took.
   float StepUntil(const std::function<bool()>& done) {
-    float began = world.time().time();
-    for (int i = 0; i < 300 && !done(); ++i) world.Step(kFrame);
+    const float began = world.time().time();
+    world.RunUntil(300, done, kFrame);
     return world.time().time() - began;
   }
 
-  engine::World world;
+  testing_support::TestWorld world;
   GameObject* gui = world.CreateObject<RectTransform>("GUI Layer");
 };
 
@@ -84,7 +86,6 @@ TEST_F(WindowTest, OpensInHalfASecondAndClosesInAQuarter) {
     EXPECT_FALSE(object);
     world.Run(30, kFrame);
     EXPECT_EQ(closed.size(), 1u);
-    EXPECT_EQ(world.caughtExceptionCount(), 0u);
   }
 }
 
@@ -122,7 +123,6 @@ TEST_F(WindowTest, CloseWhileOpeningDestroysItWithoutOpening) {
   EXPECT_FALSE(object);
   EXPECT_EQ(opens, 0);
   EXPECT_EQ(closes, 1);
-  EXPECT_EQ(world.caughtExceptionCount(), 0u);
 }
 
 TEST_F(WindowTest, TemplateWithoutContentStartsNothing) {
@@ -135,7 +135,10 @@ TEST_F(WindowTest, TemplateWithoutContentStartsNothing) {
   EXPECT_EQ(background->color(), engine::Color::White());
   world.Run(60, kFrame);
   EXPECT_EQ(background->color(), engine::Color::White());
-  EXPECT_EQ(world.caughtExceptionCount(), 1u);  // the placement at start, logged by the guard
+  // The placement at start, caught and logged by the guard.
+  EXPECT_EQ(world.TakeCaughtExceptions(),
+            std::vector<std::string>{"Exception in Window on 'Broken' during Start: The given key "
+                                     "'Content' was not present in the dictionary."});
 }
 
 TEST_F(WindowTest, TemplateWithoutBackgroundStartsNothing) {
@@ -151,7 +154,10 @@ TEST_F(WindowTest, TemplateWithoutBackgroundStartsNothing) {
   EXPECT_EQ(static_cast<RectTransform*>(body->transform())->anchoredPosition(),
             engine::Vector2(4, 5));
   EXPECT_EQ(body->GetComponent<engine::CanvasGroup>()->alpha(), 1.0f);
-  EXPECT_EQ(world.caughtExceptionCount(), 1u);  // the placement at start, logged by the guard
+  // The placement at start, caught and logged by the guard.
+  EXPECT_EQ(world.TakeCaughtExceptions(),
+            std::vector<std::string>{"Exception in Window on 'Broken' during Start: The given key "
+                                     "'Background' was not present in the dictionary."});
 }
 
 TEST_F(WindowTest, APartDestroyedWhileOpeningStopsOnlyThatStep) {
@@ -160,7 +166,10 @@ TEST_F(WindowTest, APartDestroyedWhileOpeningStopsOnlyThatStep) {
   world.Step(kFrame);  // the lookup map is made at the start-up placement
   world.DestroyImmediate(world.Find("GUI Layer/SleepWindow/Background"));
   world.Run(60, kFrame);
-  EXPECT_EQ(world.caughtExceptionCount(), 1u);  // the delayed fade-in of the backdrop
+  // The delayed fade-in of the backdrop, caught and logged by the guard.
+  EXPECT_EQ(world.TakeCaughtExceptions(),
+            std::vector<std::string>{"Exception in Window on 'SleepWindow' during routine: The "
+                                     "given key 'Background' was not present in the dictionary."});
   EXPECT_NE(world.Find("GUI Layer/SleepWindow"), nullptr);
 }
 
@@ -176,7 +185,6 @@ TEST_F(WindowTest, DestroyedWhileClosingIsNotCalledLater) {
   other->Close();
   world.Run(30, kFrame);
   EXPECT_EQ(world.Find("GUI Layer/Other"), nullptr);
-  EXPECT_EQ(world.caughtExceptionCount(), 0u);
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST_F(DailyRewardRowsTest, ClearMetricsAndFill3NextRowsWritesTheFirstDayDatedNo
     EXPECT_EQ(rows[k]->id, k + 1);
     EXPECT_EQ(rows[k]->number, k + 1);
     EXPECT_EQ(rows[k]->status, 0);
-    EXPECT_EQ(rows[k]->date, world.clock().Now());
+    EXPECT_EQ(rows[k]->date, world.clock().now());
   }
   // Written to the file, not only to the cache.
   EXPECT_EQ(testdata::Scalar(folder.File("metrics.db"), "SELECT COUNT(*) FROM DailyRewards"), 3);

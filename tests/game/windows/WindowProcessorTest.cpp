@@ -109,4 +109,12 @@ TEST_F(WindowProcessorTest, TheOpenInventoryHoldsBackThePlayersDamageAndWear) {
   EXPECT_EQ(InventoryRow(helmet)->count, "0.95");
 }
 
+TEST_F(WindowProcessorTest, TheConsumeAnimationIsAskedOfTheRouterAndOnlyLogged) {
+  ConsumeAnimations::Show(world, 4, 230.0f, 900.0f);
+  EXPECT_TRUE(Logged("showConsumeAnimation, 4, 230, 900"));
+  windows->SetActive(false);
+  ConsumeAnimations::Show(world, 5, 1.0f, 2.0f);
+  EXPECT_FALSE(Logged("showConsumeAnimation, 5"));
+}
+
 }  // namespace

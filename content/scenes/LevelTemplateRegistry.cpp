@@ -1,0 +1,107 @@
+#include "content/scenes/LevelTemplateRegistry.h"
+
+#include <memory>
+#include <string>
+#include "content/scenes/InventoryTemplates.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/core/World.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TextLabel3D.h"
+#include "game/characters/DamageIndicatorPositionUpdate.h"
+#include "game/characters/ExplodingProjectile.h"
+#include "game/levels/CollectableMoneyHandler.h"
+
+namespace {
+
+// The layer of everything that does not block: waypoints, pickups, shots.
+constexpr const char* kNonBlockingLayer = "Waypoints";
+
+// The pop of a floating number, slowed for experience numbers through "SpeedMultiplier".
+std::shared_ptr<engine::AnimatorController> NumberPop() {
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->name = "DamageNumber";
+  controller->parameters = {{"SpeedMultiplier", engine::AnimatorParameterType::Float, 1, 0, false}};
+  engine::AnimatorLayer layer;
+  layer.name = "Base Layer";
+  engine::AnimatorState pop;
+  pop.name = "Pop";
+  pop.clip.name = "Pop";
+  pop.clip.length = 0.5f;
+  pop.speedParameter = "SpeedMultiplier";
+  layer.states.push_back(pop);
+  controller->layers.push_back(layer);
+  return controller;
+}
+
+// A one-shot effect that removes itself after `lifetime` seconds.
+engine::TemplateBuilder Effect(std::string name, float lifetime) {
+  return [name, lifetime](engine::World& world, engine::GameObject* parent) {
+    engine::GameObject* effect = world.CreateObject(name, parent);
+    auto* particles = effect->AddComponent<engine::ParticleSystem>();
+    particles->loop = false;
+    particles->duration = lifetime;
+    world.Destroy(effect, lifetime);
+    return effect;
+  };
+}
+
+}  // namespace
+
+void RegisterLevelTemplates(engine::World& world) {
+  engine::Resources& resources = world.resources();
+  std::shared_ptr<const engine::AnimatorController> pop = NumberPop();
+
+  resources.RegisterTemplate(
+      LevelTemplatePaths::kDamageNumber, [pop](engine::World& w, engine::GameObject* parent) {
+        engine::GameObject* number = w.CreateObject("DamageNumber", parent);
+        engine::GameObject* text = w.CreateObject("Text", number);
+        auto* label = text->AddComponent<engine::TextLabel3D>();
+        label->faceColor = engine::Color::Red();
+        text->AddComponent<engine::Animator>()->SetController(pop);
+        number->AddComponent<DamageIndicatorPositionUpdate>()->damage = label;
+        return number;
+      });
+  resources.RegisterTemplate(LevelTemplatePaths::kBlood, Effect("Blood", 1.5f));
+  resources.RegisterTemplate(LevelTemplatePaths::kGoreExplosion, Effect("GoreExplosion", 3.0f));
+  resources.RegisterTemplate(LevelTemplatePaths::kImpact, Effect("Impact", 1.0f));
+  resources.RegisterTemplate(LevelTemplatePaths::kLowHP,
+                             [](engine::World& w, engine::GameObject* parent) {
+                               engine::GameObject* marker = w.CreateObject("LowHP", parent);
+                               marker->AddComponent<engine::ParticleSystem>();
+                               return marker;
+                             });
+  resources.RegisterTemplate(
+      LevelTemplatePaths::kCollectableMoney, [](engine::World& w, engine::GameObject* parent) {
+        engine::GameObject* money = w.CreateObject("CollectableMoney", parent);
+        money->SetLayer(std::string_view(kNonBlockingLayer));
+        auto* trigger = money->AddComponent<engine::SphereCollider>();
+        trigger->SetRadius(0.6f);
+        trigger->SetIsTrigger(true);
+        money->AddComponent<CollectableMoneyHandler>();
+        return money;
+      });
+  resources.RegisterTemplate(
+      LevelTemplatePaths::kBullet, [](engine::World& w, engine::GameObject* parent) {
+        engine::GameObject* bullet = w.CreateObject("Bullet", parent);
+        bullet->SetLayer(ExplodingProjectile::kIgnoredLayer);
+        bullet->AddComponent<engine::SphereCollider>()->SetRadius(0.05f);
+        auto* body = bullet->AddComponent<engine::Rigidbody>();
+        body->SetIsKinematic(true);
+        body->SetUseGravity(false);
+        auto* shot = bullet->AddComponent<ExplodingProjectile>();
+        shot->impactPrefab = w.resources().LoadTemplate(LevelTemplatePaths::kImpact);
+        shot->bloodPrefab = w.resources().LoadTemplate(LevelTemplatePaths::kBlood);
+        return bullet;
+      });
+  RegisterItemSprites(world);
+  resources.RegisterTemplate(LevelTemplatePaths::kItem, ItemCellTemplate(ItemCellKind::Grid));
+  resources.RegisterTemplate(LevelTemplatePaths::kItemPickup,
+                             ItemCellTemplate(ItemCellKind::Pickup));
+  resources.RegisterTemplate(LevelTemplatePaths::kItemMoneyPickup,
+                             ItemCellTemplate(ItemCellKind::MoneyPickup));
+  resources.RegisterTemplate(LevelTemplatePaths::kItemSlot, ItemSlotTemplate());
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+// The object templates of the level scenes, by resource path: the effects and
+// pickups that characters create (damage number, blood, gore, the marker over
+// a friendly that is down, money on the ground, a shot's impact) and the
+// shots themselves; the item grids' cells and slots (InventoryTemplates), which
+// the start-up scene hands to the item factory, with the sprites they show.
+// RegisterLevelTemplates adds them to a world's resources; the level scenes
+// hand them to their level controller and characters by these paths. New
+// level templates belong here, so there is one registry.
+
+namespace engine {
+class World;
+}
+
+struct LevelTemplatePaths {
+  static constexpr const char* kDamageNumber = "Effects/DamageNumber";
+  static constexpr const char* kBlood = "Effects/Blood";
+  static constexpr const char* kGoreExplosion = "Effects/GoreExplosion";
+  static constexpr const char* kLowHP = "Effects/LowHP";
+  static constexpr const char* kImpact = "Effects/Impact";
+  static constexpr const char* kCollectableMoney = "Level/CollectableMoney";
+  static constexpr const char* kBullet = "Weapons/Bullet";
+  static constexpr const char* kItem = "Inventory/Item";
+  static constexpr const char* kItemPickup = "Inventory/ItemPickup";
+  static constexpr const char* kItemMoneyPickup = "Inventory/ItemMoneyPickup";
+  static constexpr const char* kItemSlot = "Inventory/Slot";
+};
+
+// Registers every template above (again: the same templates).
+void RegisterLevelTemplates(engine::World& world);

@@ -1,0 +1,24 @@
+#pragma once
+
+// What the characters know of the level controller (GameManager, of the
+// levels): the component on the object tagged "GameManager" of a level scene,
+// and the templates it holds for them. The level controller stands above the
+// characters (it spawns them and holds the player's manager), so the
+// characters reach it through this base rather than through its class.
+
+#include "engine/core/World.h"
+#include "game/characters/LevelTemplates.h"
+#include "game/core/MegaBehavior.h"
+
+class LevelController : public MegaBehavior {
+ public:
+  // The tag of the controller's object.
+  static constexpr const char* kTag = "GameManager";
+
+  // The templates as the level has them now.
+  virtual LevelTemplates CharacterTemplates() const = 0;
+
+  // The controller on the active object tagged "GameManager"; nullptr when
+  // there is no such object or it carries no controller.
+  static LevelController* Of(const engine::World& world);
+};

@@ -1,0 +1,5 @@
+#include "game/hud/Odin.h"
+
+void Odin::UpdatePinnedObjects() {
+  ++pinRefreshes;
+}

@@ -1,0 +1,54 @@
+#include "game/inventory/PlacementBatch.h"
+
+#include "engine/core/World.h"
+#include "game/data/DataTransaction.h"
+#include "game/inventory/DragHandler.h"
+#include "game/inventory/InventoryRows.h"
+#include "game/inventory/PlacementFollowUps.h"
+
+void PlacementBatch::Add(DragHandler& cell, int placement) {
+  Entry entry;
+  entry.cell = &cell;
+  entry.placement = placement;
+  entry.stored = cell.rowData && InventoryRows::IsStored(*cell.rowData);
+  entry.oldPlacement = cell.rowData ? cell.rowData->placement : 0;
+  entries_.push_back(entry);
+}
+
+bool PlacementBatch::Write() {
+  bool anyStored = false;
+  for (const Entry& entry : entries_) {
+    DragHandler* cell = entry.cell.get();
+    if (!cell) return false;
+    cell->world().log().Info("SET PLACEMENT :" + std::to_string(entry.placement) + " FOR " +
+                             cell->dictData.name);
+    if (!entry.stored) continue;
+    if (!InventoryRows::StillStored(cell->world(), *cell->rowData, "SET PLACEMENT")) return false;
+    anyStored = true;
+  }
+  if (anyStored) {
+    DataTransaction transaction(InventoryRows::Metrics());
+    for (const Entry& entry : entries_) {
+      if (!entry.stored) continue;
+      MetricsTypes::Inventory moved = *entry.cell->rowData;
+      moved.placement = entry.placement;
+      InventoryRows::Update(moved);
+    }
+    transaction.Commit();
+  }
+  for (const Entry& entry : entries_)
+    if (entry.stored) entry.cell->rowData->placement = entry.placement;
+  return true;
+}
+
+void PlacementBatch::Follow() {
+  for (const Entry& entry : entries_) {
+    DragHandler* cell = entry.cell.get();
+    if (!cell) continue;
+    if (entry.stored)
+      PlacementFollowUps::Moved(*cell, entry.oldPlacement, entry.placement,
+                                cell->GetInvetoryWindow());
+    else
+      PlacementFollowUps::RefreshStats(cell->GetInvetoryWindow());
+  }
+}

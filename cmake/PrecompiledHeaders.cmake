@@ -9,6 +9,14 @@
 # The donors have no sources of their own and use the flags of every other
 # target, which GCC needs to accept a header precompiled elsewhere.
 
+# Run as a script (cmake -DGCH=<header>.gch -P PrecompiledHeaders.cmake), it
+# writes the checksum of a precompiled header next to it, in <header>.gch.sum.
+if(CMAKE_SCRIPT_MODE_FILE)
+  file(SHA256 "${GCH}" checksum)
+  file(WRITE "${GCH}.sum" "${checksum}\n")
+  return()
+endif()
+
 # CMake opens each precompiled header with a pragma that makes every header in
 # it a system header. That would hide the warnings of our own headers from
 # every file above them, and with g++ 12 it also shifts which false warnings
@@ -35,6 +43,22 @@ function(game_pch_donors)
   target_link_libraries(game_pch_world PRIVATE engine_root)
   target_precompile_headers(game_pch_world PRIVATE ${GAME_PCH_STANDARD} ${GAME_PCH_GLM}
     [["engine/core/World.h"]])
+  # A precompiled header is a file of some 100 MB, which ccache would hash
+  # again for every source compiled with it: more than a warm build takes
+  # without one. Told to (pch_external_checksum), ccache hashes the checksum
+  # next to it instead, written once each time the header is built and before
+  # any source that uses it is compiled.
+  if(CCACHE_PROGRAM)
+    foreach(donor game_pch_base game_pch_world)
+      set(gch "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${donor}.dir/cmake_pch.hxx.gch")
+      add_custom_command(OUTPUT "${gch}.sum"
+        COMMAND "${CMAKE_COMMAND}" "-DGCH=${gch}" -P "${CMAKE_CURRENT_FUNCTION_LIST_FILE}"
+        DEPENDS "${gch}"
+        VERBATIM)
+      add_custom_target(${donor}_sum DEPENDS "${gch}.sum")
+      add_dependencies(${donor}_sum ${donor})
+    endforeach()
+  endif()
 endfunction()
 
 # game_links_core(<target> <result>): whether engine_core is among the
@@ -80,9 +104,13 @@ function(game_precompile)
     endif()
     game_links_core(${target} above_core)
     if(above_core)
-      target_precompile_headers(${target} REUSE_FROM game_pch_world)
+      set(donor game_pch_world)
     else()
-      target_precompile_headers(${target} REUSE_FROM game_pch_base)
+      set(donor game_pch_base)
+    endif()
+    target_precompile_headers(${target} REUSE_FROM ${donor})
+    if(TARGET ${donor}_sum)
+      add_dependencies(${target} ${donor}_sum)
     endif()
   endforeach()
 endfunction()

@@ -60,7 +60,7 @@ TEST(BundledDatabasesTest, EachSqlTextIsBuiltIntoTheDataFolderAsItReadsToday) {
     ASSERT_EQ(built.ListTables(), tables);
     for (const std::string& table : tables) {
       SCOPED_TRACE(table);
-      ExpectSameColumns(built.TableInfo(table), fresh.TableInfo(table));
+      ExpectSameColumns(built.ListColumns(table), fresh.ListColumns(table));
       EXPECT_EQ(built.CountRows(table), fresh.CountRows(table));
     }
   }

@@ -9,7 +9,7 @@
 // once as the same Bullet world stepped directly with its bodies free to
 // sleep. `vs_bullet` on BM_OurBodies is our frame against Bullet's, measured
 // in turns within one run (goal: at most 1.5); 110 and 1,100 bodies show how
-// the cost grows.
+// the cost grows, printed as a scaling table of both.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -451,10 +451,13 @@ void BM_OurBodies(benchmark::State& state) {
   OurBodies ours(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   BulletBodies bullet(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   std::vector<double> ratios;
+  double frames = 0.0, directs = 0.0;
   for (auto _ : state) {
     double frame = Timed([&] { ours.world.Step(kBodyStep); });
     double direct = Timed([&] { bullet.Frame(); });
     if (direct > 0.0) ratios.push_back(frame / direct);
+    frames += frame;
+    directs += direct;
     state.SetIterationTime(frame);
   }
   benchmark::DoNotOptimize(bullet.sum);
@@ -463,6 +466,9 @@ void BM_OurBodies(benchmark::State& state) {
       static_cast<double>(engine::Physics::Of(ours.world).backend().moved().size());
   state.counters["vs_bullet"] = ratios.empty() ? 0.0 : ratios[ratios.size() / 2];
   state.counters["caught"] = static_cast<double>(ours.world.caughtExceptionCount());
+  const auto n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  state.counters["frame_us"] = frames / n * 1e6;
+  state.counters["bullet_us"] = directs / n * 1e6;
   PerBody(state);
 }
 
@@ -478,11 +484,15 @@ BENCHMARK(BM_OurBodies)
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Growth from 110 to 1,100 bodies; linear reads 10x.
-  return bench::RunWithRatios(
+  // Growth from 110 to 1,100 bodies; linear reads 10x. The scaling table counts
+  // the resting bodies (a tenth as many again move among them).
+  return bench::RunWithSummary(
       argc, argv,
-      {{"our layer, 1,100 bodies against 110", "BM_OurBodies/1000/100/manual_time",
-        "BM_OurBodies/100/10/manual_time", 0},
-       {"Bullet, 1,100 bodies against 110", "BM_BulletBodies/1000/100", "BM_BulletBodies/100/10",
-        0}});
+      {{{"our layer, 1,100 bodies against 110", "BM_OurBodies/1000/100/manual_time",
+         "BM_OurBodies/100/10/manual_time", 0},
+        {"Bullet, 1,100 bodies against 110", "BM_BulletBodies/1000/100", "BM_BulletBodies/100/10",
+         0}},
+       {},
+       {{"Resting bodies, a frame (our layer against Bullet driven directly)", "BM_OurBodies",
+         "frame_us", "bullet_us"}}});
 }

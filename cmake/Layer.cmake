@@ -6,6 +6,8 @@
 # header of a layer that is not linked cannot be found: a wrong arrow fails the
 # build.
 
+include("${CMAKE_CURRENT_LIST_DIR}/PrecompiledHeaders.cmake")
+
 # game_layer(<layer> [BELOW <lower-layer-lib> ...])
 function(game_layer layer)
   cmake_parse_arguments(L "" "" "BELOW" ${ARGN})
@@ -26,6 +28,13 @@ function(game_layer layer)
   endforeach()
   get_property(modules GLOBAL PROPERTY ${layer}_MODULES)
   target_link_libraries(${layer}_lib INTERFACE ${layer}_root ${modules})
+  # Only now are all the layer's modules known, and with them what each links.
+  foreach(module ${modules})
+    game_precompile(${module})
+    if(TARGET ${module}_tests)
+      game_precompile(${module}_tests)
+    endif()
+  endforeach()
 endfunction()
 
 # game_module(<layer> <module> [DEPS <targets>...] [PRIVATE <targets>...])
@@ -56,7 +65,11 @@ function(game_module layer module)
     add_executable(${target}_tests ${tsources})
     target_link_libraries(${target}_tests PRIVATE ${target} ${M_PRIVATE} test_support
       GTest::gtest GTest::gmock GTest::gtest_main)
+    # gtest_discover_tests hands every list item on as an argument of its own,
+    # so a two-item ENVIRONMENT would lose its second variable: each folder
+    # goes in a property of its own instead.
     gtest_discover_tests(${target}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "GAME_SOURCE_DIR=${CMAKE_SOURCE_DIR};GAME_BUILD_DIR=${CMAKE_BINARY_DIR}")
+      PROPERTIES ENVIRONMENT "GAME_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+                 ENVIRONMENT_MODIFICATION "GAME_BUILD_DIR=set:${CMAKE_BINARY_DIR}")
   endif()
 endfunction()

@@ -150,28 +150,28 @@ void RoutineScheduler::Unlink(detail::RoutineList& list, std::uint32_t slot) {
   --list.count;
 }
 
-// The awaiter the step suspends on writes its wait into the record. The
+// The awaiter the step suspends on writes its wait into the record (a step
+// that suspends on anything else finds kind None and resumes next frame). The
 // phase looks at each record once (and is not entered again from a step), so
-// a running record needs no other mark than its state.
+// a running record needs no other mark than its state. step_.ended and
+// step_.error are clear between steps: a step that ends hands both on.
 [[gnu::always_inline]] inline void RoutineScheduler::Resume(std::size_t position) {
   Record& record = records_[position];
   const std::coroutine_handle<> leaf = record.leaf;
   record.state = State::Running;
   record.kind = detail::WaitKind::None;
-  record.due = -kNever;  // a step that suspends on anything else resumes next frame
   step_.record = &record;
   step_.position = position;
-  step_.ended = false;  // step_.error is empty between steps: each step hands its own on
   leaf.resume();
   // The step may have started routines: the records may have moved.
   Record& after = records_[position];
   if (!step_.ended && after.state == State::Running) {
     after.state = State::Waiting;
     // The next frame (the most common wait) is filed as it stands.
-    if (after.kind > detail::WaitKind::NextFrame) Suspend(position);
+    if (after.kind != detail::WaitKind::NextFrame) Suspend(position);
     return;
   }
-  if (step_.ended && step_.error) {
+  if (std::exchange(step_.ended, false) && step_.error) {
     const Detail& detail = details_[position];
     Behaviour* host = detail.host && detail.host->alive() ? detail.host : nullptr;
     world_.ReportCaught(host, "routine", std::exchange(step_.error, nullptr));
@@ -185,6 +185,8 @@ void RoutineScheduler::Suspend(std::size_t position) {
   const Time& time = world_.time();
   switch (record.kind) {
     case detail::WaitKind::None:
+      record.due = -kNever;
+      return;
     case detail::WaitKind::NextFrame:
       return;
     case detail::WaitKind::GameTime: {

@@ -20,6 +20,9 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputRecording.h"
+#include "game/characters/CharacterManager.h"
+#include "game/characters/PlayerData.h"
+#include "game/characters/PlayerManager.h"
 #include "game/core/G.h"
 #include "game/core/Global.h"
 #include "game/data/DataManager.h"
@@ -152,6 +155,60 @@ int Openings(const std::string& scene) {
   return row ? row->openings : 0;
 }
 
+std::string Position(const engine::Vector3& at) {
+  char text[96];
+  std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", at.x, at.y, at.z);
+  return text;
+}
+
+// Follows the player's body from frame to frame, to tell where it died.
+struct BodyWatch {
+  engine::Ref<PlayerManager> body;
+  bool alive = false;
+  std::optional<engine::Vector3> diedAt;
+
+  void Look(engine::World& world) {
+    if (!body || !body->gameObject()->activeInHierarchy()) {
+      engine::GameObject* found = world.FindWithTag(PlayerManager::kPlayerTag);
+      PlayerManager* now = found ? found->GetComponent<PlayerManager>() : nullptr;
+      if (now != body.get()) {
+        body = now;
+        alive = false;
+        diedAt.reset();
+      }
+    }
+    if (!body) return;
+    if (alive && !body->isActive) diedAt = body->transform()->position();
+    alive = body->isActive;
+  }
+};
+
+// The closing lines: each character with its state, hit points and distance
+// to the player, then the player's body.
+void CharacterSummary(engine::World& world, const BodyWatch& watch, std::ostream& out) {
+  const PlayerManager* body = watch.body.get();
+  for (const CharacterManager* character : world.FindObjectsOfType<CharacterManager>()) {
+    out << Stamp(world) << "character: " << character->name() << ", " << character->actionType
+        << ", hp " << character->hp;
+    if (body)
+      out << ", " << glm::length(character->transform()->position() - body->transform()->position())
+          << " from the player";
+    out << "\n";
+  }
+  if (!body) {
+    out << Stamp(world) << "player body: none\n";
+    return;
+  }
+  out << Stamp(world) << "player body: "
+      << (watch.diedAt ? "died at " + Position(*watch.diedAt) + ", " : std::string()) << "now at "
+      << Position(body->transform()->position()) << ", isActive "
+      << (body->isActive ? "true" : "false");
+  if (G::O && G::O->Metrics && G::O->PlayerData)
+    out << ", saved health " << G::O->Metrics->GetVariable("health").number << " of "
+        << G::O->PlayerData->healthMax;
+  out << "\n";
+}
+
 }  // namespace
 
 int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
@@ -276,7 +333,13 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
         << ")\n";
   }
 
+  if (options.mainScenario) {
+    G::O->Metrics->SetVariable("main_scenario_id", *options.mainScenario);
+    out << Stamp(world) << "main scenario: " << *options.mainScenario << "\n";
+  }
+
   const double limit = options.seconds.value_or(kDefaultLimitSeconds);
+  BodyWatch watch;
   const auto started = std::chrono::steady_clock::now();
   bool languageShown = false;
   std::int64_t frames = 0;
@@ -285,6 +348,7 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   while (world.time().timeAsDouble() < limit) {
     world.Step(options.frameTime);
     ++frames;
+    watch.Look(world);
     if (!languageShown && G::O && G::O->L10n && !G::O->L10n->localizationLanguage.empty()) {
       out << Stamp(world) << "language: " << G::O->L10n->localizationLanguage << " (device "
           << G::O->L10n->systemLanguage << ")\n";
@@ -309,6 +373,7 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   }
   if (!arrived)
     err << "game run: the first scene was not active after " << limit << " s of game time\n";
+  world.Guard(nullptr, "character summary", [&] { CharacterSummary(world, watch, out); });
   if (G::O && G::O->StoryManager)
     world.Guard(nullptr, "story summary",
                 [&] { out << Stamp(world) << G::O->StoryManager->Summary() << "\n"; });

@@ -6,7 +6,9 @@
 // flash and shell, the level-up effect, a grenade's blast and hit), the shots
 // themselves and the player (built by LevelBuilder); the item grids' cells
 // and slots (InventoryTemplates), which the start-up scene hands to the item
-// factory, with the sprites they show. RegisterLevelTemplates adds them to a
+// factory, with the sprites they show; and the action button's sprites (the
+// fist, the search, and the empty-weapon warning's bullets when no weapon is
+// held). RegisterLevelTemplates adds them to a
 // world's resources; the level scenes hand them to their level controller
 // and characters by these paths. New level templates belong here, so there
 // is one registry.
@@ -33,6 +35,9 @@ struct LevelTemplatePaths {
   static constexpr const char* kItemPickup = "Inventory/ItemPickup";
   static constexpr const char* kItemMoneyPickup = "Inventory/ItemMoneyPickup";
   static constexpr const char* kItemSlot = "Inventory/Slot";
+  static constexpr const char* kFistIcon = "other/fist-icon";
+  static constexpr const char* kSearchIcon = "other/search-icon";
+  static constexpr const char* kBulletsIcon = "other/bullets-icon";
 };
 
 // Registers every template above (again: the same templates).

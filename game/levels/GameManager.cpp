@@ -14,7 +14,12 @@ LevelTemplates GameManager::CharacterTemplates() const {
   templates.goreExplosionPrefab = goreExplosionPrefab;
   templates.collectableMoney = collectableMoney;
   templates.slimeBulletPrefab = slimeBulletPrefab;
+  templates.player = player;
   return templates;
 }
 
 void GameManager::ExamineNearestBody() {}
+
+void GameManager::InstantiatePlayer() {
+  print("InstantiatePlayer", "no player is placed yet");
+}

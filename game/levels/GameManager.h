@@ -5,11 +5,11 @@
 // the characters, the player, the weapons and the searchable objects read,
 // and the player it creates.
 //
-// So far it holds them as the scene builder sets them, and the search of the
+// So far it holds them as the scene builder sets them, the search of the
 // nearest body does nothing (`canExamineCorpse` stays false, so the player
-// never asks for it): placing the player, the level manifest, the route
-// spawning, the corpse search and the auras come with the level controller's
-// own work.
+// never asks for it) and a new player is only logged: placing the player,
+// the level manifest, the route spawning, the corpse search and the auras
+// come with the level controller's own work.
 
 #include <memory>
 #include <vector>
@@ -83,4 +83,5 @@ class GameManager : public LevelController {
 
   LevelTemplates CharacterTemplates() const override;
   void ExamineNearestBody() override;
+  void InstantiatePlayer() override;
 };

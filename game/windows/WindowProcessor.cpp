@@ -1,6 +1,13 @@
 #include "game/windows/WindowProcessor.h"
 
+#include <string>
+
 #include "engine/core/World.h"
+#include "game/characters/PlayerData.h"
+#include "game/core/G.h"
+#include "game/core/Global.h"
+#include "game/events/EventsServer.h"
+#include "game/events/UpdateStatusEvent.h"
 
 namespace {
 
@@ -31,4 +38,27 @@ void WindowProcessor::showConsumeAnimation(int item_id, float x, float y) {
 
 void WindowProcessor::showCharTasksWindow(const std::string& charName) {
   print("showCharTasksWindow", charName);
+}
+
+void WindowProcessor::Awake() {
+  if (G::O && G::O->EventsServer)
+    G::O->EventsServer->AddListener(this, &WindowProcessor::OnHeroEvent);
+}
+
+void WindowProcessor::OnHeroEvent(HeroEvent& ev) {
+  if (ev.status == HeroEvent::Status::Died) showGameOverWindow();
+}
+
+void WindowProcessor::showGameOverWindow() {
+  if (G::O && G::O->EventsServer) {
+    UpdateStatusEvent stop{.type = "AttackUp"};
+    G::O->EventsServer->Invoke(stop);
+  }
+  int deaths = 0;
+  if (G::O && G::O->PlayerData) deaths = ++G::O->PlayerData->deathCounter;
+  world().log().Info("showGameOverWindow : " + std::to_string(deaths));
+  world().log().Info("GAME OVER WINDOW OPENS");
+  // The advertising agent comes with the adverts.
+  if (deaths % 2 == 0) world().log().Info("an interstitial advert would be asked for");
+  if (gameoverWindow) gameoverWindow->SetActive(true);
 }

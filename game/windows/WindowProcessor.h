@@ -3,8 +3,13 @@
 // WindowProcessor: the window router on the root object "Windows" of a level
 // scene. It holds the level's fixed windows (set by the scene) and says
 // whether one that blocks play is open; the scene loader calls the two
-// operations below on arrival. Opening the windows comes with the router's
-// own work.
+// operations below on arrival. On the player's death it shows the game-over
+// window. Opening the windows comes with the router's own work.
+//
+// The game-over window is for now the bare object "GameOverWindow" under
+// "Windows": shown, it stays open (CheckOpened() is true, so blows that still
+// land on the dead body take no health) until the level is loaded again. Its
+// buttons and their GameOverEvent come with the window.
 
 #include <chrono>
 #include <memory>
@@ -15,6 +20,7 @@
 #include "engine/core/Resources.h"
 #include "game/characters/BlockingWindows.h"
 #include "game/core/MegaBehavior.h"
+#include "game/events/HeroEvent.h"
 #include "game/inventory/ConsumeAnimations.h"
 #include "game/story/CharTasksRouter.h"
 
@@ -54,6 +60,15 @@ class WindowProcessor : public MegaBehavior,
   // reward, level-up, game-over or special-offer window is active. The
   // research, settings, loot, bridge and leave-base windows do not block.
   bool CheckOpened() const override;
+  engine::GameObject* inventoryWindowObject() const override { return inventoryWindow.get(); }
+
+  // Listens to the player's death.
+  void Awake() override;
+  // Died: the game-over window.
+  void OnHeroEvent(HeroEvent& ev);
+  // Stops the firing ("AttackUp"), counts the death, would ask for an
+  // interstitial advert on every second one, and shows the game-over window.
+  void showGameOverWindow();
 
   // Shows the special-offer window with the three offered items, the time
   // left, the old and the new price and the offer's id.

@@ -80,8 +80,9 @@ void BuildGlobalsScene(engine::World& world, engine::Scene& scene) {
 
   auto* variables = Manager(world, "Variables")->AddComponent<Variables>();
   // The starting kit of the sample dictionary: the rifle first, so that it
-  // goes to the first weapon slot; the rest lands in the backpack.
-  variables->initialItems = {14, 1, 11, 12, 13, 15, 4, 5, 92};
+  // goes to the first weapon slot; the rest lands in the backpack. A plank
+  // and nails go towards the base's broken bridge.
+  variables->initialItems = {14, 1, 11, 12, 13, 15, 4, 5, 92, 6, 7};
   global->Variables = variables;
 
   global->Dictionary =

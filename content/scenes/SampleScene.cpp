@@ -7,10 +7,14 @@
 //
 // Base 1 is fenced off from the field to the south: the way out passes its
 // Base gate, then its Raid gate. Inside stand the door of the base's house
-// and a broken bridge that wants planks and nails.
+// and a broken bridge that wants planks and nails, far enough from every
+// enemy for a search beside it; a new game's kit holds enough for the nails
+// but not for the planks. Under "Windows" wait the bridge restore window and
+// the leave-base warning.
 
 #include <string>
 
+#include "content/scenes/BaseWindows.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/LevelBuilder.h"
 #include "engine/core/World.h"
@@ -58,7 +62,7 @@ void BuildSampleScene(engine::World& world, engine::Scene& scene) {
   level.Ground("Field", {0.0f, 0.0f, -40.0f}, 40.0f, 40.0f);
   level.Wall("Wall", {0.0f, 0.0f, 10.0f}, {10.0f, 3.0f, 0.5f});
   GameManager* controller = level.LevelController();
-  level.Windows();
+  BuildBaseWindows(*level.Windows());
   level.Hud();
   level.LandingSpots({-14.0f, 0.0f, -12.0f}, 4);
   level.Player(*controller, "StartPoint", {-12.0f, 0.0f, 12.0f}, 180.0f);
@@ -81,6 +85,6 @@ void BuildSampleScene(engine::World& world, engine::Scene& scene) {
   level.Gate("RaidGate", BaseGateHandler::GateType::Raid, kBase, {kWayX, 0.0f, kRaidGateZ},
              kWayWidth);
   level.Door("HouseDoor", {-8.0f, 0.0f, 4.0f}, 1.2f);
-  level.Bridge("Bridge", {8.0f, 0.0f, -6.0f},
-               {{.itemID = kPlank, .amount = 5}, {.itemID = kNails, .amount = 10}});
+  level.Bridge("Bridge", {16.0f, 0.0f, -14.0f},
+               {{.itemID = kPlank, .amount = 2}, {.itemID = kNails, .amount = 1}});
 }

@@ -12,8 +12,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextGraphic.h"
+#include "game/core/MegaObject.h"
 #include "game/story/PopupButton.h"
 #include "game/story/PopupController.h"
+#include "game/story/TasksWndController.h"
+#include "game/ui/BuildingBar.h"
 #include "game/windows/RaidCompletedWnd.h"
 
 namespace {
@@ -131,9 +134,194 @@ engine::GameObject* BuildRaidResults(engine::World& world, engine::GameObject* p
   return root;
 }
 
+// ---- the tasks window
+
+engine::GameObject* Picture(engine::World& world, const std::string& name,
+                            engine::GameObject* parent, engine::Vector2 size,
+                            engine::Vector2 at = {0.0f, 0.0f}, bool shown = true) {
+  engine::GameObject* go = Panel(world, name, parent, size, at);
+  go->AddComponent<engine::Image>();
+  go->SetActive(shown);
+  return go;
+}
+
+engine::GameObject* Label(engine::World& world, const std::string& name, engine::GameObject* parent,
+                          engine::Vector2 size, engine::Vector2 at = {0.0f, 0.0f}) {
+  engine::GameObject* go = Panel(world, name, parent, size, at);
+  go->AddComponent<engine::RichText>();
+  return go;
+}
+
+// A panel faded in and out as one.
+engine::GameObject* Group(engine::World& world, const std::string& name, engine::GameObject* parent,
+                          engine::Vector2 size, engine::Vector2 at) {
+  engine::GameObject* go = Panel(world, name, parent, size, at);
+  go->AddComponent<engine::CanvasGroup>();
+  return go;
+}
+
+// The window: the list on the left, the details on the right, the close
+// button in the top right corner. The details hold the target's picture
+// ("TargetLayout", or "TargetLayout2" for a building) and three layouts of
+// terms, of which the task's one is shown.
+engine::GameObject* BuildTasksWindow(engine::World& world, engine::GameObject* parent) {
+  engine::GameObject* root = Panel(world, "TasksWindow", parent, {2200.0f, 1300.0f});
+  root->AddComponent<engine::CanvasGroup>();
+  auto* window = root->AddComponent<TasksWndController>();
+  Picture(world, "Background", root, {2200.0f, 1300.0f});
+  engine::GameObject* content = Panel(world, "Content", root, {2200.0f, 1300.0f});
+
+  engine::GameObject* list = Group(world, "TasksList", content, {800.0f, 1100.0f}, {-650.0f, 0.0f});
+  Label(world, "ListTitle", list, {700.0f, 80.0f}, {0.0f, 500.0f});
+  engine::GameObject* scroll = Panel(world, "ScrollView", list, {760.0f, 900.0f}, {0.0f, -50.0f});
+  engine::GameObject* rows = Panel(world, "SVContent", scroll, {760.0f, 0.0f});
+  engine::GameObject* divider = Panel(world, "Devider", rows, {740.0f, 60.0f});
+  Label(world, "DeviderTitle", divider, {700.0f, 60.0f});
+  divider->SetActive(false);
+
+  engine::GameObject* details =
+      Group(world, "TaskDetails", content, {1300.0f, 1100.0f}, {400.0f, 0.0f});
+  Label(world, "TaskTitle", details, {1200.0f, 80.0f}, {0.0f, 560.0f});
+  Label(world, "TargetName", details, {1200.0f, 60.0f}, {0.0f, 492.0f});
+  Panel(world, "TargetLayout", details, {800.0f, 400.0f});
+  engine::GameObject* building = Panel(world, "TargetLayout2", details, {600.0f, 400.0f});
+  Picture(world, "TargetBuilding", building, {400.0f, 300.0f});
+  building->SetActive(false);
+  for (int cells : {2, 3}) {
+    engine::GameObject* terms = Panel(world, "TermsLayout_" + std::to_string(cells), details,
+                                      {1200.0f, 260.0f}, {0.0f, -300.0f});
+    for (int i = 0; i < cells; ++i)
+      Panel(world, "Cell" + std::to_string(i), terms, {360.0f, 240.0f},
+            {(static_cast<float>(i) - (cells - 1) * 0.5f) * 400.0f, 0.0f});
+    terms->SetActive(false);
+  }
+  engine::GameObject* barLayout =
+      Panel(world, "TermsLayout_Bar", details, {1200.0f, 120.0f}, {0.0f, -300.0f});
+  engine::GameObject* barObject = Panel(world, "BuildingBar", barLayout, {900.0f, 60.0f});
+  auto* bar = barObject->AddComponent<BuildingBar>();
+  bar->label =
+      Label(world, "Value", barObject, {200.0f, 60.0f})->GetComponent<engine::TextGraphic>();
+  bar->fill = static_cast<engine::RectTransform*>(
+      Picture(world, "Fill", barObject, {900.0f, 60.0f})->transform());
+  barLayout->SetActive(false);
+
+  engine::GameObject* close =
+      Panel(world, "ButtonClose", root, {120.0f, 120.0f}, {1020.0f, 580.0f});
+  close->AddComponent<engine::Image>();
+  auto* button = close->AddComponent<engine::Button>();
+  engine::Ref<TasksWndController> owner(window);
+  button->onClick.AddListener([owner] {
+    if (TasksWndController* opened = owner.get()) opened->Close();
+  });
+  return root;
+}
+
+// A row: the giver's picture, the task's icon and text, and the highlight of
+// the selected row.
+engine::GameObject* BuildTaskRow(engine::World& world, engine::GameObject* parent) {
+  engine::GameObject* root = Panel(world, "TaskRow", parent, {740.0f, 120.0f});
+  root->AddComponent<engine::Image>();
+  root->AddComponent<engine::Button>();
+  Picture(world, "BgSelected", root, {740.0f, 120.0f}, {0.0f, 0.0f}, false);
+  Picture(world, "Avatar", root, {100.0f, 100.0f}, {-310.0f, 0.0f});
+  Picture(world, "Icon", root, {60.0f, 60.0f}, {-220.0f, 0.0f});
+  Label(world, "TaskText", root, {480.0f, 100.0f}, {90.0f, 0.0f});
+  return root;
+}
+
+// A target piece of one picture.
+engine::GameObject* PicturePiece(engine::World& world, const std::string& name,
+                                 const std::string& picture, engine::GameObject* parent) {
+  engine::GameObject* root = Panel(world, name, parent, {300.0f, 300.0f});
+  Picture(world, picture, root, {260.0f, 260.0f});
+  return root;
+}
+
+engine::GameObject* BuildTargetItem(engine::World& world, engine::GameObject* parent) {
+  return PicturePiece(world, "TargetItem", "ItemImage", parent);
+}
+
+// A character or a place: the window shows the picture it fills.
+engine::GameObject* BuildTargetChar(engine::World& world, engine::GameObject* parent) {
+  engine::GameObject* root = Panel(world, "TargetChar", parent, {300.0f, 300.0f});
+  Picture(world, "CharAvatar", root, {260.0f, 260.0f}, {0.0f, 0.0f}, false);
+  Picture(world, "TargetLocationImage", root, {260.0f, 260.0f}, {0.0f, 0.0f}, false);
+  return root;
+}
+
+engine::GameObject* BuildTargetMoney(engine::World& world, engine::GameObject* parent) {
+  return PicturePiece(world, "TargetMoney", "MoneyImage", parent);
+}
+
+engine::GameObject* BuildTargetXp(engine::World& world, engine::GameObject* parent) {
+  engine::GameObject* root = Panel(world, "TargetXp", parent, {300.0f, 300.0f});
+  Picture(world, "XpImage", root, {260.0f, 200.0f}, {0.0f, 40.0f});
+  Label(world, "TargetXpValue", root, {260.0f, 80.0f}, {0.0f, -110.0f});
+  return root;
+}
+
+engine::GameObject* BuildUIImage(engine::World& world, engine::GameObject* parent) {
+  return Picture(world, "UIImage", parent, {100.0f, 100.0f});
+}
+
+// A term: its name above, a picture or a value below.
+engine::GameObject* Term(engine::World& world, const std::string& name, engine::GameObject* parent,
+                         const std::string& title) {
+  engine::GameObject* root = Panel(world, name, parent, {360.0f, 240.0f});
+  Label(world, title, root, {340.0f, 60.0f}, {0.0f, 80.0f});
+  return root;
+}
+
+// A term of a name and a picture.
+engine::GameObject* IconTerm(engine::World& world, const std::string& name,
+                             engine::GameObject* parent, const std::string& title,
+                             const std::string& icon, bool shown) {
+  engine::GameObject* root = Term(world, name, parent, title);
+  Picture(world, icon, root, {140.0f, 140.0f}, {0.0f, -30.0f}, shown);
+  return root;
+}
+
+engine::GameObject* BuildLocationTerm(engine::World& world, engine::GameObject* parent) {
+  return IconTerm(world, "Location", parent, "LocationName", "LocationIcon", true);
+}
+
+engine::GameObject* BuildTimeTerm(engine::World& world, engine::GameObject* parent) {
+  return IconTerm(world, "Time", parent, "TimeName", "TimeIcon", true);
+}
+
+engine::GameObject* BuildPersonTerm(engine::World& world, engine::GameObject* parent) {
+  return IconTerm(world, "Person", parent, "PersonName", "PersonIcon", false);
+}
+
+engine::GameObject* BuildStatusTerm(engine::World& world, engine::GameObject* parent) {
+  engine::GameObject* root = Term(world, "Status", parent, "StatusName");
+  root->AddComponent<engine::Image>();
+  return root;
+}
+
+engine::GameObject* BuildQuantityTerm(engine::World& world, engine::GameObject* parent) {
+  engine::GameObject* root = Term(world, "Quantity", parent, "QuantityName");
+  root->AddComponent<MegaObject>();
+  Label(world, "QuantityValue", root, {160.0f, 100.0f}, {-90.0f, -30.0f});
+  Label(world, "QuantityMax", root, {160.0f, 100.0f}, {90.0f, -30.0f});
+  return root;
+}
+
 }  // namespace
 
 void RegisterStoryTemplates(engine::World& world) {
   world.resources().RegisterTemplate(StoryTemplatePaths::kPopup, BuildPopup);
   world.resources().RegisterTemplate(StoryTemplatePaths::kRaidResults, BuildRaidResults);
+  world.resources().RegisterTemplate(TasksWndController::kTemplatePath, BuildTasksWindow);
+  world.resources().RegisterTemplate("TasksWindow/TaskRow", BuildTaskRow);
+  world.resources().RegisterTemplate("TasksWindow/TargetItem", BuildTargetItem);
+  world.resources().RegisterTemplate("TasksWindow/TargetChar", BuildTargetChar);
+  world.resources().RegisterTemplate("TasksWindow/TargetMoney", BuildTargetMoney);
+  world.resources().RegisterTemplate("TasksWindow/TargetXp", BuildTargetXp);
+  world.resources().RegisterTemplate("TasksWindow/Location", BuildLocationTerm);
+  world.resources().RegisterTemplate("TasksWindow/Time", BuildTimeTerm);
+  world.resources().RegisterTemplate("TasksWindow/Person", BuildPersonTerm);
+  world.resources().RegisterTemplate("TasksWindow/Status", BuildStatusTerm);
+  world.resources().RegisterTemplate("TasksWindow/Quantity", BuildQuantityTerm);
+  world.resources().RegisterTemplate("UIImage", BuildUIImage);
 }

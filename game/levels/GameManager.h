@@ -5,11 +5,9 @@
 // the characters, the player, the weapons and the searchable objects read,
 // and the player it creates.
 //
-// So far it holds them as the scene builder sets them, the search of the
-// nearest body does nothing (`canExamineCorpse` stays false, so the player
-// never asks for it) and a new player is only logged: placing the player,
-// the level manifest, the route spawning, the corpse search and the auras
-// come with the level controller's own work.
+// So far it holds them as the scene builder sets them, and a new player is
+// only logged: placing the player, the level manifest, the route spawning,
+// the corpse search and the auras come with the level controller's own work.
 
 #include <memory>
 #include <vector>
@@ -82,6 +80,13 @@ class GameManager : public LevelController {
   float batSoundTimer = 0;
 
   LevelTemplates CharacterTemplates() const override;
+
+  // The player's search action. When objects tagged "Bridge" lie within
+  // `highlightDistance` of the player's body, the last one found asks for its
+  // materials (BridgeEvent IWantABridge with its BridgeManager's very list of
+  // materials) and nothing else happens. The search of the bodies and chests
+  // in reach comes with the corpse search; until then nothing else is searched.
   void ExamineNearestBody() override;
+  // Logs that it would create a new player from `player`.
   void InstantiatePlayer() override;
 };

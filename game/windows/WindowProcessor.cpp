@@ -3,11 +3,11 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "game/characters/CharacterServices.h"
 #include "game/characters/PlayerData.h"
-#include "game/core/G.h"
-#include "game/core/Global.h"
 #include "game/events/EventsServer.h"
-#include "game/events/UpdateStatusEvent.h"
+#include "game/windows/LeavingBase.h"
+#include "game/windows/RestoreBridge.h"
 
 namespace {
 
@@ -40,9 +40,40 @@ void WindowProcessor::showCharTasksWindow(const std::string& charName) {
   print("showCharTasksWindow", charName);
 }
 
-void WindowProcessor::Awake() {
-  if (G::O && G::O->EventsServer)
-    G::O->EventsServer->AddListener(this, &WindowProcessor::OnHeroEvent);
+void WindowProcessor::Start() {
+  if (EventsServer* bus = character_services::Bus()) {
+    bus->AddListener(this, &WindowProcessor::ShowRestoreWin);
+    bus->AddListener(this, &WindowProcessor::StatusUpdateListner);
+    bus->AddListener(this, &WindowProcessor::OnHeroEvent);
+  }
+}
+
+void WindowProcessor::OnDestroy() {
+  if (EventsServer* bus = character_services::Bus()) {
+    bus->RemoveListener(this, &WindowProcessor::ShowRestoreWin);
+    bus->RemoveListener(this, &WindowProcessor::StatusUpdateListner);
+    bus->RemoveListener(this, &WindowProcessor::OnHeroEvent);
+  }
+}
+
+void WindowProcessor::showShopWindow(int shopId, int buildingTypeId) {
+  world().log().Info("shop window asked: shop " + std::to_string(shopId) + " type " +
+                     std::to_string(buildingTypeId));
+  shopWindowsAsked.emplace_back(shopId, buildingTypeId);
+}
+
+void WindowProcessor::ShowRestoreWin(BridgeEvent& ev) {
+  if (auto* window =
+          BridgeRestoreWindow ? BridgeRestoreWindow->GetComponent<RestoreBridge>() : nullptr)
+    window->ShowRestore(ev);
+}
+
+void WindowProcessor::StatusUpdateListner(UpdateStatusEvent& ev) {
+  const bool food = ev.type == "notEnoughFoodForRaid";
+  if (!food && ev.type != "notEnoughEnergyForRaid") return;
+  if (auto* window =
+          LeaveBaseWarningWindow ? LeaveBaseWarningWindow->GetComponent<LeavingBase>() : nullptr)
+    window->showBaseWarningWindow(food);
 }
 
 void WindowProcessor::OnHeroEvent(HeroEvent& ev) {
@@ -50,12 +81,12 @@ void WindowProcessor::OnHeroEvent(HeroEvent& ev) {
 }
 
 void WindowProcessor::showGameOverWindow() {
-  if (G::O && G::O->EventsServer) {
+  if (EventsServer* bus = character_services::Bus()) {
     UpdateStatusEvent stop{.type = "AttackUp"};
-    G::O->EventsServer->Invoke(stop);
+    bus->Invoke(stop);
   }
   int deaths = 0;
-  if (G::O && G::O->PlayerData) deaths = ++G::O->PlayerData->deathCounter;
+  if (PlayerData* state = character_services::Player()) deaths = ++state->deathCounter;
   world().log().Info("showGameOverWindow : " + std::to_string(deaths));
   world().log().Info("GAME OVER WINDOW OPENS");
   // The advertising agent comes with the adverts.

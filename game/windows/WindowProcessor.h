@@ -14,13 +14,17 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
 #include "game/characters/BlockingWindows.h"
 #include "game/core/MegaBehavior.h"
+#include "game/events/BridgeEvent.h"
 #include "game/events/HeroEvent.h"
+#include "game/events/UpdateStatusEvent.h"
 #include "game/inventory/ConsumeAnimations.h"
 #include "game/story/CharTasksRouter.h"
 
@@ -47,6 +51,7 @@ class WindowProcessor : public MegaBehavior,
   engine::Ref<engine::GameObject> settingsWindow;
   // The floating plus-amount popup of a consumed item.
   std::shared_ptr<engine::Template> consumeAnimPrefab;
+  // The bridge restore window (RestoreBridge) and the leave-base warning (LeavingBase).
   engine::Ref<engine::GameObject> BridgeRestoreWindow;
   engine::Ref<engine::GameObject> LeaveBaseWarningWindow;
   // Used by the finger hints of other windows.
@@ -55,6 +60,8 @@ class WindowProcessor : public MegaBehavior,
   engine::Ref<engine::GameObject> PreviewCamera;
   // Width of the canvas until it is measured.
   float canvasWidth = 2732;
+  // The shop views asked for, as (shop id, building type id), in order.
+  std::vector<std::pair<int, int>> shopWindowsAsked;
 
   // True while the production, shop, inventory, characters' task, daily
   // reward, level-up, game-over or special-offer window is active. The
@@ -62,8 +69,6 @@ class WindowProcessor : public MegaBehavior,
   bool CheckOpened() const override;
   engine::GameObject* inventoryWindowObject() const override { return inventoryWindow.get(); }
 
-  // Listens to the player's death.
-  void Awake() override;
   // Died: the game-over window.
   void OnHeroEvent(HeroEvent& ev);
   // Stops the firing ("AttackUp"), counts the death, would ask for an
@@ -82,4 +87,17 @@ class WindowProcessor : public MegaBehavior,
   // The characters' tasks window comes with the tasks windows; for now the
   // router logs the character it would show.
   void showCharTasksWindow(const std::string& charName) override;
+  // The shop view comes with the router's own work; for now the router logs
+  // and keeps what it was asked for.
+  virtual void showShopWindow(int shopId, int buildingTypeId);
+
+  // Listeners (with OnHeroEvent): every bridge event goes to the bridge
+  // restore window; a raid gate refused for lack of food or energy shows the
+  // leave-base warning.
+  void ShowRestoreWin(BridgeEvent& ev);
+  void StatusUpdateListner(UpdateStatusEvent& ev);
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
 };

@@ -16,6 +16,7 @@ class WindowProcessorGameOverTest : public player_test::PlayerDataWorld {
     engine::GameObject* gameOver = world.CreateObject("GameOverWindow", windows);
     gameOver->SetActive(false);
     processor->gameoverWindow = gameOver;
+    world.Frames(1);
     recorder->Clear();
   }
   void Die() { G::O->EventsServer->Invoke(HeroEvent{.status = HeroEvent::Status::Died}); }

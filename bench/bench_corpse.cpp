@@ -4,8 +4,9 @@
 // dictionary; the 250 backpack items deleted from the inventory and written
 // into the record; the record and its scene stored in two variables; all in
 // one transaction), against bare sqlite3 doing the same on files of its own:
-// the same reads of the rows and of their items, one DELETE per moved row
-// and an UPDATE per variable, committed as one transaction. The rows taken
+// the same reads of the rows and of their items (which the game's stores
+// take from their row caches), one DELETE per moved row and an UPDATE per
+// variable, committed as one transaction. The rows taken
 // are put back between rounds, outside the timing. Both pairs run with the
 // disk syncs the game's files have and with the syncs off.
 
@@ -157,6 +158,8 @@ void BM_PlainLoot(benchmark::State& state) {
     PlayerCorpse record;
     record.pos = {12.5f, 0.0f, -3.25f};
     Exec(metrics, "BEGIN IMMEDIATE");
+    // The item reads share one read transaction, as a cached dictionary reads none at all.
+    Exec(dictionary, "BEGIN");
     while (sqlite3_step(rows) == SQLITE_ROW) {
       const int id = sqlite3_column_int(rows, 0);
       const int item = sqlite3_column_int(rows, 1);
@@ -174,6 +177,7 @@ void BM_PlainLoot(benchmark::State& state) {
       sqlite3_reset(remove);
     }
     sqlite3_reset(rows);
+    Exec(dictionary, "COMMIT");
     const std::string text = record.ToJson();
     for (const auto& [name, value] :
          {std::pair<const char*, std::string>{"player_corpse_position", text},

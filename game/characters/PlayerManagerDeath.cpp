@@ -28,10 +28,10 @@ namespace {
 
 constexpr const char* kCorpseRecord = "player_corpse_position";
 constexpr const char* kCorpseScene = "player_corpse_scene";
-// Items may move onto the body from the backpack (0) and the first misc slot (7)...
+// Items of these place types (backpack things and misc items) move onto the
+// body, unless they are of the strength type the player always keeps.
 constexpr int kBackpackPlace = 0;
 constexpr int kMiscPlace = 7;
-// ...unless they are of this strength type.
 constexpr int kKeptStrength = 5;
 
 std::string ActiveSceneName(const engine::World& world) {

@@ -8,7 +8,12 @@
 
 #include "content/scenes/LevelBuilder.h"
 #include "content/scenes/LevelTemplateRegistry.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/character/ThirdPersonCamera.h"
+#include "engine/character/ThirdPersonController.h"
 #include "engine/core/World.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -19,6 +24,7 @@
 #include "game/core/G.h"
 #include "game/core/Global.h"
 #include "game/core/Variables.h"
+#include "game/data/DataManager.h"
 #include "game/events/EventsServer.h"
 #include "game/events/GameOverEvent.h"
 #include "game/events/HeroEvent.h"
@@ -134,6 +140,46 @@ TEST_F(PlayerDeathSceneTest, ALevelReachedFromAnotherIsTheOneLoadedAgain) {
   ASSERT_NE(again, nullptr);
   EXPECT_NE(again, body);
   EXPECT_EQ(G::O->Variables->previousScene, "");
+}
+
+TEST_F(PlayerDeathSceneTest, TheRecordedBodyLiesInItsOwnLevelOnly) {
+  PlayerManager* body = Arrive("SampleScene");
+  ASSERT_NE(body, nullptr);
+  body->transform()->SetPosition({-10.0f, 0.0f, 8.0f});
+  body->SaveCorpseDataAndPlaceItOnTheLocation();
+  EXPECT_EQ(G::O->Metrics->GetVariable("player_corpse_scene").text, "SampleScene");
+  const auto dead = [&] {
+    engine::GameObject* found = world.Find(PlayerManager::kDeadBodyName);
+    return found ? found->GetComponent<PlayerManager>() : nullptr;
+  };
+  ASSERT_NE(dead(), nullptr);
+  world.Frames(20);
+  PlayerManager* corpse = dead();
+  EXPECT_EQ(corpse->animator->CurrentStateName(0), "Die");
+  EXPECT_EQ(corpse->tag(), "DeadEnemyWithLoot");
+  EXPECT_FALSE(corpse->GetComponent<engine::ThirdPersonController>()->enabled());
+  EXPECT_TRUE(corpse->GetComponent<engine::CapsuleCollider>()->isTrigger());
+  engine::GameObject* eye = corpse->transform()->parent()->gameObject()->Find("ThirdPersonCamera");
+  EXPECT_FALSE(eye->GetComponent<engine::ThirdPersonCamera>()->enabled());
+  EXPECT_FALSE(eye->GetComponent<engine::Camera>()->enabled());
+  EXPECT_FALSE(eye->GetComponent<engine::AudioListener>()->enabled());
+  // The live player is still the one the level and the button know.
+  EXPECT_EQ(world.FindWithTag(PlayerManager::kPlayerTag), body->gameObject());
+
+  G::O->SceneLoader->Load("Street");
+  PlayerManager* street = Arrive("Street");
+  ASSERT_NE(street, nullptr);
+  street->CheckAndInstantiatePlayerDeadBody();
+  EXPECT_EQ(dead(), nullptr);
+  G::O->SceneLoader->Load("SampleScene");
+  PlayerManager* back = Arrive("SampleScene");
+  ASSERT_NE(back, nullptr);
+  back->CheckAndInstantiatePlayerDeadBody();
+  ASSERT_NE(dead(), nullptr);
+  const engine::Vector3 at = dead()->transform()->position();
+  EXPECT_FLOAT_EQ(at.x, -10.0f);
+  EXPECT_FLOAT_EQ(at.z, 8.0f);
+  EXPECT_EQ(dead()->lootDrop.size(), 2u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "engine/json/Json.h"
 
@@ -66,7 +67,13 @@ std::optional<PlayerCorpse> PlayerCorpse::FromJson(std::string_view text, std::s
       Tell(error, "pos holds an entry that is not a number");
       return std::nullopt;
     }
-    corpse.pos[i] = where[i].AsFloat();
+    // A place no body can stand at would be read as the largest float.
+    const double at = where[i].AsDouble();
+    if (!(std::abs(at) <= std::numeric_limits<float>::max())) {
+      Tell(error, "pos holds an entry out of range");
+      return std::nullopt;
+    }
+    corpse.pos[i] = static_cast<float>(at);
   }
   for (const engine::JsonView& item : root["lootDropItems"].Elements())
     corpse.lootDropItems.push_back(item.AsInt());

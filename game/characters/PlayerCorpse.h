@@ -29,6 +29,7 @@ class PlayerCorpse {
   std::string ToJson() const;
 
   // The record of the stored text; none, with `error` told why, when the
-  // text is not a JSON object or `pos` holds fewer than three numbers.
+  // text is not a JSON object or `pos` holds fewer than three numbers or one
+  // beyond the range of a float.
   static std::optional<PlayerCorpse> FromJson(std::string_view text, std::string* error = nullptr);
 };

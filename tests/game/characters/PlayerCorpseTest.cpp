@@ -54,6 +54,8 @@ TEST(PlayerCorpse, RecordsThatCannotBeReadGiveNoneAndSayWhy) {
            Case{R"({"pos":"1,2,3"})", "pos holds fewer than three entries"},
            Case{R"({"pos":[1,"two",3]})", "pos holds an entry that is not a number"},
            Case{R"({"pos":[1,null,3]})", "pos holds an entry that is not a number"},
+           Case{R"({"pos":[1,1e300,3]})", "pos holds an entry out of range"},
+           Case{R"({"pos":[1,2,"-1e39"]})", "pos holds an entry out of range"},
        }) {
     SCOPED_TRACE(c.text);
     std::string why;

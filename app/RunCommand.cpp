@@ -27,6 +27,7 @@
 #include "game/core/Global.h"
 #include "game/data/DataManager.h"
 #include "game/data/MetricsTypes.h"
+#include "game/inventory/InventoryTrace.h"
 #include "game/l10n/LocalizationManager.h"
 #include "game/scenes/SceneLoader.h"
 #include "game/story/StoryManager.h"
@@ -54,6 +55,24 @@ std::string OneLine(std::string text) {
 std::string SizeText(std::uintmax_t bytes) {
   return bytes >= (1u << 20) ? std::to_string(bytes >> 20) + " MB"
                              : std::to_string(bytes >> 10) + " KB";
+}
+
+// Where every character of the scene stands at the end: one line each, with
+// its action, its hit points and its distance to the player's body.
+void CharacterLines(const engine::World& world, std::ostream& out) {
+  const engine::GameObject* player = world.FindWithTag(PlayerManager::kPlayerTag);
+  for (const CharacterManager* character : world.FindObjectsOfType<CharacterManager>()) {
+    char numbers[64];
+    if (player)
+      std::snprintf(
+          numbers, sizeof numbers, "hp %g, %.2f from the player", character->hp,
+          glm::distance(character->transform()->position(), player->transform()->position()));
+    else
+      std::snprintf(numbers, sizeof numbers, "hp %g, no player", character->hp);
+    out << Stamp(world) << "character " << character->gameObject()->name() << ": "
+        << (character->actionType.empty() ? "no action" : character->actionType) << ", " << numbers
+        << "\n";
+  }
 }
 
 // A file named on the command line is read whole, so it must be a plain file
@@ -183,18 +202,10 @@ struct BodyWatch {
   }
 };
 
-// The closing lines: each character with its state, hit points and distance
-// to the player, then the player's body.
-void CharacterSummary(engine::World& world, const BodyWatch& watch, std::ostream& out) {
+// The closing line of the player's body: where it died, where it is now,
+// whether it is alive and its saved health against the maximum.
+void PlayerBodyLine(engine::World& world, const BodyWatch& watch, std::ostream& out) {
   const PlayerManager* body = watch.body.get();
-  for (const CharacterManager* character : world.FindObjectsOfType<CharacterManager>()) {
-    out << Stamp(world) << "character: " << character->name() << ", " << character->actionType
-        << ", hp " << character->hp;
-    if (body)
-      out << ", " << glm::length(character->transform()->position() - body->transform()->position())
-          << " from the player";
-    out << "\n";
-  }
   if (!body) {
     out << Stamp(world) << "player body: none\n";
     return;
@@ -334,7 +345,14 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   }
 
   if (options.mainScenario) {
-    G::O->Metrics->SetVariable("main_scenario_id", *options.mainScenario);
+    // The first scene is chosen two seconds after the start, from this variable.
+    const bool written = world.Guard(nullptr, "main scenario", [&] {
+      G::O->Metrics->SetVariable("main_scenario_id", *options.mainScenario);
+    });
+    if (!written) {
+      err << "game run: --main-scenario: the metrics file refused the write\n";
+      return kRunBadSetup;
+    }
     out << Stamp(world) << "main scenario: " << *options.mainScenario << "\n";
   }
 
@@ -345,10 +363,16 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   std::int64_t frames = 0;
   bool arrived = false;
   std::vector<std::string> notSaved;
+  // What the player owns, told as it changes, found at the end of each frame.
+  InventoryTrace inventory;
   while (world.time().timeAsDouble() < limit) {
     world.Step(options.frameTime);
     ++frames;
     watch.Look(world);
+    world.Guard(nullptr, "inventory trace", [&] {
+      for (const std::string& line : inventory.Changes(G::O ? G::O->Metrics.get() : nullptr))
+        out << Stamp(world) << line << "\n";
+    });
     if (!languageShown && G::O && G::O->L10n && !G::O->L10n->localizationLanguage.empty()) {
       out << Stamp(world) << "language: " << G::O->L10n->localizationLanguage << " (device "
           << G::O->L10n->systemLanguage << ")\n";
@@ -373,10 +397,14 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   }
   if (!arrived)
     err << "game run: the first scene was not active after " << limit << " s of game time\n";
-  world.Guard(nullptr, "character summary", [&] { CharacterSummary(world, watch, out); });
   if (G::O && G::O->StoryManager)
     world.Guard(nullptr, "story summary",
                 [&] { out << Stamp(world) << G::O->StoryManager->Summary() << "\n"; });
+  if (G::O && G::O->Metrics)
+    world.Guard(nullptr, "inventory summary",
+                [&] { out << Stamp(world) << InventoryTrace::Summary(*G::O->Metrics) << "\n"; });
+  world.Guard(nullptr, "character summary", [&] { CharacterLines(world, out); });
+  world.Guard(nullptr, "player body", [&] { PlayerBodyLine(world, watch, out); });
   world.Quit();
   out << Stamp(world) << "quit\n";
   if (world.caughtExceptionCount() > 0)

@@ -8,7 +8,8 @@
 // with their colliders, bodies, agents, animation controllers and tuning. A
 // creature's hit points, attack, experience and money come from its
 // EnemiesTypes row when the dictionary is open. The furniture: the gates of a
-// base, doors, restorable bridges and money on the ground. New kinds of level
+// base, doors, restorable bridges, money on the ground, waypoints and patrol
+// circles. New kinds of level
 // furniture belong here, so every level scene is built the same way.
 //
 // The player template is built here too (the template registry registers
@@ -45,6 +46,7 @@ class CollectableMoneyHandler;
 class DoorHandler;
 class GameManager;
 class Odin;
+class WaypointManager;
 class WindowProcessor;
 
 class LevelBuilder {
@@ -60,8 +62,9 @@ class LevelBuilder {
 
   // "GameManager", tagged so, with the level templates.
   GameManager* LevelController();
-  // "Windows", a canvas over the screen, with the window router and its
-  // inactive "InventoryWindow" and "GameOverWindow".
+  // "Windows", a canvas over the screen, with the window router, the
+  // inactive item windows (ItemWindowsBuilder) and the inactive
+  // "GameOverWindow".
   WindowProcessor* Windows();
   // "GUI Layer", a canvas over the screen, with the HUD, and under it
   // "Profile" with the vitals panel and the action buttons (ActionButtons).
@@ -83,13 +86,19 @@ class LevelBuilder {
   // The player template under `parent` (or as a root).
   engine::GameObject* PlayerTemplate(engine::GameObject* parent);
 
-  // A creature of the enemy side: tag and layer "Enemy".
-  CharacterManager* Enemy(const std::string& name, int enemyTypeID,
-                          const engine::Vector3& position);
+  // A creature of the enemy side: tag and layer "Enemy". Under `parent`, or
+  // at the root without one.
+  CharacterManager* Enemy(const std::string& name, int enemyTypeID, const engine::Vector3& position,
+                          engine::GameObject* parent = nullptr);
+  // An animal of the enemy side: tag "Animal", layer "Enemy", and a clip
+  // player with "Arm_cock|idle", "Arm_cock|Walk_fast", "Arm_cock|eat" and
+  // "Arm_cock|dead" (which ends with Died) in place of an animation controller.
+  CharacterManager* Animal(const std::string& name, int enemyTypeID,
+                           const engine::Vector3& position, engine::GameObject* parent = nullptr);
   // A character of the player's side: tag and layer "Character", its hit
   // points kept in its CharactersPermanentHP row (made with full hit points).
   CharacterManager* Friendly(const std::string& name, int enemyTypeID, int characterID,
-                             const engine::Vector3& position);
+                             const engine::Vector3& position, engine::GameObject* parent = nullptr);
   // A breakable wooden chest, ready (tag "Enemy") until its stored state says otherwise.
   CharacterManager* Chest(const std::string& name, int characterID, std::vector<int> prizes,
                           std::vector<int> openedBy, const engine::Vector3& position);
@@ -110,6 +119,16 @@ class LevelBuilder {
                         std::vector<BridgeComponents> materials);
   // Money on the ground: the level's money template holding `amount`.
   CollectableMoneyHandler* Money(const engine::Vector3& position, int amount);
+  // "Waypoint<number>" standing on the ground at `position`: tagged
+  // "Waypoint", on the layer "Waypoints", a box trigger of `size` and a
+  // renderer whose area matches it (where route characters end their legs).
+  // Keep it on walkable ground: a leg's end drawn off the mesh is never reached.
+  WaypointManager* Waypoint(int number, const engine::Vector3& position,
+                            const engine::Vector3& size, int zonePointID = 0,
+                            int zonePointType = 0);
+  // A patrol circle: `name` holding one child per point on the ground.
+  engine::GameObject* PatrolCircle(const std::string& name,
+                                   std::initializer_list<engine::Vector3> points);
 
   // The animation controllers of the creatures, the friendlies and the chests.
   static std::shared_ptr<const engine::AnimatorController> CreatureController();
@@ -125,9 +144,11 @@ class LevelBuilder {
   static std::shared_ptr<const engine::AnimatorController> PlayerController();
 
  private:
+  // Without a controller the character gets a clip player instead.
   CharacterManager* Character(const std::string& name, const char* tagAndLayer,
                               const engine::Vector3& position,
-                              std::shared_ptr<const engine::AnimatorController> controller);
+                              std::shared_ptr<const engine::AnimatorController> controller,
+                              engine::GameObject* parent);
   void TakeTypeRow(CharacterManager& character, int enemyTypeID);
   void KeepFriendlyHP(CharacterManager& character);
   // A group of models under the body, tagged `tag`, one child per name.

@@ -6,12 +6,12 @@
 // flash and shell, the level-up effect, a grenade's blast and hit), the shots
 // themselves and the player (built by LevelBuilder); the item grids' cells
 // and slots (InventoryTemplates), which the start-up scene hands to the item
-// factory, with the sprites they show; and the action button's sprites (the
-// fist, the search, and the empty-weapon warning's bullets when no weapon is
-// held). RegisterLevelTemplates adds them to a
-// world's resources; the level scenes hand them to their level controller
-// and characters by these paths. New level templates belong here, so there
-// is one registry.
+// factory, with the sprites they show; the item windows' preview camera
+// (ItemWindowsBuilder); and the action button's sprites (the fist, the
+// search, and the empty-weapon warning's bullets when no weapon is held).
+// RegisterLevelTemplates adds them to a world's resources; the level scenes
+// hand them to their level controller and characters by these paths. New
+// level templates belong here, so there is one registry.
 
 namespace engine {
 class World;
@@ -35,6 +35,7 @@ struct LevelTemplatePaths {
   static constexpr const char* kItemPickup = "Inventory/ItemPickup";
   static constexpr const char* kItemMoneyPickup = "Inventory/ItemMoneyPickup";
   static constexpr const char* kItemSlot = "Inventory/Slot";
+  static constexpr const char* kPreviewCamera = "Inventory/PreviewCamera";
   static constexpr const char* kFistIcon = "other/fist-icon";
   static constexpr const char* kSearchIcon = "other/search-icon";
   static constexpr const char* kBulletsIcon = "other/bullets-icon";

@@ -16,7 +16,9 @@
 // under both feet does not count. An enemy sees the player through such a
 // line, without a field of view, whatever its action. A friendly shooter's
 // line to an enemy is blocked by other friendlies too. Chests and trees carry
-// the tag "Enemy", but no one takes them for an enemy.
+// the tag "Enemy", but no one takes them for an enemy. The candidates come in
+// the engine's lookup order, with their positions as SightCandidates took
+// them at the frame's first look.
 //
 // Agents: every command to a navigation agent that is missing, disabled or
 // off the mesh is skipped without a word. A melee swing, once the state
@@ -34,10 +36,17 @@
 // A ghost's charge doubles its agent's speed and gives back the speed it had
 // when the charge ends; a charge lets a held agent go.
 //
-// Not built yet, and doing nothing: the routes (OnRouteEvent, SetEvent,
-// OnWaypointLeaved and the walking actions "moveToWaypoint" and
-// "moveToCharacter") and the boss mutant's fight (its start, its flames and
-// the action "bossMutantAttack").
+// Routes (CharacterManagerRoutes.cpp): a route event of generation type 1
+// that lists the character's `characterID` sends it, the level controller
+// hands a created character its route with SetEvent. The actions
+// "moveToWaypoint" and "moveToCharacter" walk it: a leg to a point of a
+// waypoint's area (or a patrol point), the turn toward it first, the walk,
+// and at its end a rest, an attack or idling; a character followed is
+// reached within 1 on the ground plane. Arrivals at waypoints are reported
+// by the waypoints' triggers (WaypointManager).
+//
+// Not built yet, and doing nothing: the boss mutant's fight (its start, its
+// flames and the action "bossMutantAttack").
 
 #include <cstdint>
 #include <memory>
@@ -50,11 +59,17 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Routine.h"
 #include "game/characters/BaseCharacterManager.h"
+#include "game/characters/BaseEventData.h"
+#include "game/characters/SightCandidates.h"
 #include "game/events/HeroEvent.h"
 #include "game/events/RouteEvent.h"
 #include "game/events/WaypointEvent.h"
 
 class PlayerManager;
+
+namespace engine {
+class Physics;
+}
 
 class CharacterManager : public BaseCharacterManager {
  public:
@@ -75,29 +90,9 @@ class CharacterManager : public BaseCharacterManager {
   static constexpr int kRifle = 4;
   static bool IsRanged(int weapon) { return weapon == kPistol || weapon == kRifle; }
 
-  // A route as the level controller and the route events hand it over.
-  struct BaseEventData {
-    int generation_type = 0;
-    int finish_zone = 0;
-    int finish_zone_type = 0;
-    int delay = 0;
-    float speed = 0;
-    int is_waiting = 0;
-    int next_main_scenario = 0;
-    int next_extra_scenario = 0;
-    // 1 friendly, 2 enemy.
-    int routeType = 0;
-    int routeID = 0;
-    // JSON array of character ids.
-    std::string characterType;
-    int attackType = 0;
-    int startZone = 0;
-    // 1 friendly, 2 enemy.
-    int playerSide = 0;
-    std::string animation;
-    int is_center = 0;
-    std::string patrolCircle;
-  };
+  // The route records (BaseEventData.h).
+  using EventData = ::EventData;
+  using BaseEventData = ::BaseEventData;
 
   // ---- fields, in declaration order
   // Target object of the current leg: a waypoint, a patrol point or the character followed.
@@ -182,8 +177,8 @@ class CharacterManager : public BaseCharacterManager {
   // From the game start on: the state machine, then the death check.
   void Update() override;
   virtual void OnGameStarted(HeroEvent& ev);
-  // A route handed over by the level controller. Not built yet: does nothing.
-  virtual void SetEvent(BaseEventData& row);
+  // A route of generation type 2 or 3 handed over by the level controller.
+  virtual void SetEvent(EventData& row);
 
   // The per-frame state machine.
   void Manager();
@@ -193,8 +188,10 @@ class CharacterManager : public BaseCharacterManager {
   // body), false lets them go; an arachnid then flees, a ghost attacks again.
   void UpdateNavMeshAgent(bool disable);
 
-  // Route events and the player passing a guarded zone. Not built yet: do nothing.
+  // Route events: a generation-type-1 route that lists this character sends it.
   void OnRouteEvent(RouteEvent& ev);
+  void GetEventFromBase(BaseEventData& row);
+  // The player passing a guarded zone sends its guard back to walking it.
   void OnWaypointLeaved(WaypointEvent& ev);
 
   // The boss mutant's intro and flames. Not built yet: do nothing.
@@ -244,6 +241,15 @@ class CharacterManager : public BaseCharacterManager {
 
   void AttackEnemy();
   void GhostSpecialAttack();
+  // The walking actions.
+  void MoveToWaypoint();
+  void MoveToCharacter();
+  // The target of a new leg; nullptr when there is none.
+  engine::GameObject* LegTarget();
+  // Where a leg to `target` ends: its position, or a random point of its area.
+  engine::Vector3 LegDestination(const engine::GameObject& target);
+  void ArriveAtWaypoint();
+  void ArriveAtCharacter();
   // Steps 4 and 5 of the state machine.
   void SightHostileCharacters();
   void SightPlayer();
@@ -251,8 +257,10 @@ class CharacterManager : public BaseCharacterManager {
   bool ClearLine(const engine::Vector3& from, const engine::Vector3& to, std::uint32_t mask);
   // Chooses `enemyToAttack` for RotateToTheNearestEnemy.
   void ChooseNearestEnemy();
-  // The live objects of the hostile side's tag, in lookup order.
-  const std::vector<engine::GameObject*>& HostileCandidates();
+  // The live objects of the hostile side's tag, in lookup order, with their positions.
+  const std::vector<SightCandidates::Candidate>& HostileCandidates();
+  // The world's physics, for the sight lines.
+  engine::Physics& Physics();
   // The character on `object` that may be fought: active, and no chest or tree.
   static CharacterManager* Fightable(const engine::GameObject& object);
   // The object the state machine's player checks read; none before the game start.
@@ -278,8 +286,11 @@ class CharacterManager : public BaseCharacterManager {
   std::uint32_t sightMask_ = 0;
   std::uint32_t shooterMask_ = 0;
   engine::Ref<PlayerManager> playerManager_;
+  // Services of the world, which outlive its objects; looked up once, as every
+  // look of every frame needs them.
+  SightCandidates* candidates_ = nullptr;
+  engine::Physics* physics_ = nullptr;
   // The speed a ghost's agent had before its charge doubled it.
   float speedBeforeCharge_ = 0;
   bool chargeSpeedTaken_ = false;
-  std::vector<engine::GameObject*> candidates_;
 };

@@ -23,6 +23,7 @@ LevelTemplates GameManager::CharacterTemplates() const {
   templates.collectableMoney = collectableMoney;
   templates.slimeBulletPrefab = slimeBulletPrefab;
   templates.player = player;
+  templates.zonePointAuraPrefab = zonePointAuraPrefab;
   return templates;
 }
 

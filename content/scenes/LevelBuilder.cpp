@@ -236,7 +236,19 @@ Odin* LevelBuilder::Hud() {
   engine::GameObject* hud = ScreenCanvas(world_, MapPins::kHudObject);
   world_.CreateObject<engine::RectTransform>("Profile", hud)->AddComponent<PlayerStatusGUI>();
   ActionButtons(hud);
-  return hud->AddComponent<Odin>();
+  auto* odin = hud->AddComponent<Odin>();
+  // The tasks button in the top left corner.
+  engine::GameObject* tasks = world_.CreateObject<engine::RectTransform>(Odin::kTasksButton, hud);
+  auto* place = static_cast<engine::RectTransform*>(tasks->transform());
+  place->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+  place->SetSizeDelta({160.0f, 160.0f});
+  place->SetAnchoredPosition({120.0f, -120.0f});
+  tasks->AddComponent<engine::Image>();
+  engine::Ref<Odin> owner(odin);
+  tasks->AddComponent<engine::Button>()->onClick.AddListener([owner] {
+    if (Odin* shown = owner.get()) shown->showTasksWindow();
+  });
+  return odin;
 }
 
 void LevelBuilder::ActionButtons(engine::GameObject* hud) {

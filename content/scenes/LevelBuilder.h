@@ -44,6 +44,7 @@ class BridgeManager;
 class CharacterManager;
 class CollectableMoneyHandler;
 class DoorHandler;
+class WaypointManager;
 class GameManager;
 class Odin;
 class WaypointManager;
@@ -121,8 +122,10 @@ class LevelBuilder {
   CollectableMoneyHandler* Money(const engine::Vector3& position, int amount);
   // "Waypoint<number>" standing on the ground at `position`: tagged
   // "Waypoint", on the layer "Waypoints", a box trigger of `size` and a
-  // renderer whose area matches it (where route characters end their legs).
-  // Keep it on walkable ground: a leg's end drawn off the mesh is never reached.
+  // renderer whose area matches it (where route characters end their legs);
+  // for the OnLevelZone row `zonePointID` of zone point type `zonePointType`
+  // (0: none). Keep it on walkable ground: a leg's end drawn off the mesh is
+  // never reached.
   WaypointManager* Waypoint(int number, const engine::Vector3& position,
                             const engine::Vector3& size, int zonePointID = 0,
                             int zonePointType = 0);

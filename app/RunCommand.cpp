@@ -21,6 +21,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputRecording.h"
 #include "game/characters/CharacterManager.h"
+#include "game/characters/PlayerData.h"
 #include "game/characters/PlayerManager.h"
 #include "game/core/G.h"
 #include "game/core/Global.h"
@@ -173,6 +174,52 @@ int Openings(const std::string& scene) {
   return row ? row->openings : 0;
 }
 
+std::string Position(const engine::Vector3& at) {
+  char text[96];
+  std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", at.x, at.y, at.z);
+  return text;
+}
+
+// Follows the player's body from frame to frame, to tell where it died.
+struct BodyWatch {
+  engine::Ref<PlayerManager> body;
+  bool alive = false;
+  std::optional<engine::Vector3> diedAt;
+
+  void Look(engine::World& world) {
+    if (!body || !body->gameObject()->activeInHierarchy()) {
+      engine::GameObject* found = world.FindWithTag(PlayerManager::kPlayerTag);
+      PlayerManager* now = found ? found->GetComponent<PlayerManager>() : nullptr;
+      if (now != body.get()) {
+        body = now;
+        alive = false;
+        diedAt.reset();
+      }
+    }
+    if (!body) return;
+    if (alive && !body->isActive) diedAt = body->transform()->position();
+    alive = body->isActive;
+  }
+};
+
+// The closing line of the player's body: where it died, where it is now,
+// whether it is alive and its saved health against the maximum.
+void PlayerBodyLine(engine::World& world, const BodyWatch& watch, std::ostream& out) {
+  const PlayerManager* body = watch.body.get();
+  if (!body) {
+    out << Stamp(world) << "player body: none\n";
+    return;
+  }
+  out << Stamp(world) << "player body: "
+      << (watch.diedAt ? "died at " + Position(*watch.diedAt) + ", " : std::string()) << "now at "
+      << Position(body->transform()->position()) << ", isActive "
+      << (body->isActive ? "true" : "false");
+  if (G::O && G::O->Metrics && G::O->PlayerData)
+    out << ", saved health " << G::O->Metrics->GetVariable("health").number << " of "
+        << G::O->PlayerData->healthMax;
+  out << "\n";
+}
+
 }  // namespace
 
 int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
@@ -310,6 +357,7 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   }
 
   const double limit = options.seconds.value_or(kDefaultLimitSeconds);
+  BodyWatch watch;
   const auto started = std::chrono::steady_clock::now();
   bool languageShown = false;
   std::int64_t frames = 0;
@@ -320,6 +368,7 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   while (world.time().timeAsDouble() < limit) {
     world.Step(options.frameTime);
     ++frames;
+    watch.Look(world);
     world.Guard(nullptr, "inventory trace", [&] {
       for (const std::string& line : inventory.Changes(G::O ? G::O->Metrics.get() : nullptr))
         out << Stamp(world) << line << "\n";
@@ -355,6 +404,7 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
     world.Guard(nullptr, "inventory summary",
                 [&] { out << Stamp(world) << InventoryTrace::Summary(*G::O->Metrics) << "\n"; });
   world.Guard(nullptr, "character summary", [&] { CharacterLines(world, out); });
+  world.Guard(nullptr, "player body", [&] { PlayerBodyLine(world, watch, out); });
   world.Quit();
   out << Stamp(world) << "quit\n";
   if (world.caughtExceptionCount() > 0)

@@ -28,10 +28,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/characters/AttackButton.h"
 #include "game/characters/CharacterManager.h"
 #include "game/characters/HitAnimatorStateMachineBehaviour.h"
 #include "game/characters/PamroskStateMachineBehaviour.h"
 #include "game/characters/PlayerManager.h"
+#include "game/characters/ThrowButton.h"
 #include "game/characters/WaypointManager.h"
 #include "game/core/G.h"
 #include "game/core/GameLayers.h"
@@ -86,11 +88,36 @@ std::shared_ptr<engine::Template> Level(engine::World& world, const char* path) 
   return world.resources().LoadTemplate(path);
 }
 
-// A canvas over the whole screen, at the root of the level.
+// A canvas over the whole screen, at the root of the level. It takes the
+// screen's size at once (its own creation step does so only once the scene is
+// built), so that what the builder anchors to its corners lands there.
 engine::GameObject* ScreenCanvas(engine::World& world, const char* name) {
   engine::GameObject* holder = world.CreateObject<engine::RectTransform>(name);
-  holder->AddComponent<engine::Canvas>();
+  auto* canvas = holder->AddComponent<engine::Canvas>();
+  static_cast<engine::RectTransform*>(holder->transform())->SetSizeDelta(canvas->size());
   return holder;
+}
+
+// An image `size` wide and high under `parent`, anchored to its bottom-right
+// corner, centred `fromCorner` left of and above it.
+engine::Image* CornerImage(engine::World& world, const char* name, engine::GameObject* parent,
+                           float size, const engine::Vector2& fromCorner) {
+  engine::GameObject* go = world.CreateObject<engine::RectTransform>(name, parent);
+  auto* rect = static_cast<engine::RectTransform*>(go->transform());
+  rect->SetAnchors({1.0f, 0.0f}, {1.0f, 0.0f});
+  rect->SetSizeDelta({size, size});
+  rect->SetAnchoredPosition({-fromCorner.x, fromCorner.y});
+  return go->AddComponent<engine::Image>();
+}
+
+// A picture inside a button, filling it, which the pointer passes through.
+engine::Image* Inner(engine::World& world, const char* name, engine::GameObject* button) {
+  engine::GameObject* go = world.CreateObject<engine::RectTransform>(name, button);
+  auto* rect = static_cast<engine::RectTransform*>(go->transform());
+  rect->SetSizeDelta(static_cast<engine::RectTransform*>(button->transform())->sizeDelta());
+  auto* image = go->AddComponent<engine::Image>();
+  image->SetRaycastTarget(false);
+  return image;
 }
 
 // The humans of both sides, on one layer "Base Layer" with the parameters
@@ -199,12 +226,16 @@ WindowProcessor* LevelBuilder::Windows() {
   engine::GameObject* holder = ScreenCanvas(world_, "Windows");
   auto* router = holder->AddComponent<WindowProcessor>();
   ItemWindowsBuilder(world_).Build(holder, *router);
+  engine::GameObject* gameOver = world_.CreateObject("GameOverWindow", holder);
+  gameOver->SetActive(false);
+  router->gameoverWindow = gameOver;
   return router;
 }
 
 Odin* LevelBuilder::Hud() {
   engine::GameObject* hud = ScreenCanvas(world_, MapPins::kHudObject);
   world_.CreateObject<engine::RectTransform>("Profile", hud)->AddComponent<PlayerStatusGUI>();
+  ActionButtons(hud);
   auto* odin = hud->AddComponent<Odin>();
   // The tasks button in the top left corner.
   engine::GameObject* tasks = world_.CreateObject<engine::RectTransform>(Odin::kTasksButton, hud);
@@ -218,6 +249,30 @@ Odin* LevelBuilder::Hud() {
     if (Odin* shown = owner.get()) shown->showTasksWindow();
   });
   return odin;
+}
+
+void LevelBuilder::ActionButtons(engine::GameObject* hud) {
+  const engine::Resources& resources = world_.resources();
+  engine::GameObject* attack =
+      CornerImage(world_, "AttackButton", hud, kAttackButtonSize, kAttackButtonFromCorner)
+          ->gameObject();
+  engine::Image* ring = Inner(world_, "Ring", attack);
+  ring->SetFillAmount(1.0f);
+  engine::Image* icon = Inner(world_, "Icon", attack);
+  auto* button = attack->AddComponent<AttackButton>();
+  button->actionImage = icon->gameObject();
+  button->weaponDurabilityFill = ring->gameObject();
+  button->actionHit = resources.Load<engine::Sprite>(LevelTemplatePaths::kFistIcon);
+  button->actionPick = resources.Load<engine::Sprite>(LevelTemplatePaths::kSearchIcon);
+
+  engine::GameObject* toss =
+      CornerImage(world_, "ThrowButton", hud, kThrowButtonSize, kThrowButtonFromCorner)
+          ->gameObject();
+  auto* thrower = toss->AddComponent<ThrowButton>();
+  toss->AddComponent<engine::Button>()->onClick.AddListener(
+      [thrower = engine::Ref<ThrowButton>(thrower)] {
+        if (thrower) thrower->Throw();
+      });
 }
 
 engine::GameObject* LevelBuilder::LandingSpots(const engine::Vector3& position, int spots) {

@@ -63,12 +63,19 @@ class LevelBuilder {
 
   // "GameManager", tagged so, with the level templates.
   GameManager* LevelController();
-  // "Windows", a canvas over the screen, with the window router and the
-  // inactive item windows (ItemWindowsBuilder).
+  // "Windows", a canvas over the screen, with the window router, the
+  // inactive item windows (ItemWindowsBuilder) and the inactive
+  // "GameOverWindow".
   WindowProcessor* Windows();
   // "GUI Layer", a canvas over the screen, with the HUD, and under it
-  // "Profile" with the vitals panel.
+  // "Profile" with the vitals panel and the action buttons (ActionButtons).
   Odin* Hud();
+  // Where the action buttons stand: their size, and their centre's distance
+  // left of and above the bottom-right corner of the screen, in pixels.
+  static constexpr float kAttackButtonSize = 240.0f;
+  static constexpr engine::Vector2 kAttackButtonFromCorner{200.0f, 200.0f};
+  static constexpr float kThrowButtonSize = 160.0f;
+  static constexpr engine::Vector2 kThrowButtonFromCorner{200.0f, 460.0f};
   // "Landing Spots": a flock's landing-spot controller with `spots` spots in a
   // row along x from `position`, a unit apart.
   engine::GameObject* LandingSpots(const engine::Vector3& position, int spots);
@@ -151,6 +158,10 @@ class LevelBuilder {
   engine::GameObject* ModelGroup(engine::GameObject* body, const char* tag,
                                  std::initializer_list<const char*> models);
   void Weapons(engine::GameObject* hand);
+  // Under the HUD: "AttackButton", whose children "Ring" (the search ring)
+  // and "Icon" show its face, with the fist and search sprites; and
+  // "ThrowButton", whose click opens and closes the inventory window.
+  void ActionButtons(engine::GameObject* hud);
 
   engine::World& world_;
 };

@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/TextLabel3D.h"
 #include "game/characters/DamageIndicatorPositionUpdate.h"
 #include "game/characters/ExplodingProjectile.h"
@@ -22,6 +23,8 @@ namespace {
 
 // The layer of everything that does not block: waypoints, pickups, shots.
 constexpr const char* kNonBlockingLayer = "Waypoints";
+// Pixels of the action button's sprites.
+constexpr int kActionIconSize = 200;
 
 // The pop of a floating number, slowed for experience numbers through "SpeedMultiplier".
 std::shared_ptr<engine::AnimatorController> NumberPop() {
@@ -112,6 +115,9 @@ void RegisterLevelTemplates(engine::World& world) {
         return bullet;
       });
   RegisterItemSprites(world);
+  for (const char* icon : {LevelTemplatePaths::kFistIcon, LevelTemplatePaths::kSearchIcon,
+                           LevelTemplatePaths::kBulletsIcon})
+    resources.Register(icon, engine::Sprite::Create(icon, kActionIconSize, kActionIconSize));
   resources.RegisterTemplate(LevelTemplatePaths::kItem, ItemCellTemplate(ItemCellKind::Grid));
   resources.RegisterTemplate(LevelTemplatePaths::kItemPickup,
                              ItemCellTemplate(ItemCellKind::Pickup));

@@ -7,10 +7,11 @@
 // themselves and the player (built by LevelBuilder); the item grids' cells
 // and slots (InventoryTemplates), which the start-up scene hands to the item
 // factory, with the sprites they show; the item windows' preview camera
-// (ItemWindowsBuilder). RegisterLevelTemplates adds
-// them to a world's resources; the level scenes hand them to their level
-// controller and characters by these paths. New level templates belong here,
-// so there is one registry.
+// (ItemWindowsBuilder); and the action button's sprites (the fist, the
+// search, and the empty-weapon warning's bullets when no weapon is held).
+// RegisterLevelTemplates adds them to a world's resources; the level scenes
+// hand them to their level controller and characters by these paths. New
+// level templates belong here, so there is one registry.
 
 namespace engine {
 class World;
@@ -35,6 +36,9 @@ struct LevelTemplatePaths {
   static constexpr const char* kItemMoneyPickup = "Inventory/ItemMoneyPickup";
   static constexpr const char* kItemSlot = "Inventory/Slot";
   static constexpr const char* kPreviewCamera = "Inventory/PreviewCamera";
+  static constexpr const char* kFistIcon = "other/fist-icon";
+  static constexpr const char* kSearchIcon = "other/search-icon";
+  static constexpr const char* kBulletsIcon = "other/bullets-icon";
 };
 
 // Registers every template above (again: the same templates).

@@ -3,8 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
-bool BlockingWindows::IsAnyOpen(const engine::World& world) {
+BlockingWindows* BlockingWindows::Of(const engine::World& world) {
   const engine::GameObject* windows = world.Find(kRouterObject);
-  const BlockingWindows* router = windows ? windows->GetComponent<BlockingWindows>() : nullptr;
+  return windows ? windows->GetComponent<BlockingWindows>() : nullptr;
+}
+
+bool BlockingWindows::IsAnyOpen(const engine::World& world) {
+  const BlockingWindows* router = Of(world);
   return router && router->CheckOpened();
 }

@@ -3,7 +3,8 @@
 // What the characters know of the level controller (GameManager, of the
 // levels): the component on the object tagged "GameManager" of a level scene,
 // the templates it holds for them, the two flags the player's body sets and
-// reads, and the search of the nearest body. The level controller stands
+// reads, the search of the nearest body, and the new player it creates when
+// a body is switched off. The level controller stands
 // above the characters (it spawns them and holds the player's manager), so
 // the characters reach it through this base rather than through its class.
 
@@ -25,6 +26,8 @@ class LevelController : public MegaBehavior {
   virtual LevelTemplates CharacterTemplates() const = 0;
   // The player's search of what lies in reach.
   virtual void ExamineNearestBody() = 0;
+  // Creates a new player from the level's player template.
+  virtual void InstantiatePlayer() = 0;
 
   // The controller on the active object tagged "GameManager"; nullptr when
   // there is no such object or it carries no controller.

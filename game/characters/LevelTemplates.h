@@ -4,7 +4,8 @@
 // muzzle flashes they take at game start, the shell a player's shot ejects,
 // the level-up effect, the grenade's blast and hit, the marker over a
 // friendly that is down, the gore of a dying enemy and the money it drops,
-// and the aura of a sleeping spot. Each may be none.
+// the aura of a sleeping spot, and the player (a recorded dead body is a
+// copy of it). Each may be none.
 
 #include <memory>
 
@@ -26,4 +27,5 @@ struct LevelTemplates {
   std::shared_ptr<engine::Template> slimeBulletPrefab;
   // The aura over a sleeping spot while the player's energy is not full.
   std::shared_ptr<engine::Template> zonePointAuraPrefab;
+  std::shared_ptr<engine::Template> player;
 };

@@ -439,8 +439,6 @@ void PlayerManager::GoToBed() {
   }
 }
 
-void PlayerManager::OnRestartEvent(GameOverEvent&) {}
-
 // ---- aims
 
 float PlayerManager::AimReach() const {

@@ -15,7 +15,15 @@
 // `isGameStarted`, HeroEvent Ready, which wakes the creatures and chests),
 // registers the listeners and starts the gas check. Death (HPCheck) fires
 // once: "Die", the controller locked, HeroEvent Died, the saved vitals full
-// again for the next life.
+// again for the next life. The game-over window's GameOverEvent then loads
+// the level again (OnRestartEvent).
+//
+// The dead body (PlayerManagerDeath.cpp): a body's carried items can be
+// moved onto it and recorded as a PlayerCorpse in the metrics variables
+// "player_corpse_position" and "player_corpse_scene"; the recorded body is
+// recreated, switched off as a player and searchable, when its scene is
+// active. Nothing in the game calls those operations yet; a level, a window
+// or a control may.
 //
 // Locking the controller turns its movement lock on and disables it;
 // releasing it does the opposite. A swing, a throw, the level-up pause and
@@ -45,6 +53,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Routine.h"
 #include "game/characters/BaseCharacterManager.h"
+#include "game/characters/PlayerCorpse.h"
 #include "game/characters/VitalsPanel.h"
 #include "game/events/DressingEvent.h"
 #include "game/events/GameOverEvent.h"
@@ -167,8 +176,33 @@ class PlayerManager : public BaseCharacterManager {
   void OnLevelUpEvent(LevelUpEvent& ev);
   // "AttackDown", "AttackUp" and "gotoBed".
   void OnUpdateStatusEvent(UpdateStatusEvent& ev);
-  // The restart after the game-over window; not built yet, so it does nothing.
+  // The restart after the game-over window, whatever its status: no previous
+  // scene, this listener removed, the active scene loaded again by name
+  // through the scene loader.
   void OnRestartEvent(GameOverEvent& ev);
+
+  // ---- the raid summary and the dead body
+  // The name of a player's dead body.
+  static constexpr const char* kDeadBodyName = "PlayerDeadBody";
+  // On a raid, HeroEvent RaidEnded with the raid's totals and time; on or off
+  // a raid, the totals cleared and the raid over.
+  void UpdateRaidStatsAfterRestart();
+  // Records this body at its position as the player's dead body in the
+  // active scene. Inventory rows whose item has place_type 0 or 7 and a
+  // strength_type other than 5 go to `lootDropWithPlacementForDorbesh`; with
+  // deleteFromMetrics they also leave the inventory and the record carries
+  // them. Then the saved vitals are full again.
+  void GeneratePlayerLootAndUpdateStats(bool deleteFromMetrics);
+  // Switches this body off as the player's dead body (an earlier one goes),
+  // gives the items of `lootDropWithPlacement` back to the inventory,
+  // deactivates the body and has the level create a new player. Returns
+  // those items.
+  LootList DisableOldPlayer();
+  // Recreates the recorded dead body when the active scene is the one it lies
+  // in. A record that cannot be read is logged and left as it is.
+  void CheckAndInstantiatePlayerDeadBody();
+  // Records a dead body here with items 1 and 3 ("231", "567") and creates it.
+  void SaveCorpseDataAndPlaceItOnTheLocation();
 
   // ---- attacks
   // The tap entry: a search, or a turn to the nearest enemy and one attack.
@@ -198,6 +232,14 @@ class PlayerManager : public BaseCharacterManager {
   // Ends a running swing or throw as its last animation event would.
   void EndAttack();
   engine::Routine DelayedSetUp(float seconds);
+  // The two corpse variables: the record and the active scene's name.
+  void StoreCorpse(const PlayerCorpse& record);
+  // A copy of the level's player template as the recorded dead body, or none
+  // (logged) when the level has no player template.
+  PlayerManager* CreateDeadBody(const PlayerCorpse& record);
+  // Camera rig, camera and listener beside `body`; its input, controller,
+  // capsule (made a trigger) and body (made kinematic).
+  static void SwitchOffAsPlayer(engine::GameObject& body);
   void SetSpeedsFromStats();
   void GoToBed();
   // The targets of the aims in scene order: objects tagged "Enemy", and while

@@ -22,6 +22,7 @@ LevelTemplates GameManager::CharacterTemplates() const {
   templates.goreExplosionPrefab = goreExplosionPrefab;
   templates.collectableMoney = collectableMoney;
   templates.slimeBulletPrefab = slimeBulletPrefab;
+  templates.player = player;
   templates.zonePointAuraPrefab = zonePointAuraPrefab;
   return templates;
 }
@@ -40,4 +41,8 @@ void GameManager::ExamineNearestBody() {
     bus->Invoke(BridgeEvent{.bridgeComponents = bridge->bridgeComponents,
                             .bridge = bridge->gameObject(),
                             .status = BridgeEvent::Status::IWantABridge});
+}
+
+void GameManager::InstantiatePlayer() {
+  print("InstantiatePlayer", "no player is placed yet");
 }

@@ -5,11 +5,9 @@
 // the characters, the player, the weapons and the searchable objects read,
 // and the player it creates.
 //
-// So far it holds them as the scene builder sets them, and the search of the
-// nearest body does nothing (`canExamineCorpse` stays false, so the player
-// never asks for it): placing the player, the level manifest, the route
-// spawning, the corpse search and the auras come with the level controller's
-// own work.
+// So far it holds them as the scene builder sets them, and a new player is
+// only logged: placing the player, the level manifest, the route spawning,
+// the corpse search and the auras come with the level controller's own work.
 
 #include <memory>
 #include <vector>
@@ -89,4 +87,6 @@ class GameManager : public LevelController {
   // materials) and nothing else happens. The search of the bodies and chests
   // in reach comes with the corpse search; until then nothing else is searched.
   void ExamineNearestBody() override;
+  // Logs that it would create a new player from `player`.
+  void InstantiatePlayer() override;
 };

@@ -18,11 +18,12 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Signal.h"
+#include "game/characters/SceneLoading.h"
 #include "game/core/MegaBehavior.h"
 
 class WindowProcessor;
 
-class SceneLoader : public MegaBehavior {
+class SceneLoader : public MegaBehavior, public SceneLoading {
  public:
   // Told (scene name, progress 0..1) while a scene loads.
   using ProgressAction = std::function<void(const std::string&, float)>;
@@ -52,7 +53,7 @@ class SceneLoader : public MegaBehavior {
   std::vector<std::string> arrivalErrors;
 
   // Asks for a change to `sceneName`; ignored while busy.
-  void Load(const std::string& sceneName);
+  void Load(const std::string& sceneName) override;
   bool isBusy() const { return busy_; }
 
   engine::ListenerId AddProgressListener(ProgressAction listener);

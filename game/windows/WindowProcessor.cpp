@@ -1,7 +1,10 @@
 #include "game/windows/WindowProcessor.h"
 
+#include <string>
+
 #include "engine/core/World.h"
 #include "game/characters/CharacterServices.h"
+#include "game/characters/PlayerData.h"
 #include "game/core/G.h"
 #include "game/core/Global.h"
 #include "game/data/DataManager.h"
@@ -122,6 +125,7 @@ void WindowProcessor::Start() {
     bus->AddListener(this, &WindowProcessor::OnZoneEvent);
     bus->AddListener(this, &WindowProcessor::ShowRestoreWin);
     bus->AddListener(this, &WindowProcessor::StatusUpdateListner);
+    bus->AddListener(this, &WindowProcessor::OnHeroEvent);
   }
 }
 
@@ -130,6 +134,7 @@ void WindowProcessor::OnDestroy() {
     bus->RemoveListener(this, &WindowProcessor::OnZoneEvent);
     bus->RemoveListener(this, &WindowProcessor::ShowRestoreWin);
     bus->RemoveListener(this, &WindowProcessor::StatusUpdateListner);
+    bus->RemoveListener(this, &WindowProcessor::OnHeroEvent);
   }
 }
 
@@ -145,4 +150,22 @@ void WindowProcessor::StatusUpdateListner(UpdateStatusEvent& ev) {
   if (auto* window =
           LeaveBaseWarningWindow ? LeaveBaseWarningWindow->GetComponent<LeavingBase>() : nullptr)
     window->showBaseWarningWindow(food);
+}
+
+void WindowProcessor::OnHeroEvent(HeroEvent& ev) {
+  if (ev.status == HeroEvent::Status::Died) showGameOverWindow();
+}
+
+void WindowProcessor::showGameOverWindow() {
+  if (EventsServer* bus = character_services::Bus()) {
+    UpdateStatusEvent stop{.type = "AttackUp"};
+    bus->Invoke(stop);
+  }
+  int deaths = 0;
+  if (PlayerData* state = character_services::Player()) deaths = ++state->deathCounter;
+  world().log().Info("showGameOverWindow : " + std::to_string(deaths));
+  world().log().Info("GAME OVER WINDOW OPENS");
+  // The advertising agent comes with the adverts.
+  if (deaths % 2 == 0) world().log().Info("an interstitial advert would be asked for");
+  if (gameoverWindow) gameoverWindow->SetActive(true);
 }

@@ -4,12 +4,18 @@
 // scene. It holds the level's fixed windows (set by the scene) and says
 // whether one that blocks play is open; the scene loader calls the two
 // operations below on arrival. A building's zone opens its shop (the
-// production view comes with the production work). The rest of opening the
-// windows comes with the router's own work.
+// production view comes with the production work); the player's death shows
+// the game-over window. The rest of opening the windows comes with the
+// router's own work.
 //
 // The item windows read the finger and the building windows through
 // ItemWindowsRouter, a seam of the inventory, which stands below the router;
 // the story's zones reach the characters' tasks window through CharTasksRouter.
+//
+// The game-over window is for now the bare object "GameOverWindow" under
+// "Windows": shown, it stays open (CheckOpened() is true, so blows that still
+// land on the dead body take no health) until the level is loaded again. Its
+// buttons and their GameOverEvent come with the window.
 
 #include <chrono>
 #include <memory>
@@ -23,6 +29,7 @@
 #include "game/characters/BlockingWindows.h"
 #include "game/core/MegaBehavior.h"
 #include "game/events/BridgeEvent.h"
+#include "game/events/HeroEvent.h"
 #include "game/events/UpdateStatusEvent.h"
 #include "game/events/ZoneEvent.h"
 #include "game/inventory/ConsumeAnimations.h"
@@ -69,6 +76,13 @@ class WindowProcessor : public MegaBehavior,
   // reward, level-up, game-over or special-offer window is active. The
   // research, settings, loot, bridge and leave-base windows do not block.
   bool CheckOpened() const override;
+  engine::GameObject* inventoryWindowObject() const override { return inventoryWindow.get(); }
+
+  // Died: the game-over window.
+  void OnHeroEvent(HeroEvent& ev);
+  // Stops the firing ("AttackUp"), counts the death, would ask for an
+  // interstitial advert on every second one, and shows the game-over window.
+  void showGameOverWindow();
 
   // Shows the special-offer window with the three offered items, the time
   // left, the old and the new price and the offer's id.
@@ -92,8 +106,9 @@ class WindowProcessor : public MegaBehavior,
   // or unlocked first, then the window is switched on and draws the shop.
   virtual void showShopWindow(int shopId, int buildingTypeId);
 
-  // Listeners: every bridge event goes to the bridge restore window; a raid
-  // gate refused for lack of food or energy shows the leave-base warning.
+  // Listeners (with OnHeroEvent): every bridge event goes to the bridge
+  // restore window; a raid gate refused for lack of food or energy shows the
+  // leave-base warning.
   void ShowRestoreWin(BridgeEvent& ev);
   void StatusUpdateListner(UpdateStatusEvent& ev);
 

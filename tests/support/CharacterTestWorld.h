@@ -88,13 +88,16 @@ class EventLog : public engine::Behaviour {
   void OnPopup(PopupEvent& ev) { popups.push_back(ev); }
 };
 
-// A level controller that holds the templates the test gives it and counts the searches.
+// A level controller that holds the templates the test gives it and counts
+// the searches and the new players asked for.
 class TestLevel : public LevelController {
  public:
   LevelTemplates templates;
   int searches = 0;
+  int newPlayers = 0;
   LevelTemplates CharacterTemplates() const override { return templates; }
   void ExamineNearestBody() override { ++searches; }
+  void InstantiatePlayer() override { ++newPlayers; }
 };
 
 // A HUD that counts the refreshes of its pins.

@@ -1,0 +1,53 @@
+# `game run --main-scenario 3 --seconds 130` with the street's gas script, on a
+# fresh data folder: the game opens "Street"; the script presses and lets go
+# of the attack button, then walks the player to the end; the gas, 10 every
+# 10 s without a mask, kills the player once; the router sends "AttackUp" and
+# counts the death; the closing line finds the dead body where it fell,
+# inactive, with its saved health full again.
+# Called by ctest with -DGAME=<game executable> -DSCRIPT=<script file>
+# -DDATA_DIR=<scratch folder>.
+file(REMOVE_RECURSE "${DATA_DIR}")
+
+execute_process(COMMAND "${GAME}" run --data-dir "${DATA_DIR}" --seed 7 --main-scenario 3
+                        --seconds 130 --script "${SCRIPT}"
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 600)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "game run on the street exited with ${rc}\n${out}\n${err}")
+endif()
+foreach(bad "] error: " "errors were caught")
+  string(FIND "${out}${err}" "${bad}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "game run on the street printed '${bad}'\n${out}\n${err}")
+  endif()
+endforeach()
+
+function(count result text pattern)
+  string(REGEX MATCHALL "${pattern}" found "${text}")
+  list(LENGTH found n)
+  set(${result} ${n} PARENT_SCOPE)
+endfunction()
+
+foreach(line "active scene: Street" "BUTTON DOWN" "BUTTON UP"
+             "EVENT: UpdateStatusEvent type: AttackDown" "showGameOverWindow : 1")
+  string(FIND "${out}" "${line}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "game run on the street printed no '${line}'\n${out}")
+  endif()
+endforeach()
+count(deaths "${out}" "EVENT: HeroEvent status: Died")
+if(NOT deaths EQUAL 1)
+  message(FATAL_ERROR "game run on the street raised ${deaths} deaths, not one\n${out}")
+endif()
+# The router's "AttackUp" comes right after the death: the button's own comes before it.
+if(NOT out MATCHES "EVENT: HeroEvent status: Died[^\n]*\n([^\n]*\n)?[^\n]*EVENT: UpdateStatusEvent type: AttackUp")
+  message(FATAL_ERROR "game run on the street sent no AttackUp on the death\n${out}")
+endif()
+if(NOT out MATCHES "player body: died at (\\([^)]*\\)), now at (\\([^)]*\\)), isActive false, saved health ([0-9.]+) of ([0-9.]+)")
+  message(FATAL_ERROR "game run on the street printed no line of the dead body\n${out}")
+endif()
+if(NOT CMAKE_MATCH_1 STREQUAL CMAKE_MATCH_2)
+  message(FATAL_ERROR "the dead body moved from ${CMAKE_MATCH_1} to ${CMAKE_MATCH_2}\n${out}")
+endif()
+if(NOT CMAKE_MATCH_3 STREQUAL CMAKE_MATCH_4)
+  message(FATAL_ERROR "the saved health ${CMAKE_MATCH_3} is not the maximum ${CMAKE_MATCH_4}\n${out}")
+endif()

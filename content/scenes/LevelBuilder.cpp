@@ -4,6 +4,7 @@
 
 #include "content/scenes/ItemWindowsBuilder.h"
 #include "content/scenes/LevelTemplateRegistry.h"
+#include "content/scenes/MetaWindows.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioListener.h"
@@ -195,6 +196,7 @@ WindowProcessor* LevelBuilder::Windows() {
   engine::GameObject* holder = ScreenCanvas(world_, "Windows");
   auto* router = holder->AddComponent<WindowProcessor>();
   ItemWindowsBuilder(world_).Build(holder, *router);
+  BuildMetaWindows(*router);
   return router;
 }
 

@@ -25,27 +25,16 @@ using Ui = UiPanels;
 
 // Idle until the trigger "Bounce"; the bounce ends in the event "Activate".
 std::shared_ptr<const engine::AnimatorController> StarAnimations() {
-  auto controller = std::make_shared<engine::AnimatorController>();
-  controller->name = "RaidStar";
+  auto controller = Ui::Clips("RaidStar", {"Bounce"}, MetaWindowTemplates::kStarBounceTime);
   engine::AnimatorParameter bounce;
   bounce.name = "Bounce";
   bounce.type = engine::AnimatorParameterType::Trigger;
   controller->parameters.push_back(bounce);
-  engine::AnimatorLayer layer;
-  layer.name = "Base Layer";
-  layer.defaultState = "Idle";
-  engine::AnimatorState idle;
-  idle.name = idle.clip.name = "Idle";
-  idle.clip.length = 1.0f;
-  idle.clip.loop = true;
-  engine::AnimatorState bouncing;
-  bouncing.name = bouncing.clip.name = "Bounce";
-  bouncing.clip.length = MetaWindowTemplates::kStarBounceTime;
+  engine::AnimatorLayer& layer = controller->layers.front();
   engine::AnimationEvent lit;
   lit.normalizedTime = 1.0f;
   lit.function = "Activate";
-  bouncing.clip.events.push_back(lit);
-  layer.states = {idle, bouncing};
+  layer.states.back().clip.events.push_back(lit);
   engine::AnimatorTransition toBounce;
   toBounce.from = "Idle";
   toBounce.to = "Bounce";
@@ -54,7 +43,6 @@ std::shared_ptr<const engine::AnimatorController> StarAnimations() {
   onTrigger.parameter = "Bounce";
   toBounce.conditions.push_back(onTrigger);
   layer.transitions = {toBounce};
-  controller->layers.push_back(std::move(layer));
   return controller;
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -41,4 +42,26 @@ engine::GameObject* UiPanels::Button(engine::World& world, const std::string& na
   go->AddComponent<engine::Image>();
   go->AddComponent<engine::Button>()->onClick.AddListener(std::move(press));
   return go;
+}
+
+std::shared_ptr<engine::AnimatorController> UiPanels::Clips(
+    const std::string& name, std::initializer_list<const char*> states, float length) {
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->name = name;
+  engine::AnimatorLayer layer;
+  layer.name = "Base Layer";
+  layer.defaultState = "Idle";
+  engine::AnimatorState idle;
+  idle.name = idle.clip.name = "Idle";
+  idle.clip.length = 1.0f;
+  idle.clip.loop = true;
+  layer.states.push_back(idle);
+  for (const char* state : states) {
+    engine::AnimatorState played;
+    played.name = played.clip.name = state;
+    played.clip.length = length;
+    layer.states.push_back(played);
+  }
+  controller->layers.push_back(std::move(layer));
+  return controller;
 }

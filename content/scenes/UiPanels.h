@@ -2,14 +2,17 @@
 
 // The interface boxes the window builders lay out: an empty rectangle, a
 // text, a picture and a button, each centred at `at` from its parent's middle
-// with the given size.
+// with the given size; and the plain animations of their parts.
 
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "engine/core/Math.h"
 
 namespace engine {
+class AnimatorController;
 class GameObject;
 class World;
 }  // namespace engine
@@ -31,4 +34,8 @@ class UiPanels {
   static engine::GameObject* Button(engine::World& world, const std::string& name,
                                     engine::GameObject* parent, engine::Vector2 size,
                                     engine::Vector2 at, std::function<void()> press);
+  // An animator controller named `name` of one layer: "Idle" loops, then each
+  // of `states` plays once over `length` seconds and stays.
+  static std::shared_ptr<engine::AnimatorController> Clips(
+      const std::string& name, std::initializer_list<const char*> states, float length);
 };

@@ -116,6 +116,8 @@ void WindowProcessor::Start() {
     bus->AddListener(this, &WindowProcessor::OnZoneEvent);
     bus->AddListener(this, &WindowProcessor::ShowRestoreWin);
     bus->AddListener(this, &WindowProcessor::StatusUpdateListner);
+    bus->AddListener(this, &WindowProcessor::OnLevelGain);
+    bus->AddListener(this, &WindowProcessor::OnLevelUpEvent);
   }
 }
 
@@ -124,6 +126,8 @@ void WindowProcessor::OnDestroy() {
     bus->RemoveListener(this, &WindowProcessor::OnZoneEvent);
     bus->RemoveListener(this, &WindowProcessor::ShowRestoreWin);
     bus->RemoveListener(this, &WindowProcessor::StatusUpdateListner);
+    bus->RemoveListener(this, &WindowProcessor::OnLevelGain);
+    bus->RemoveListener(this, &WindowProcessor::OnLevelUpEvent);
   }
 }
 
@@ -139,4 +143,27 @@ void WindowProcessor::StatusUpdateListner(UpdateStatusEvent& ev) {
   if (auto* window =
           LeaveBaseWarningWindow ? LeaveBaseWarningWindow->GetComponent<LeavingBase>() : nullptr)
     window->showBaseWarningWindow(food);
+}
+
+void WindowProcessor::OnLevelGain(HeroEvent& ev) {
+  if (ev.status == HeroEvent::Status::GetLevel) showLevelUpWindow();
+}
+
+void WindowProcessor::showLevelUpWindow() {
+  if (!levelUpWindow) return;
+  if (levelUpWindow->activeSelf()) {
+    ++pendingLevelUps;
+    return;
+  }
+  levelUpWindow->SetActive(true);
+}
+
+void WindowProcessor::OnLevelUpEvent(LevelUpEvent&) {
+  if (pendingLevelUps <= 0 || !levelUpWindow) return;
+  --pendingLevelUps;
+  levelUpWindow->SetActive(true);
+}
+
+void WindowProcessor::showSettingsWindow() {
+  if (settingsWindow) settingsWindow->SetActive(true);
 }

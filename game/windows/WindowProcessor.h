@@ -23,6 +23,8 @@
 #include "game/characters/BlockingWindows.h"
 #include "game/core/MegaBehavior.h"
 #include "game/events/BridgeEvent.h"
+#include "game/events/HeroEvent.h"
+#include "game/events/LevelUpEvent.h"
 #include "game/events/UpdateStatusEvent.h"
 #include "game/events/ZoneEvent.h"
 #include "game/inventory/ConsumeAnimations.h"
@@ -95,6 +97,17 @@ class WindowProcessor : public MegaBehavior,
   // gate refused for lack of food or energy shows the leave-base warning.
   void ShowRestoreWin(BridgeEvent& ev);
   void StatusUpdateListner(UpdateStatusEvent& ev);
+
+  // Level gains that came while the level-up window was open: after each
+  // LevelUpEvent the window opens again while any is left, so no raise is lost.
+  int pendingLevelUps = 0;
+  // Switches the level-up window on, or counts the gain while it is open.
+  void showLevelUpWindow();
+  // Listeners: a level gained (HeroEvent GetLevel) and a raise confirmed.
+  void OnLevelGain(HeroEvent& ev);
+  void OnLevelUpEvent(LevelUpEvent& ev);
+  // The HUD's settings button.
+  void showSettingsWindow();
 
   engine::GameObject* fingerObject() const override { return TutorialFinger.get(); }
   engine::GameObject* productionWindowObject() const override { return productionWindow.get(); }

@@ -75,14 +75,16 @@ void RaidCompletedWnd::Start() {
       // A player file without the variable has never bought premium.
     }
   }
+  CalculateStarsNumber();
+  // Credited before any part of the window is looked up, so a broken window
+  // cannot lose the raid's prizes.
+  EnrollPrizes(isPremiumActive ? 2 : 1);
   Initialize();
+  SetPrizes();
   engine::Ref<RaidCompletedWnd> self(this);
   GetChild<ClickHandler>("PrizesSection")->onClick.AddListener([self](engine::PointerEventData&) {
     if (self) self->OnPrizesClick();
   });
-  CalculateStarsNumber();
-  SetPrizes();
-  EnrollPrizes(isPremiumActive ? 2 : 1);
 }
 
 int RaidCompletedWnd::StarsFor(std::int64_t total, std::int64_t seconds) {
@@ -98,7 +100,7 @@ void RaidCompletedWnd::CalculateStarsNumber() {
 
 void RaidCompletedWnd::SetPrizes() {
   for (const char* prize : {kPrizes[0], kPrizes[1], kPremiumPrize})
-    GetMegaChild(prize)->transform()->SetLocalScale(engine::Vector3(0.0f, 0.0f, 0.0f));
+    GetChild(prize)->transform()->SetLocalScale(engine::Vector3(0.0f, 0.0f, 0.0f));
   SetText(GetMegaChild("XPPrizeValue"), std::to_string(xp));
   SetText(GetMegaChild("MoneyPrizeValue"), std::to_string(money));
   for (const char* block : {"PremMoneyPrizeDef", "PremMoneyPrizeActive"})
@@ -174,10 +176,10 @@ void RaidCompletedWnd::ActivateStar(int starID, int starsCount,
 
 void RaidCompletedWnd::OnAllStarsDone() {
   for (const char* prize : kPrizes)
-    StartRoutine(Transition::Scale(GetMegaChild(prize)->transform(), 1.0f, kPrizesGrowTime));
+    StartRoutine(Transition::Scale(GetChild(prize)->transform(), 1.0f, kPrizesGrowTime));
   engine::Ref<RaidCompletedWnd> self(this);
   Transition::Properties grow;
-  grow.transform = GetMegaChild(kPremiumPrize)->transform();
+  grow.transform = GetChild(kPremiumPrize)->transform();
   grow.scaleFactor = 1.0f;
   grow.time = kPrizesGrowTime;
   grow.completeListener = TransitionEvent([self](const std::string&, engine::GameObject*) {
@@ -195,11 +197,11 @@ void RaidCompletedWnd::OnAllStarsDone() {
 }
 
 void RaidCompletedWnd::PlayClip(const char* part) {
-  if (auto* clip = GetMegaChild(part)->animation()) clip->Play();
+  if (auto* clip = GetChild(part)->GetComponent<engine::Animation>()) clip->Play();
 }
 
 void RaidCompletedWnd::StopClip(const char* part) {
-  if (auto* clip = GetMegaChild(part)->animation()) clip->Stop();
+  if (auto* clip = GetChild(part)->GetComponent<engine::Animation>()) clip->Stop();
 }
 
 void RaidCompletedWnd::OnPrizesClick() {
@@ -208,10 +210,10 @@ void RaidCompletedWnd::OnPrizesClick() {
   if (auto* handler = GetChild<ClickHandler>("PrizesSection")) handler->disableHandler = true;
   for (const char* prize : {kPrizes[0], kPrizes[1], kPremiumPrize}) StopClip(prize);
   for (const char* prize : kPrizes)
-    StartRoutine(Transition::Scale(GetMegaChild(prize)->transform(), 0.0f, kPrizesShrinkTime));
+    StartRoutine(Transition::Scale(GetChild(prize)->transform(), 0.0f, kPrizesShrinkTime));
   engine::Ref<RaidCompletedWnd> self(this);
   Transition::Properties shrink;
-  shrink.transform = GetMegaChild(kPremiumPrize)->transform();
+  shrink.transform = GetChild(kPremiumPrize)->transform();
   shrink.scaleFactor = 0.0f;
   shrink.time = kPrizesShrinkTime;
   shrink.completeListener = TransitionEvent([self](const std::string&, engine::GameObject*) {

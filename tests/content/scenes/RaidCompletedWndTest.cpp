@@ -258,4 +258,15 @@ TEST_F(RaidCompletedWndTest, AMissingStarEndsTheChainAndThePrizesStillCome) {
   EXPECT_EQ(recorder->Count("RaidEndedClose"), 1);
 }
 
+TEST_F(RaidCompletedWndTest, AWindowWithoutItsBodyStillCreditsThePrizes) {
+  player->exp = 0;
+  const double money = Variable("wood_rubles");
+  Open(100, 20, 15);
+  world.DestroyImmediate(window->GetChild("Content"));
+  world.Run(1, kFrame);
+  EXPECT_EQ(world.TakeCaughtExceptions().size(), 1u);
+  EXPECT_EQ(player->exp, 20);
+  EXPECT_EQ(Variable("wood_rubles"), money + 15);
+}
+
 }  // namespace

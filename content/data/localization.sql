@@ -67,6 +67,15 @@ INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('social_join',
 INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('subscribe_text', 62, 'Subscribe for news', 'Подпишитесь на новости');
 INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('continue_desc', 63, 'Continue where you left off', 'Продолжить с того же места');
 INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('continue', 64, 'Continue', 'Продолжить');
+INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('levelupwindow_title', 65, 'New level!', 'Новый уровень!');
+INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('levelupwindow_confirm', 66, 'Raise', 'Улучшить');
+INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('memento_mori', 67, 'You are dead', 'Вы погибли');
+INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('save_ammo', 68, 'Keep everything', 'Сохранить всё');
+INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('no_save_ammo', 69, 'Keep only the weapons', 'Оставить только оружие');
+INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('weeks', 70, 'weeks', 'недель');
+INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('days', 71, 'days', 'дней');
+INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('hours', 72, 'hours', 'часов');
+INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('minutes', 73, 'minutes', 'минут');
 CREATE TABLE "Popups" ("id" integer primary key not null, "Afrikaans" varchar(140), "Arabic" varchar(140), "Basque" varchar(140), "Belarusian" varchar(140), "Bulgarian" varchar(140), "Catalan" varchar(140), "Chinese" varchar(140), "Czech" varchar(140), "Danish" varchar(140), "Dutch" varchar(140), "English" varchar(140), "Estonian" varchar(140), "Faroese" varchar(140), "Finnish" varchar(140), "French" varchar(140), "German" varchar(140), "Greek" varchar(140), "Hebrew" varchar(140), "Hungarian" varchar(140), "Icelandic" varchar(140), "Indonesian" varchar(140), "Italian" varchar(140), "Japanese" varchar(140), "Korean" varchar(140), "Latvian" varchar(140), "Lithuanian" varchar(140), "Norwegian" varchar(140), "Polish" varchar(140), "Portuguese" varchar(140), "Romanian" varchar(140), "Russian" varchar(140), "SerboCroatian" varchar(140), "Slovak" varchar(140), "Slovenian" varchar(140), "Spanish" varchar(140), "Swedish" varchar(140), "Thai" varchar(140), "Turkish" varchar(140), "Ukrainian" varchar(140), "Vietnamese" varchar(140), "ChineseSimplified" varchar(140), "ChineseTraditional" varchar(140), "Unknown" varchar(140));
 INSERT INTO "Popups" ("id", "English", "Russian") VALUES (1, 'Welcome, stranger. You look like you could use a friend.', 'Привет, незнакомец. Похоже, тебе не помешает друг.');
 INSERT INTO "Popups" ("id", "English", "Russian") VALUES (2, 'Meet me at the gate. I will walk over from the market.', 'Встретимся у ворот. Я подойду с рынка.');

@@ -4,6 +4,7 @@
 
 #include "content/scenes/ItemWindowsBuilder.h"
 #include "content/scenes/LevelTemplateRegistry.h"
+#include "content/scenes/MetaWindows.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioListener.h"
@@ -226,9 +227,7 @@ WindowProcessor* LevelBuilder::Windows() {
   engine::GameObject* holder = ScreenCanvas(world_, "Windows");
   auto* router = holder->AddComponent<WindowProcessor>();
   ItemWindowsBuilder(world_).Build(holder, *router);
-  engine::GameObject* gameOver = world_.CreateObject("GameOverWindow", holder);
-  gameOver->SetActive(false);
-  router->gameoverWindow = gameOver;
+  BuildMetaWindows(*router);
   return router;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/MetaWindowTemplates.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -25,7 +26,6 @@
 #include "game/ui/DropHandler.h"
 #include "game/ui/ImageEffect.h"
 #include "game/ui/ScrollTable.h"
-#include "game/windows/RaidCompletedWnd.h"
 
 namespace {
 
@@ -131,14 +131,6 @@ engine::GameObject* BuildPopup(engine::World& world, engine::GameObject* parent)
   button->AddComponent<engine::Button>();
   button->AddComponent<engine::Animator>()->SetController(ButtonAnimations());
   button->AddComponent<PopupButton>();
-  return root;
-}
-
-engine::GameObject* BuildRaidResults(engine::World& world, engine::GameObject* parent) {
-  engine::GameObject* root = Panel(world, "RaidCompletedWnd", parent, {1200.0f, 800.0f});
-  Panel(world, "Background", root, {1200.0f, 800.0f})->AddComponent<engine::Image>();
-  Panel(world, "Content", root, {1200.0f, 800.0f})->AddComponent<engine::CanvasGroup>();
-  root->AddComponent<RaidCompletedWnd>();
   return root;
 }
 
@@ -495,7 +487,7 @@ void RegisterStoryTemplates(engine::World& world) {
         SpritesCatalog::statusIcons[1], SpritesCatalog::statusIcons[2]})
     world.resources().Register(sprite, engine::Sprite::Create(sprite, 128, 128));
   world.resources().RegisterTemplate(StoryTemplatePaths::kPopup, BuildPopup);
-  world.resources().RegisterTemplate(StoryTemplatePaths::kRaidResults, BuildRaidResults);
+  RegisterMetaWindowTemplates(world);
   world.resources().RegisterTemplate(TasksWndController::kTemplatePath, BuildTasksWindow);
   world.resources().RegisterTemplate("TasksWindow/TaskRow", BuildTaskRow);
   world.resources().RegisterTemplate("TasksWindow/TargetItem", BuildTargetItem);

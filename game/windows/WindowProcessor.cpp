@@ -126,6 +126,7 @@ void WindowProcessor::Start() {
     bus->AddListener(this, &WindowProcessor::ShowRestoreWin);
     bus->AddListener(this, &WindowProcessor::StatusUpdateListner);
     bus->AddListener(this, &WindowProcessor::OnHeroEvent);
+    bus->AddListener(this, &WindowProcessor::OnLevelUpEvent);
   }
 }
 
@@ -135,6 +136,7 @@ void WindowProcessor::OnDestroy() {
     bus->RemoveListener(this, &WindowProcessor::ShowRestoreWin);
     bus->RemoveListener(this, &WindowProcessor::StatusUpdateListner);
     bus->RemoveListener(this, &WindowProcessor::OnHeroEvent);
+    bus->RemoveListener(this, &WindowProcessor::OnLevelUpEvent);
   }
 }
 
@@ -153,6 +155,7 @@ void WindowProcessor::StatusUpdateListner(UpdateStatusEvent& ev) {
 }
 
 void WindowProcessor::OnHeroEvent(HeroEvent& ev) {
+  if (ev.status == HeroEvent::Status::GetLevel) showLevelUpWindow();
   if (ev.status == HeroEvent::Status::Died) showGameOverWindow();
 }
 
@@ -168,4 +171,23 @@ void WindowProcessor::showGameOverWindow() {
   // The advertising agent comes with the adverts.
   if (deaths % 2 == 0) world().log().Info("an interstitial advert would be asked for");
   if (gameoverWindow) gameoverWindow->SetActive(true);
+}
+
+void WindowProcessor::showLevelUpWindow() {
+  if (!levelUpWindow) return;
+  if (levelUpWindow->activeSelf()) {
+    ++pendingLevelUps;
+    return;
+  }
+  levelUpWindow->SetActive(true);
+}
+
+void WindowProcessor::OnLevelUpEvent(LevelUpEvent&) {
+  if (pendingLevelUps <= 0 || !levelUpWindow) return;
+  --pendingLevelUps;
+  levelUpWindow->SetActive(true);
+}
+
+void WindowProcessor::showSettingsWindow() {
+  if (settingsWindow) settingsWindow->SetActive(true);
 }

@@ -30,6 +30,7 @@
 #include "game/core/MegaBehavior.h"
 #include "game/events/BridgeEvent.h"
 #include "game/events/HeroEvent.h"
+#include "game/events/LevelUpEvent.h"
 #include "game/events/UpdateStatusEvent.h"
 #include "game/events/ZoneEvent.h"
 #include "game/inventory/ConsumeAnimations.h"
@@ -78,7 +79,7 @@ class WindowProcessor : public MegaBehavior,
   bool CheckOpened() const override;
   engine::GameObject* inventoryWindowObject() const override { return inventoryWindow.get(); }
 
-  // Died: the game-over window.
+  // GetLevel: the level-up window; Died: the game-over window.
   void OnHeroEvent(HeroEvent& ev);
   // Stops the firing ("AttackUp"), counts the death, would ask for an
   // interstitial advert on every second one, and shows the game-over window.
@@ -111,6 +112,16 @@ class WindowProcessor : public MegaBehavior,
   // leave-base warning.
   void ShowRestoreWin(BridgeEvent& ev);
   void StatusUpdateListner(UpdateStatusEvent& ev);
+
+  // Level gains that came while the level-up window was open: after each
+  // LevelUpEvent the window opens again while any is left, so no raise is lost.
+  int pendingLevelUps = 0;
+  // Switches the level-up window on, or counts the gain while it is open.
+  void showLevelUpWindow();
+  // Listener: a raise confirmed.
+  void OnLevelUpEvent(LevelUpEvent& ev);
+  // The HUD's settings button.
+  void showSettingsWindow();
 
   engine::GameObject* fingerObject() const override { return TutorialFinger.get(); }
   engine::GameObject* productionWindowObject() const override { return productionWindow.get(); }

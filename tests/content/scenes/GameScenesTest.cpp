@@ -8,6 +8,7 @@
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/GameSetup.h"
 #include "engine/core/World.h"
+#include "engine/ui/TextGraphic.h"
 #include "game/core/G.h"
 #include "game/core/Global.h"
 #include "game/data/DataManager.h"
@@ -15,6 +16,7 @@
 #include "game/l10n/LocalizationManager.h"
 #include "game/scenes/LoadingSceneAgent.h"
 #include "game/scenes/SceneLoader.h"
+#include "game/windows/WindowProcessor.h"
 #include "support/DataStoreFixtures.h"
 #include "support/StartupBundledData.h"
 #include "support/TempFolder.h"
@@ -107,6 +109,45 @@ TEST_F(GameScenesTest, EveryLevelSceneLoads) {
     testing_support::TestWorld world;
     RegisterGameScenes(world);
     EXPECT_NE(world.scenes().LoadScene(name), nullptr) << name;
+  }
+}
+
+TEST_F(GameScenesTest, EveryLevelSceneHoldsTheMetaWindowsWithTheirShippedTexts) {
+  for (const char* name : {"SampleScene", "Street"}) {
+    SCOPED_TRACE(name);
+    testing_support::TestWorld world;
+    GameSetup& setup = world.GetService<GameSetup>();
+    setup.bundledDataFolder = bundle.Path().string();
+    setup.dataFolder = data.Path().string();
+    RegisterGameScenes(world);
+    world.scenes().LoadScene("Globals");
+    ASSERT_TRUE(world.scenes().LoadScene(name));
+    world.Frames(5);
+    auto* router = world.Find("Windows")->GetComponent<WindowProcessor>();
+    ASSERT_TRUE(router);
+    struct Window {
+      engine::GameObject* object;
+      const char* title;
+      const char* text;
+    };
+    for (const Window& w : {Window{router->levelUpWindow.get(), "LevelupTitle", "New level!"},
+                            Window{router->gameoverWindow.get(), "GameoverTitle", "You are dead"},
+                            Window{router->settingsWindow.get(), nullptr, nullptr}}) {
+      ASSERT_TRUE(w.object);
+      SCOPED_TRACE(w.object->name());
+      EXPECT_FALSE(w.object->activeSelf());
+      w.object->SetActive(true);
+      world.Frames(1);
+      if (w.title) {
+        EXPECT_EQ(w.object->transform()
+                      ->Find(std::string("Popup/") + w.title)
+                      ->gameObject()
+                      ->GetComponent<engine::TextGraphic>()
+                      ->text(),
+                  w.text);
+      }
+      w.object->SetActive(false);
+    }
   }
 }
 

@@ -1,7 +1,7 @@
 // The story's templates as the game ships them, on the bundled data: the
 // first popup comes up from the shipped template under the level's window
 // canvas, over its touch-catching panel, and its button closes it; a raid's
-// end opens the raid results placeholder.
+// end opens the raid results window.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -118,7 +118,7 @@ TEST_F(StoryTemplatesTest, TheFirstPopupComesFromTheShippedTemplateAndItsButtonC
   EXPECT_TRUE(next->GetChild("Task")->activeSelf());
 }
 
-TEST_F(StoryTemplatesTest, ARaidsEndOpensTheResultsPlaceholderWithItsTotals) {
+TEST_F(StoryTemplatesTest, ARaidsEndOpensTheResultsWindowWithItsTotals) {
   G::O->EventsServer->Invoke(HeroEvent{.status = HeroEvent::Status::RaidEnded,
                                        .money = 40,
                                        .exp = 25,
@@ -127,8 +127,17 @@ TEST_F(StoryTemplatesTest, ARaidsEndOpensTheResultsPlaceholderWithItsTotals) {
                                        .wastedHP = 18});
   engine::GameObject* results = world.Find("GUI Layer/RaidCompletedWnd(Clone)");
   ASSERT_TRUE(results);
-  EXPECT_TRUE(world.log().Contains(
-      "RaidCompletedWnd: killed 3, hp lost 18, raid time 310 s, exp 25, money 40"));
+  auto text = [&](const char* part) {
+    return results->transform()
+        ->Find(std::string("Content/") + part)
+        ->gameObject()
+        ->GetComponent<engine::TextGraphic>()
+        ->text();
+  };
+  world.Frames(150);
+  EXPECT_EQ(text("KillsValueDigits"), "3");
+  EXPECT_EQ(text("HPValueDigits"), "18");
+  EXPECT_EQ(text("TimeValueDigits"), "05:10");
 }
 
 TEST_F(StoryTemplatesTest, TheStartingKitAndTheShippedStoryAreOneData) {

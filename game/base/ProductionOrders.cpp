@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "game/characters/PlayerData.h"
 #include "game/data/DataManager.h"
+#include "game/data/DataTransaction.h"
 
 using MetricsTypes::Production;
 
@@ -96,6 +98,16 @@ void ProductionOrders::FinishNow(const std::shared_ptr<Production>& unit, std::i
   changed->date_end = now;
   changed->date_start = now - 10;
   metrics_.UpdateRowData(changed);
+}
+
+bool ProductionOrders::SpeedUp(PlayerData& player, int recipeId, int locationId, std::int64_t now) {
+  const auto unit = SpeedUpCandidate(recipeId, locationId, now);
+  if (!unit) return false;
+  DataTransaction transaction(metrics_);
+  player.changeGold(-1);
+  FinishNow(unit, now);
+  transaction.Commit();
+  return true;
 }
 
 std::shared_ptr<Production> ProductionOrders::LastQueued(int buildingId) {

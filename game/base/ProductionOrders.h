@@ -25,6 +25,7 @@
 #include "game/data/MetricsTypes.h"
 
 class DataManager;
+class PlayerData;
 
 class ProductionOrders {
  public:
@@ -69,6 +70,11 @@ class ProductionOrders {
   // The unit finished at once: its end now, its start ten seconds before.
   // The location's later units keep their times.
   void FinishNow(const std::shared_ptr<MetricsTypes::Production>& unit, std::int64_t now);
+
+  // The speed-up paid: one gold (PlayerData::changeGold) and the candidate
+  // finished now, in one store transaction. False, and nothing charged,
+  // when no unit runs. The caller checks the balance first.
+  bool SpeedUp(PlayerData& player, int recipeId, int locationId, std::int64_t now);
 
   // The building's most recently queued unit; none without one.
   std::shared_ptr<MetricsTypes::Production> LastQueued(int buildingId);

@@ -15,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/sql/SqliteDatabase.h"
 #include "game/audio/SimpleAudioManager.h"
+#include "game/base/BuildingsTableUpdater.h"
 #include "game/characters/PlayerData.h"
 #include "game/core/DoNotDestroy.h"
 #include "game/core/Global.h"
@@ -140,6 +141,8 @@ void BuildGlobalsScene(engine::World& world, engine::Scene& scene) {
   factory->slotPrefab = world.resources().LoadTemplate(LevelTemplatePaths::kItemSlot);
   global->ObjectsGenerator = factory;
   global->PlayerData = Manager(world, "PlayerData")->AddComponent<PlayerData>();
+  // The player's building rows exist before any level reads them.
+  Manager(world, "BuildingsTableUpdater")->AddComponent<BuildingsTableUpdater>();
 
   // The story listens from its start, before any level's objects do.
   global->StoryManager = Manager(world, "StoryManager")->AddComponent<StoryManager>();

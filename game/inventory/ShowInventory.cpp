@@ -580,13 +580,3 @@ void ShowInventory::setFinancialState(int valueM, int valueG) {
   Paint::Write(FindInWindow("Status/Money Back/Money Value"), Thousands(valueM));
   Paint::Write(FindInWindow("Status/Gold Back/Gold Value"), Thousands(valueG));
 }
-
-void ShowInventory::redrawFactoryItems(int factoryId, int bdId) {
-  world().log().Info("redrawFactoryItems: building type " + std::to_string(factoryId) +
-                     ", building " + std::to_string(bdId));
-}
-
-void ShowInventory::showProductCreate(int itemId, bool isAvailableToGet) {
-  world().log().Info("showProductCreate: recipe " + std::to_string(itemId) +
-                     (isAvailableToGet ? ", ready" : ""));
-}

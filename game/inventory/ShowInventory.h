@@ -195,11 +195,23 @@ class ShowInventory : public MegaBehavior {
   // The selected stored row thrown away (not one of strength type 5).
   void deleteSelectedItem();
 
-  // ---- production view (it comes with the production work)
-  // For now only logs the building it would draw.
+  // ---- production view (ShowInventoryProduction.cpp)
+  // The view of building type `factoryId` (6: the shop) at location `bdId`
+  // (below 1: locationId stays): the recipe to select again or the
+  // building's first, and the tutorial's step at the first finished unit.
   virtual void redrawFactoryItems(int factoryId, int bdId);
-  // For now only logs the recipe chosen.
+  // Recipe `itemId` in the detail panel.
   virtual void showProductCreate(int itemId, bool isAvailableToGet);
+  // The create button: queues one unit of the selected recipe at locationId,
+  // its ingredients taken at once, all in one store transaction. A recipe
+  // above the player's level, or one with an ingredient short, is refused
+  // and nothing is taken or queued.
+  void startProduction();
+  // The take-all button: every unit past its end that fits into the
+  // backpack, each one piece of its product, in one store transaction.
+  void getProduced();
+  // The work-in-progress blocks of locationId.
+  void redrawProductionBlock();
 
   // ---- shop view
   // The shop (factoryId 6) with its list and the backpack, or the production

@@ -80,11 +80,15 @@ TEST_F(GameScenesTest, AFreshStartReachesTheFirstSceneAndASecondStartCountsAgain
   EXPECT_EQ(first.arrived, "SampleScene");
   EXPECT_EQ(first.openings, 1);
   EXPECT_EQ(first.roots,
-            (std::vector<std::string>{"Global", "Settings", "Variables", "Dictionary", "Metrics",
-                                      "L10n", "EventsServer", "SceneLoader", "SimpleAudioManager",
-                                      "HTTPClient", "ObjectsGenerator", "PlayerData",
-                                      "StoryManager", "PopupsManager", "TutorialManager"}));
+            (std::vector<std::string>{
+                "Global", "Settings", "Variables", "Dictionary", "Metrics", "L10n", "EventsServer",
+                "SceneLoader", "SimpleAudioManager", "HTTPClient", "ObjectsGenerator", "PlayerData",
+                "BuildingsTableUpdater", "StoryManager", "PopupsManager", "TutorialManager"}));
   EXPECT_EQ(testdata::Scalar(data.File("metrics.db"), "SELECT COUNT(*) FROM DailyRewards"), 3);
+  // The workshop, the shop and the campfire, all restored.
+  EXPECT_EQ(testdata::Scalar(data.File("metrics.db"),
+                             "SELECT COUNT(*) FROM Buildings WHERE is_built = 1"),
+            3);
 
   Start second = StartGame(engine::SystemLanguage::Russian);
   EXPECT_EQ(second.arrived, "SampleScene");

@@ -57,20 +57,22 @@ TEST_F(ShowInventoryFrameTest, ProductionBlockReachesOnlyAnOpenProductionWindow)
   production.window->productionId = 3;
   production.window->locationId = 12;
   Status("ProductionBlock", 7);
-  EXPECT_EQ(production.window->selectedItemTemper, 7);
-  EXPECT_EQ(inventory.window->selectedItemTemper, 0);
-  EXPECT_EQ(shop.window->selectedItemTemper, 0);
+  // The redraw selects the recipe again and consumes it.
+  EXPECT_EQ(production.window->selectedProductionItem, 7);
+  EXPECT_EQ(production.window->selectedItemTemper, 0);
+  EXPECT_EQ(inventory.window->selectedProductionItem, 0);
+  EXPECT_EQ(shop.window->selectedProductionItem, 0);
   EXPECT_EQ(world.log().Count("REDRAW COMPLETE: 3 = 12"), 1u);
-  EXPECT_EQ(world.log().Count("redrawFactoryItems: building type 3, building 12"), 1u);
+  EXPECT_EQ(world.log().Count("SEL 3"), 1u);
   // Nothing switches the player into the shop.
   EXPECT_EQ(shop.window->productionId, 1);
 
-  // A number of 0 keeps the recipe to select again; a closed window hears nothing.
+  // A number of 0 keeps the recipe shown; a closed window hears nothing.
   Status("ProductionBlock", 0);
-  EXPECT_EQ(production.window->selectedItemTemper, 7);
+  EXPECT_EQ(production.window->selectedProductionItem, 7);
   Close(production);
   Status("ProductionBlock", 9);
-  EXPECT_EQ(production.window->selectedItemTemper, 7);
+  EXPECT_EQ(production.window->selectedProductionItem, 7);
   EXPECT_EQ(world.log().Count("REDRAW COMPLETE"), 2u);
 }
 

@@ -321,7 +321,8 @@ TEST_F(ShowInventoryShopTest, BuildingTabsFollowTheBuildingsAndOtherTypesOpenThe
   world.Frames(1, kFrame);
   EXPECT_FALSE(shop.object->activeSelf());
   EXPECT_TRUE(production.object->activeSelf());
-  EXPECT_TRUE(Logged("redrawFactoryItems: building type 3, building 12"));
+  EXPECT_EQ(production.window->productionId, 3);
+  EXPECT_EQ(production.window->locationId, 12);
   EXPECT_EQ(shop.window->locationId, 12);
 }
 

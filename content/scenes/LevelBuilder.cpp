@@ -27,6 +27,7 @@
 #include "game/characters/CharacterManager.h"
 #include "game/characters/HitAnimatorStateMachineBehaviour.h"
 #include "game/characters/PlayerManager.h"
+#include "game/characters/WaypointManager.h"
 #include "game/core/G.h"
 #include "game/core/Global.h"
 #include "game/data/DataManager.h"
@@ -151,8 +152,8 @@ engine::GameObject* LevelBuilder::LandingSpots(const engine::Vector3& position, 
 
 CharacterManager* LevelBuilder::Character(
     const std::string& name, const char* tagAndLayer, const engine::Vector3& position,
-    std::shared_ptr<const engine::AnimatorController> controller) {
-  engine::GameObject* body = world_.CreateObject(name);
+    std::shared_ptr<const engine::AnimatorController> controller, engine::GameObject* parent) {
+  engine::GameObject* body = world_.CreateObject(name, parent);
   body->SetTag(tagAndLayer);
   body->SetLayer(std::string_view(tagAndLayer));
   body->transform()->SetPosition(position);
@@ -363,18 +364,99 @@ std::shared_ptr<const engine::AnimatorController> LevelBuilder::ChestController(
   return controller;
 }
 
+// ---- waypoints, spawn areas and the level controller's templates
+
+WaypointManager* LevelBuilder::Waypoint(int number, const engine::Vector3& position, float size,
+                                        int zonePointType, float yaw) {
+  engine::GameObject* point = world_.CreateObject("Waypoint" + std::to_string(number));
+  point->SetTag(WaypointManager::kTag);
+  point->SetLayer(std::string_view("Waypoints"));
+  point->transform()->SetPositionAndRotation(position, engine::AngleAxis(yaw, engine::kUp));
+  auto* trigger = point->AddComponent<engine::BoxCollider>();
+  trigger->SetSize({size, 2.0f, size});
+  trigger->SetCenter({0.0f, 1.0f, 0.0f});
+  trigger->SetIsTrigger(true);
+  point->AddComponent<engine::MeshRenderer>()->SetLocalBounds(
+      engine::Bounds({0.0f, 0.0f, 0.0f}, {size, 0.1f, size}));
+  auto* manager = point->AddComponent<WaypointManager>();
+  manager->zonePointType = zonePointType;
+  return manager;
+}
+
+engine::GameObject* LevelBuilder::SpawnAreas(const std::string& name,
+                                             std::initializer_list<engine::Vector3> centres,
+                                             float size) {
+  engine::GameObject* holder = world_.CreateObject(name);
+  int number = 0;
+  for (const engine::Vector3& centre : centres) {
+    engine::GameObject* area = world_.CreateObject(name + std::to_string(++number), holder);
+    area->transform()->SetPosition(centre);
+    area->AddComponent<engine::MeshRenderer>()->SetLocalBounds(
+        engine::Bounds({0.0f, 0.0f, 0.0f}, {size, 0.1f, size}));
+  }
+  return holder;
+}
+
+void LevelBuilder::Templates(GameManager& level) {
+  engine::GameObject* characters = world_.CreateObject("Characters", level.gameObject());
+  characters->SetActive(false);
+  level.charactersList = characters;
+  // The character models of the sample dictionary, by their Characters pic.
+  for (const char* pic : {"zombie_1", "zombie_2", "wolf"}) {
+    CharacterManager* model = Character(pic, BaseCharacterManager::kEnemyTag, {0.0f, 0.0f, 0.0f},
+                                        CreatureController(), characters);
+    model->playerSide = 2;
+    Pieces(model->gameObject());
+  }
+  CharacterManager* trader = Character("trader", BaseCharacterManager::kCharacterTag,
+                                       {0.0f, 0.0f, 0.0f}, FriendlyController(), characters);
+  trader->playerSide = 1;
+  Pieces(trader->gameObject());
+
+  engine::GameObject* loot = world_.CreateObject("Resources", level.gameObject());
+  loot->SetActive(false);
+  level.resourcesList = loot;
+  for (const char* pic :
+       {"knife", "axe", "pistol", "canned_food", "bandage", "plank", "nails", "helmet", "small_bag",
+        "body_armour", "gas_mask", "boots", "rifle", "scrap"}) {
+    engine::GameObject* model = world_.CreateObject(pic, loot);
+    model->AddComponent<engine::BoxCollider>()->SetSize({0.4f, 0.3f, 0.4f});
+    model->AddComponent<engine::MeshRenderer>();
+    model->AddComponent<engine::OutlineHighlight>();
+  }
+}
+
+void LevelBuilder::Pieces(engine::GameObject* body) {
+  auto hidden = [&](const char* tag, std::initializer_list<const char*> models) {
+    engine::GameObject* group = ModelGroup(body, tag, models);
+    for (std::size_t i = 0; i < group->childCount(); ++i) group->GetChild(i)->SetActive(false);
+  };
+  hidden("Hat", {"helmet"});
+  hidden("Armor", {"body_armour"});
+  hidden("Mask", {"gas_mask"});
+  hidden("Backpack", {"small_bag"});
+  hidden("RightHand", {"knife", "axe", "pistol", "rifle"});
+}
+
 // ---- the player
 
-engine::GameObject* LevelBuilder::Player(GameManager& level, const std::string& startName,
-                                         const engine::Vector3& position, float yaw) {
+void LevelBuilder::Player(GameManager& level, const std::string& startName,
+                          const engine::Vector3& position, float yaw) {
   const engine::Quaternion facing = engine::AngleAxis(yaw, engine::kUp);
   world_.CreateObject(startName)->transform()->SetPositionAndRotation(position, facing);
-  level.player = Level(world_, LevelTemplatePaths::kPlayer);
-  if (!level.player) return nullptr;
-  engine::GameObject* root = world_.Instantiate(*level.player, position, facing);
-  if (auto* rig = root->GetComponentInChildren<engine::ThirdPersonCamera>(true)) rig->yaw = yaw;
-  level.playerInstanceMain = root->Find("PlayerMain");
-  return level.playerInstanceMain.get();
+  const auto body = Level(world_, LevelTemplatePaths::kPlayer);
+  if (!body) return;
+  // The level's copy of the player template stands at the start, turned as the level wants,
+  // its camera rig looking the same way; the level controller creates it at its start.
+  level.player = std::make_shared<engine::Template>(
+      body->path(),
+      [body, position, facing, yaw](engine::World& world, engine::GameObject* parent) {
+        engine::GameObject* root = body->builder()(world, parent);
+        root->transform()->SetPositionAndRotation(position, facing);
+        if (auto* rig = root->GetComponentInChildren<engine::ThirdPersonCamera>(true))
+          rig->yaw = yaw;
+        return root;
+      });
 }
 
 engine::GameObject* LevelBuilder::ModelGroup(engine::GameObject* body, const char* tag,

@@ -62,6 +62,11 @@ void BuildSampleScene(engine::World& world, engine::Scene& scene) {
   level.Ground("Field", {0.0f, 0.0f, -40.0f}, 40.0f, 40.0f);
   level.Wall("Wall", {0.0f, 0.0f, 10.0f}, {10.0f, 3.0f, 0.5f});
   GameManager* controller = level.LevelController();
+  level.Templates(*controller);
+  level.SpawnAreas("ResourcePoints", {{10.0f, 0.0f, 10.0f}}, 2.0f);
+  // The trader's route: it comes in at 5 and walks to 1, by the start.
+  level.Waypoint(1, {-8.0f, 0.0f, 10.0f}, 2.0f);
+  level.Waypoint(5, {-14.0f, 0.0f, 2.0f}, 2.0f);
   BuildBaseWindows(*level.Windows());
   level.Hud();
   level.LandingSpots({-14.0f, 0.0f, -12.0f}, 4);

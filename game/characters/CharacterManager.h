@@ -57,6 +57,9 @@
 class PlayerManager;
 
 class CharacterManager : public BaseCharacterManager {
+  // The level controller makes its characters as copies of its templates.
+  ENGINE_CLONEABLE(CharacterManager)
+
  public:
   // Actions of the state machine.
   static constexpr const char* kIdle = "idle";

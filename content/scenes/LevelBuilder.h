@@ -61,8 +61,8 @@ class LevelBuilder {
 
   // "GameManager", tagged so, with the level templates.
   GameManager* LevelController();
-  // "Windows", a canvas over the screen, with the window router and its
-  // inactive "InventoryWindow".
+  // "Windows", a canvas over the screen, with the window router and the
+  // inactive item windows (ItemWindowsBuilder).
   WindowProcessor* Windows();
   // "GUI Layer", a canvas over the screen, with the HUD, and under it
   // "Profile" with the vitals panel.
@@ -78,13 +78,19 @@ class LevelBuilder {
   // The player template under `parent` (or as a root).
   engine::GameObject* PlayerTemplate(engine::GameObject* parent);
 
-  // A creature of the enemy side: tag and layer "Enemy".
-  CharacterManager* Enemy(const std::string& name, int enemyTypeID,
-                          const engine::Vector3& position);
+  // A creature of the enemy side: tag and layer "Enemy". Under `parent`, or
+  // at the root without one.
+  CharacterManager* Enemy(const std::string& name, int enemyTypeID, const engine::Vector3& position,
+                          engine::GameObject* parent = nullptr);
+  // An animal of the enemy side: tag "Animal", layer "Enemy", and a clip
+  // player with "Arm_cock|idle", "Arm_cock|Walk_fast", "Arm_cock|eat" and
+  // "Arm_cock|dead" (which ends with Died) in place of an animation controller.
+  CharacterManager* Animal(const std::string& name, int enemyTypeID,
+                           const engine::Vector3& position, engine::GameObject* parent = nullptr);
   // A character of the player's side: tag and layer "Character", its hit
   // points kept in its CharactersPermanentHP row (made with full hit points).
   CharacterManager* Friendly(const std::string& name, int enemyTypeID, int characterID,
-                             const engine::Vector3& position);
+                             const engine::Vector3& position, engine::GameObject* parent = nullptr);
   // A breakable wooden chest, ready (tag "Enemy") until its stored state says otherwise.
   CharacterManager* Chest(const std::string& name, int characterID, std::vector<int> prizes,
                           std::vector<int> openedBy, const engine::Vector3& position);
@@ -135,10 +141,11 @@ class LevelBuilder {
   static std::shared_ptr<const engine::AnimatorController> PlayerController();
 
  private:
+  // Without a controller the character gets a clip player instead.
   CharacterManager* Character(const std::string& name, const char* tagAndLayer,
                               const engine::Vector3& position,
                               std::shared_ptr<const engine::AnimatorController> controller,
-                              engine::GameObject* parent = nullptr);
+                              engine::GameObject* parent);
   void Pieces(engine::GameObject* body);
   void TakeTypeRow(CharacterManager& character, int enemyTypeID);
   void KeepFriendlyHP(CharacterManager& character);

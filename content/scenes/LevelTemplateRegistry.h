@@ -6,10 +6,11 @@
 // flash and shell, the level-up effect, a grenade's blast and hit), the shots
 // themselves and the player (built by LevelBuilder); the item grids' cells
 // and slots (InventoryTemplates), which the start-up scene hands to the item
-// factory, with the sprites they show. RegisterLevelTemplates adds them to a
-// world's resources; the level scenes hand them to their level controller
-// and characters by these paths. New level templates belong here, so there
-// is one registry.
+// factory, with the sprites they show; the item windows' preview camera
+// (ItemWindowsBuilder). RegisterLevelTemplates adds
+// them to a world's resources; the level scenes hand them to their level
+// controller and characters by these paths. New level templates belong here,
+// so there is one registry.
 
 namespace engine {
 class World;
@@ -33,6 +34,7 @@ struct LevelTemplatePaths {
   static constexpr const char* kItemPickup = "Inventory/ItemPickup";
   static constexpr const char* kItemMoneyPickup = "Inventory/ItemMoneyPickup";
   static constexpr const char* kItemSlot = "Inventory/Slot";
+  static constexpr const char* kPreviewCamera = "Inventory/PreviewCamera";
 };
 
 // Registers every template above (again: the same templates).

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "content/scenes/BaseWindows.h"
+#include "content/scenes/CharacterTemplates.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/LevelBuilder.h"
 #include "engine/core/World.h"
@@ -31,9 +32,6 @@ constexpr int kPlank = 6;
 constexpr int kNails = 7;
 
 // Rows of the sample dictionary.
-constexpr int kZombieType = 1;
-constexpr int kTraderType = 3;
-constexpr int kTraderCharacter = 4;
 constexpr int kWoodenChest = 1;
 constexpr int kBase = 1;
 
@@ -60,7 +58,9 @@ void BuildSampleScene(engine::World& world, engine::Scene& scene) {
   LevelBuilder level(world);
   level.Ground("Ground", {0.0f, 0.0f, 0.0f}, 40.0f, 40.0f);
   level.Ground("Field", {0.0f, 0.0f, -40.0f}, 40.0f, 40.0f);
-  level.Wall("Wall", {0.0f, 0.0f, 10.0f}, {10.0f, 3.0f, 0.5f});
+  // Between "StartPoint" in the north-west and the zombie: the zombie sees
+  // the player only once it comes out past the wall's east end.
+  level.Wall("Wall", {-4.0f, 0.0f, 10.0f}, {12.0f, 3.0f, 0.5f});
   GameManager* controller = level.LevelController();
   level.Templates(*controller);
   level.SpawnAreas("ResourcePoints", {{10.0f, 0.0f, 10.0f}}, 2.0f);
@@ -72,14 +72,17 @@ void BuildSampleScene(engine::World& world, engine::Scene& scene) {
   level.LandingSpots({-14.0f, 0.0f, -12.0f}, 4);
   level.Player(*controller, "StartPoint", {-12.0f, 0.0f, 12.0f}, 180.0f);
 
-  CharacterManager* zombie = level.Enemy("Zombie", kZombieType, {0.0f, 0.0f, 5.0f});
+  CharacterManager* zombie =
+      level.Enemy("Zombie", SampleCharacterRows::kZombie, {0.0f, 0.0f, 5.0f});
+  ZombieValues(*zombie);
   zombie->lootDrop.clear();
   auto food = std::make_shared<MetricsTypes::Inventory>();
   food->item_id = kCannedFood;
   food->count = "1";
   zombie->lootDrop.push_back(food);
 
-  level.Friendly("Trader", kTraderType, kTraderCharacter, {-5.0f, 0.0f, -2.0f});
+  level.Friendly("Trader", SampleCharacterRows::kTrader, SampleCharacterRows::kTraderCharacter,
+                 {-5.0f, 0.0f, -2.0f});
   level.Chest("WoodenChest", kWoodenChest, {kCannedFood, kBandage}, {kAxe}, {5.0f, 0.0f, 0.0f});
   level.Tree("Tree", {kPlank}, {7.0f, 0.0f, 5.0f});
 

@@ -7,16 +7,24 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/World.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextGraphic.h"
 #include "game/core/MegaObject.h"
+#include "game/core/SpritesCatalog.h"
+#include "game/story/CharsTaskController.h"
 #include "game/story/PopupButton.h"
 #include "game/story/PopupController.h"
+#include "game/story/TaskPrize.h"
 #include "game/story/TasksWndController.h"
 #include "game/ui/BuildingBar.h"
+#include "game/ui/DropHandler.h"
+#include "game/ui/ImageEffect.h"
+#include "game/ui/ScrollTable.h"
 #include "game/windows/RaidCompletedWnd.h"
 
 namespace {
@@ -307,9 +315,185 @@ engine::GameObject* BuildQuantityTerm(engine::World& world, engine::GameObject* 
   return root;
 }
 
+// ---- the characters' tasks panel
+
+// A prize tile: its picture or value, its label, the dimmer over it while
+// inactive and its glow animation.
+engine::GameObject* PrizeTile(engine::World& world, const std::string& name,
+                              engine::GameObject* parent, const std::string& labelName,
+                              const std::string& pictureName) {
+  engine::GameObject* root = Panel(world, name, parent, {260.0f, 300.0f});
+  root->AddComponent<engine::CanvasGroup>();
+  auto* glow = root->AddComponent<engine::Animation>();
+  glow->AddClip(State("PrizeGlow", 1.0f, true).clip);
+  glow->clip = "PrizeGlow";
+  glow->playAutomatically = false;
+  if (!pictureName.empty()) Picture(world, pictureName, root, {200.0f, 200.0f}, {0.0f, 30.0f});
+  auto* tile = root->AddComponent<TaskPrize>();
+  tile->label = Label(world, labelName, root, {240.0f, 60.0f}, {0.0f, -110.0f})
+                    ->GetComponent<engine::RichText>();
+  tile->dimmer = Picture(world, "Dimmer", root, {260.0f, 300.0f});
+  return root;
+}
+
+engine::GameObject* BuildEqpReward(engine::World& world, engine::GameObject* parent) {
+  return PrizeTile(world, "EqpTaskReward", parent, "EqpName", "EqpImage");
+}
+
+engine::GameObject* BuildMoneyReward(engine::World& world, engine::GameObject* parent) {
+  return PrizeTile(world, "MoneyTaskReward", parent, "MoneyValue", "MoneyImage");
+}
+
+engine::GameObject* BuildXpReward(engine::World& world, engine::GameObject* parent) {
+  return PrizeTile(world, "XpTaskReward", parent, "XpValue", "XpImage");
+}
+
+engine::GameObject* BuildCharMenuItem(engine::World& world, engine::GameObject* parent) {
+  engine::GameObject* root = Panel(world, "CharMenuItem", parent, {180.0f, 180.0f});
+  Picture(world, "Avatar", root, {160.0f, 160.0f});
+  Picture(world, "AvatarBlackout", root, {160.0f, 160.0f});
+  Picture(world, "Pointer", root, {40.0f, 60.0f}, {110.0f, 0.0f});
+  Picture(world, "Tick", root, {50.0f, 50.0f}, {60.0f, -60.0f}, false);
+  return root;
+}
+
+// A term of the panel: the name "LocationName" and the picture "LocationIcon"
+// of the place, then the term's own parts.
+engine::GameObject* PanelTerms(engine::World& world, int number, engine::GameObject* parent,
+                               bool locationName = true) {
+  engine::GameObject* root = Panel(world, "TermsLayout" + std::to_string(number), parent,
+                                   {1100.0f, 220.0f}, {0.0f, -260.0f});
+  if (locationName) Label(world, "LocationName", root, {300.0f, 50.0f}, {-400.0f, 70.0f});
+  Picture(world, "LocationIcon", root, {120.0f, 120.0f}, {-400.0f, -20.0f});
+  root->SetActive(false);
+  return root;
+}
+
+// The panel: the menu of characters on the left; the task's title, message,
+// target (one of eight layouts) and terms (one of six) in the middle; the
+// rewards below with the sensor that takes them.
+engine::GameObject* BuildCharsTaskPanel(engine::World& world, engine::GameObject* parent) {
+  engine::GameObject* root = Panel(world, "CharsTaskPanel", parent, {1700.0f, 1200.0f});
+  auto* panel = root->AddComponent<CharsTaskController>();
+  engine::Ref<CharsTaskController> owner(panel);
+
+  engine::GameObject* menu = Panel(world, "CharsMenu", root, {220.0f, 1100.0f}, {-740.0f, 0.0f});
+  Panel(world, "Content", menu, {220.0f, 0.0f});
+  menu->AddComponent<ScrollTable>()->rowHeight = 200.0f;
+  panel->menu = menu->AddComponent<MegaObject>();
+
+  Label(world, "TaskTitle", root, {1200.0f, 80.0f}, {100.0f, 540.0f});
+  Label(world, "TaskMessage", root, {1200.0f, 160.0f}, {100.0f, 420.0f});
+
+  engine::GameObject* task = Panel(world, "TaskSection", root, {1200.0f, 500.0f}, {100.0f, 80.0f});
+  const char* singleImages[] = {"TargetLocationImage", "TargetCharAvatar", "TargetItemIcon"};
+  for (int i = 1; i <= 3; ++i)
+    Picture(world, singleImages[i - 1],
+            Panel(world, "TargetLayout" + std::to_string(i), task, {400.0f, 400.0f}),
+            {300.0f, 300.0f});
+  engine::GameObject* drop = Panel(world, "TargetLayout4", task, {400.0f, 400.0f});
+  Picture(world, "ItemIconEmptyImg", drop, {300.0f, 300.0f})->AddComponent<ImageEffect>();
+  engine::GameObject* mask =
+      Panel(world, "ItemIconFullMask", drop, {314.0f, 0.0f}, {0.0f, -150.0f});
+  Picture(world, "ItemIconFullImg", mask, {300.0f, 300.0f});
+  Picture(world, "FillBorder", drop, {320.0f, 320.0f}, {0.0f, 0.0f}, false);
+  Label(world, "ValueText", drop, {300.0f, 60.0f}, {0.0f, -190.0f});
+  engine::GameObject* place = Picture(world, "DropPlace", drop, {340.0f, 340.0f});
+  place->GetComponent<engine::Image>()->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
+  place->AddComponent<DropHandler>()->onDrop.AddListener([owner](engine::PointerEventData& data) {
+    if (CharsTaskController* opened = owner.get()) opened->OnDropEquipment(data);
+  });
+  Picture(world, "ActDropPlaceImg", drop, {340.0f, 340.0f});
+  Label(world, "MoneyValue", Panel(world, "TargetLayout5", task, {400.0f, 400.0f}),
+        {300.0f, 80.0f});
+  Label(world, "TargetXpValue", Panel(world, "TargetLayout6", task, {400.0f, 400.0f}),
+        {300.0f, 80.0f});
+  Picture(world, "TargetToolIcon", Panel(world, "TargetLayout7", task, {400.0f, 400.0f}),
+          {300.0f, 300.0f});
+  Picture(world, "TargetBuildingIcon", Panel(world, "TargetLayout8", task, {400.0f, 400.0f}),
+          {300.0f, 300.0f});
+  for (int i = 1; i <= 8; ++i)
+    task->transform()->GetChild(static_cast<std::size_t>(i - 1))->gameObject()->SetActive(false);
+
+  engine::GameObject* time = PanelTerms(world, 1, root);
+  Label(world, "TimeName", time, {300.0f, 50.0f}, {0.0f, 70.0f});
+  Picture(world, "Status", PanelTerms(world, 2, root, false), {120.0f, 120.0f}, {0.0f, -20.0f});
+  engine::GameObject* quantity = PanelTerms(world, 3, root);
+  Label(world, "QuantityName", quantity, {300.0f, 50.0f}, {0.0f, 70.0f});
+  Label(world, "QuantityValue", quantity, {140.0f, 80.0f}, {-70.0f, -20.0f});
+  Label(world, "QuantityMax", quantity, {140.0f, 80.0f}, {70.0f, -20.0f});
+  Picture(world, "WhatIcon", PanelTerms(world, 4, root), {120.0f, 120.0f}, {0.0f, -20.0f});
+  engine::GameObject* person = PanelTerms(world, 5, root);
+  Label(world, "PersonName", person, {300.0f, 50.0f}, {0.0f, 70.0f});
+  Picture(world, "PersonIcon", person, {120.0f, 120.0f}, {0.0f, -20.0f}, false);
+  Picture(world, "PersonUnknown", person, {120.0f, 120.0f}, {0.0f, -20.0f});
+  Picture(world, "Person", person, {120.0f, 120.0f}, {0.0f, -20.0f});
+  engine::GameObject* building = PanelTerms(world, 6, root, false);
+  engine::GameObject* barObject = Panel(world, "BuildingBar", building, {900.0f, 60.0f});
+  auto* bar = barObject->AddComponent<BuildingBar>();
+  bar->label =
+      Label(world, "Value", barObject, {200.0f, 60.0f})->GetComponent<engine::TextGraphic>();
+  bar->fill = static_cast<engine::RectTransform*>(
+      Picture(world, "Fill", barObject, {900.0f, 60.0f})->transform());
+
+  Label(world, "RewardTitle", root, {600.0f, 60.0f}, {100.0f, -380.0f});
+  engine::GameObject* rewards =
+      Panel(world, "RewardsSection", root, {1100.0f, 260.0f}, {100.0f, -480.0f});
+  Picture(world, "RewardsBackground", rewards, {1100.0f, 260.0f});
+  Picture(world, "RewardsFrame", rewards, {1100.0f, 260.0f});
+  panel->rewardSection = rewards;
+  engine::GameObject* sensor =
+      Panel(world, "RewardSensor", root, {1100.0f, 260.0f}, {100.0f, -480.0f});
+  sensor->AddComponent<engine::Image>()->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
+  sensor->AddComponent<engine::Button>()->onClick.AddListener([owner] {
+    if (CharsTaskController* opened = owner.get()) opened->OnGetPrizes();
+  });
+  sensor->SetActive(false);
+  panel->rewardSensor = sensor;
+  return root;
+}
+
+// ---- the tutorial's hand
+
+// Still until "Play", then the pointing loop until "Play" goes off.
+std::shared_ptr<const engine::AnimatorController> HandAnimations(const std::string& name) {
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->name = name;
+  engine::AnimatorParameter play;
+  play.name = "Play";
+  play.type = engine::AnimatorParameterType::Bool;
+  controller->parameters.push_back(play);
+  engine::AnimatorLayer layer;
+  layer.name = "Base Layer";
+  layer.defaultState = "Idle";
+  layer.states = {State("Idle", 1.0f, true), State("Point", 0.8f, true)};
+  engine::AnimatorTransition stop = OnFlag("Point", "Idle", "Play");
+  stop.conditions.front().mode = engine::AnimatorConditionMode::IfNot;
+  layer.transitions = {OnFlag("Idle", "Point", "Play"), stop};
+  controller->layers.push_back(std::move(layer));
+  return controller;
+}
+
 }  // namespace
 
+engine::GameObject* BuildTutorialHand(engine::World& world, engine::GameObject* parent) {
+  engine::GameObject* root = Panel(world, "TutorialHand", parent, {160.0f, 160.0f});
+  engine::GameObject* highlight = Picture(world, "THighlight", root, {200.0f, 200.0f});
+  highlight->AddComponent<engine::Animator>()->SetController(HandAnimations("THighlight"));
+  engine::GameObject* finger = Picture(world, "THand", root, {160.0f, 160.0f});
+  finger->GetComponent<engine::Image>()->SetSprite(
+      world.resources().Load<engine::Sprite>(StoryTemplatePaths::kHandSprite));
+  finger->AddComponent<engine::Animator>()->SetController(HandAnimations("THand"));
+  root->SetActive(false);
+  return root;
+}
+
 void RegisterStoryTemplates(engine::World& world) {
+  for (const std::string& sprite :
+       {std::string(StoryTemplatePaths::kHandSprite), std::string("arrow"),
+        std::string("characters/trader"), SpritesCatalog::statusIcons[0],
+        SpritesCatalog::statusIcons[1], SpritesCatalog::statusIcons[2]})
+    world.resources().Register(sprite, engine::Sprite::Create(sprite, 128, 128));
   world.resources().RegisterTemplate(StoryTemplatePaths::kPopup, BuildPopup);
   world.resources().RegisterTemplate(StoryTemplatePaths::kRaidResults, BuildRaidResults);
   world.resources().RegisterTemplate(TasksWndController::kTemplatePath, BuildTasksWindow);
@@ -324,4 +508,9 @@ void RegisterStoryTemplates(engine::World& world) {
   world.resources().RegisterTemplate("TasksWindow/Status", BuildStatusTerm);
   world.resources().RegisterTemplate("TasksWindow/Quantity", BuildQuantityTerm);
   world.resources().RegisterTemplate("UIImage", BuildUIImage);
+  world.resources().RegisterTemplate(CharsTaskController::kTemplatePath, BuildCharsTaskPanel);
+  world.resources().RegisterTemplate("CharactersTasks/CharMenuItem", BuildCharMenuItem);
+  world.resources().RegisterTemplate("CharactersTasks/EqpTaskReward", BuildEqpReward);
+  world.resources().RegisterTemplate("CharactersTasks/MoneyTaskReward", BuildMoneyReward);
+  world.resources().RegisterTemplate("CharactersTasks/XpTaskReward", BuildXpReward);
 }

@@ -17,6 +17,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/L10nTypes.h"
 #include "game/l10n/LocalizationManager.h"
+#include "game/story/TaskViews.h"
 #include "game/ui/BuildingBar.h"
 #include "game/ui/Transition.h"
 
@@ -60,18 +61,6 @@ const engine::Vector2 kReceiverAt{248.0f, -5.0f};
 
 bool IsMain(const TasksWndController::Row& row) {
   return row.targetData && row.targetData->is_main == 1;
-}
-
-LocalizationManager& Texts() {
-  return *G::O->L10n;
-}
-
-DataManager& Dictionary() {
-  return *G::O->Dictionary;
-}
-
-void Show(engine::GameObject* go, bool shown) {
-  if (go) go->SetActive(shown);
 }
 
 void Place(engine::GameObject* go, const engine::Vector3& at) {
@@ -154,7 +143,7 @@ std::shared_ptr<engine::Sprite> TasksWndController::Sprite(const std::string& pa
 // ---- the list
 
 void TasksWndController::CreateTasksList() {
-  Label("ListTitle", nullptr)->SetText(Texts().GetText("main_tasks"));
+  Label("ListTitle", nullptr)->SetText(TaskViews::Texts().GetText("main_tasks"));
   engine::GameObject* content = GetChild("SVContent");
   float y = 0.0f;
   float extraHeight = 0.0f;
@@ -163,7 +152,7 @@ void TasksWndController::CreateTasksList() {
   int openTasks = 0;
   for (const auto& task : G::O->Metrics->GetTableData<MetricsTypes::Targets>()) {
     if (task->completed != 0) continue;
-    auto target = Dictionary().GetRowData<DictTypes::Targets>(task->target_dict_id);
+    auto target = TaskViews::Dictionary().GetRowData<DictTypes::Targets>(task->target_dict_id);
     engine::GameObject* made = Piece(kTaskRow, content);
     last = made;
     Row row{.index = openTasks++, .task = made, .targetData = target, .taskData = task};
@@ -179,7 +168,7 @@ void TasksWndController::CreateTasksList() {
     if (auto sprite = Sprite(SpritesCatalog::Folders::targets + target->target_icon))
       GetChild<engine::Image>("Icon", made)->SetSprite(sprite);
     engine::TextGraphic* text = Label("TaskText", made);
-    text->SetText(Texts().GetText<L10nTypes::Targets>(target->target_text_id));
+    text->SetText(TaskViews::Texts().GetText<L10nTypes::Targets>(target->target_text_id));
     text->SetColor(RowTextColors::DefMain());
     AddTaskRowTapListener(row);
     // The first main row, or without one the first row of is_main 0.
@@ -188,10 +177,10 @@ void TasksWndController::CreateTasksList() {
   }
   if (!additional.empty()) {
     engine::GameObject* divider = GetChild("Devider");
-    Show(divider, true);
+    TaskViews::Show(divider, true);
     y += kDividerGap;
     Place(divider, {0.0f, -y, 0.0f});
-    Label("DeviderTitle", nullptr)->SetText(Texts().GetText("additional_tasks"));
+    Label("DeviderTitle", nullptr)->SetText(TaskViews::Texts().GetText("additional_tasks"));
     y += Height(divider) + kBelowDivider;
     extraHeight = kExtraHeight;
   }
@@ -221,11 +210,11 @@ void TasksWndController::OnTaskRowTap(const Row& row) {
     if (!other.task) continue;
     Label("TaskText", other.task.get())
         ->SetColor(IsMain(other) ? RowTextColors::DefMain() : RowTextColors::DefAdd());
-    Show(GetChild("BgSelected", other.task.get()), false);
+    TaskViews::Show(GetChild("BgSelected", other.task.get()), false);
   }
   if (!row.task) return;
   Label("TaskText", row.task.get())->SetColor(RowTextColors::Selected());
-  Show(GetChild("BgSelected", row.task.get()), true);
+  TaskViews::Show(GetChild("BgSelected", row.task.get()), true);
   UpdateTaskDetailesView(*row.targetData, *row.taskData);
 }
 
@@ -265,7 +254,7 @@ void TasksWndController::UpdateTaskDetailesView(const DictTypes::Targets& target
 }
 
 void TasksWndController::ShowTitle(const DictTypes::Targets& target) {
-  std::string title = Texts().GetText(TitleKey(target.target_type));
+  std::string title = TaskViews::Texts().GetText(TitleKey(target.target_type));
   if (target.target_type == 2) {
     const std::string number = " " + std::to_string(target.enemy_number) + " ";
     std::string replaced;
@@ -284,16 +273,16 @@ void TasksWndController::ShowTargetName(const DictTypes::Targets& target,
     case 2: {
       const Utils::JSONList::Int enemies(target.enemy_type);
       if (enemies.empty() || enemies.front() <= 0) break;
-      auto enemy = Dictionary().GetRowData<DictTypes::EnemiesTypes>(enemies.front());
+      auto enemy = TaskViews::Dictionary().GetRowData<DictTypes::EnemiesTypes>(enemies.front());
       if (enemy->name_text_id > 0)
-        name->SetText(Texts().GetText<L10nTypes::EnemiesTypes>(enemy->name_text_id));
+        name->SetText(TaskViews::Texts().GetText<L10nTypes::EnemiesTypes>(enemy->name_text_id));
       break;
     }
     case 6:
       // A building task on no building shows only its bar.
       if (target.item_id >= 1) {
-        auto building = Dictionary().GetRowData<DictTypes::Buildings>(target.item_id);
-        name->SetText(Texts().GetText<L10nTypes::Buildings>(building->name_text_id));
+        auto building = TaskViews::Dictionary().GetRowData<DictTypes::Buildings>(target.item_id);
+        name->SetText(TaskViews::Texts().GetText<L10nTypes::Buildings>(building->name_text_id));
       }
       Anchor(name->gameObject(), kBuildingNameAt);
       break;
@@ -301,8 +290,8 @@ void TasksWndController::ShowTargetName(const DictTypes::Targets& target,
     case 32:
     case 33:
     case 34: {
-      auto item = Dictionary().GetRowData<DictTypes::Equipment>(target.item_id);
-      name->SetText(Texts().GetText<L10nTypes::Equipment>(item->name_text_id));
+      auto item = TaskViews::Dictionary().GetRowData<DictTypes::Equipment>(target.item_id);
+      name->SetText(TaskViews::Texts().GetText<L10nTypes::Equipment>(item->name_text_id));
       break;
     }
     case 41:
@@ -315,12 +304,12 @@ void TasksWndController::ShowTargetName(const DictTypes::Targets& target,
 }
 
 void TasksWndController::ShowTargetPicture(const DictTypes::Targets& target) {
-  Show(GetChild("TargetLayout2"), false);
+  TaskViews::Show(GetChild("TargetLayout2"), false);
   engine::GameObject* layout = GetChild("TargetLayout");
   DestroyChildren(world(), layout);
   const int type = target.target_type;
   auto itemSprite = [&] {
-    auto item = Dictionary().GetRowData<DictTypes::Equipment>(target.item_id);
+    auto item = TaskViews::Dictionary().GetRowData<DictTypes::Equipment>(target.item_id);
     return Sprite(SpritesCatalog::Folders::equip + item->pic);
   };
   switch (type) {
@@ -330,7 +319,7 @@ void TasksWndController::ShowTargetPicture(const DictTypes::Targets& target) {
       GetChild<engine::Image>("ItemImage", piece)
           ->SetSprite(Sprite(SpritesCatalog::Folders::loc + target.target_icon));
       Place(layout, {496.0f, 480.0f, 0.0f});
-      Show(layout, true);
+      TaskViews::Show(layout, true);
       break;
     }
     case 2:
@@ -339,18 +328,18 @@ void TasksWndController::ShowTargetPicture(const DictTypes::Targets& target) {
       if (auto sprite = Sprite(SpritesCatalog::Folders::chars + target.target_icon)) {
         engine::GameObject* avatar = GetChild("CharAvatar", piece);
         avatar->GetComponent<engine::Image>()->SetSprite(sprite);
-        Show(avatar, true);
+        TaskViews::Show(avatar, true);
       }
       Place(layout, {496.0f, type == 2 ? 410.0f : 460.0f, 0.0f});
-      Show(layout, true);
+      TaskViews::Show(layout, true);
       break;
     }
     case 6:
       if (target.item_id >= 1) {
-        auto building = Dictionary().GetRowData<DictTypes::Buildings>(target.item_id);
+        auto building = TaskViews::Dictionary().GetRowData<DictTypes::Buildings>(target.item_id);
         if (auto sprite = Sprite(SpritesCatalog::Folders::builds + building->icon))
           GetChild<engine::Image>("TargetBuilding")->SetSprite(sprite);
-        Show(GetChild("TargetLayout2"), true);
+        TaskViews::Show(GetChild("TargetLayout2"), true);
       }
       break;
     case 31: {
@@ -358,7 +347,7 @@ void TasksWndController::ShowTargetPicture(const DictTypes::Targets& target) {
       if (auto sprite = itemSprite())
         GetChild<engine::Image>("ItemImage", piece)->SetSprite(sprite);
       Place(layout, {496.0f, 410.0f, 0.0f});
-      Show(layout, true);
+      TaskViews::Show(layout, true);
       break;
     }
     case 32:
@@ -366,13 +355,13 @@ void TasksWndController::ShowTargetPicture(const DictTypes::Targets& target) {
     case 34:
     case 51: {
       Place(layout, {496.0f, 330.0f, 0.0f});
-      Show(layout, true);
+      TaskViews::Show(layout, true);
       engine::GameObject* given = Piece(kTargetItem, layout);
       engine::GameObject* image = GetChild("ItemImage", given);
       if (auto sprite = itemSprite())
         image->GetComponent<engine::Image>()->SetSprite(sprite);
       else
-        Show(image, false);
+        TaskViews::Show(image, false);
       given->transform()->SetLocalScale(kPieceScale);
       Anchor(given, kGivenAt);
       engine::GameObject* arrow = Piece(kUIImage, layout);
@@ -390,17 +379,17 @@ void TasksWndController::ShowTargetPicture(const DictTypes::Targets& target) {
     case 41:
       Piece(kTargetMoney, layout);
       Place(layout, {496.0f, 400.0f, 0.0f});
-      Show(layout, true);
+      TaskViews::Show(layout, true);
       break;
     case 42: {
       engine::GameObject* piece = Piece(kTargetXp, layout);
       Label("TargetXpValue", piece)->SetText(std::to_string(target.item_number));
       Place(layout, {496.0f, 480.0f, 0.0f});
-      Show(layout, true);
+      TaskViews::Show(layout, true);
       break;
     }
     default:
-      Show(layout, false);
+      TaskViews::Show(layout, false);
       break;
   }
 }
@@ -416,19 +405,19 @@ void TasksWndController::ShowReceiver(engine::GameObject* piece, const DictTypes
     case 34:
       image = "TargetLocationImage";
       path = SpritesCatalog::Folders::loc +
-             Dictionary().GetRowData<DictTypes::Buildings>(target.owner_id)->icon;
+             TaskViews::Dictionary().GetRowData<DictTypes::Buildings>(target.owner_id)->icon;
       break;
     default:
       image = "CharAvatar";
       path = SpritesCatalog::Folders::chars +
-             Dictionary().GetRowData<DictTypes::OnLevelZone>(target.finish_zone)->icon;
+             TaskViews::Dictionary().GetRowData<DictTypes::OnLevelZone>(target.finish_zone)->icon;
       break;
   }
   auto sprite = Sprite(path);
   if (!sprite) return;
   engine::GameObject* shown = GetChild(image, piece);
   shown->GetComponent<engine::Image>()->SetSprite(sprite);
-  Show(shown, true);
+  TaskViews::Show(shown, true);
 }
 
 // ---- the terms
@@ -441,30 +430,30 @@ engine::GameObject* TasksWndController::Term(engine::GameObject* cell, const cha
 
 void TasksWndController::LocationTerm(engine::GameObject* cell, const DictTypes::Targets& target) {
   engine::GameObject* term = Term(cell, kLocation);
-  Label("LocationName", term)->SetText(Texts().GetText("where"));
+  Label("LocationName", term)->SetText(TaskViews::Texts().GetText("where"));
   GetChild<engine::Image>("LocationIcon", term)
       ->SetSprite(Sprite(SpritesCatalog::Folders::loc + target.scene_name));
 }
 
 void TasksWndController::TimeTerm(engine::GameObject* cell) {
-  Label("TimeName", Term(cell, kTime))->SetText(Texts().GetText("time"));
+  Label("TimeName", Term(cell, kTime))->SetText(TaskViews::Texts().GetText("time"));
 }
 
 void TasksWndController::PersonTerm(engine::GameObject* cell, const DictTypes::Targets& target) {
   engine::GameObject* term = Term(cell, kPerson);
-  Label("PersonName", term)->SetText(Texts().GetText("from_whom"));
+  Label("PersonName", term)->SetText(TaskViews::Texts().GetText("from_whom"));
   if (target.owner_id <= 0) return;
-  auto owner = Dictionary().GetRowData<DictTypes::Characters>(target.owner_id);
+  auto owner = TaskViews::Dictionary().GetRowData<DictTypes::Characters>(target.owner_id);
   if (auto sprite = Sprite(SpritesCatalog::Folders::chars + owner->pic)) {
     engine::GameObject* icon = GetChild("PersonIcon", term);
     icon->GetComponent<engine::Image>()->SetSprite(sprite);
-    Show(icon, true);
+    TaskViews::Show(icon, true);
   }
 }
 
 void TasksWndController::StatusTerm(engine::GameObject* cell, const DictTypes::Targets& target) {
   engine::GameObject* term = Term(cell, kStatus);
-  Label("StatusName", term)->SetText(Texts().GetText("relationship"));
+  Label("StatusName", term)->SetText(TaskViews::Texts().GetText("relationship"));
   // A relation the data does not know shows no icon.
   const std::string& icon = SpritesCatalog::StatusIcon(target.is_dangerous);
   if (auto* image = term->GetComponent<engine::Image>())
@@ -473,7 +462,7 @@ void TasksWndController::StatusTerm(engine::GameObject* cell, const DictTypes::T
 
 void TasksWndController::QuantityTerm(engine::GameObject* cell, int value, int most) {
   engine::GameObject* term = Term(cell, kQuantity);
-  Label("QuantityName", term)->SetText(Texts().GetText("quantity_shot"));
+  Label("QuantityName", term)->SetText(TaskViews::Texts().GetText("quantity_shot"));
   Label("QuantityValue", term)->SetText(std::to_string(value));
   Label("QuantityMax", term)->SetText(std::to_string(most));
 }
@@ -483,7 +472,7 @@ void TasksWndController::ShowTerms(const DictTypes::Targets& target,
   engine::GameObject* two = GetChild("TermsLayout_2");
   engine::GameObject* three = GetChild("TermsLayout_3");
   engine::GameObject* bar = GetChild("TermsLayout_Bar");
-  for (engine::GameObject* layout : {two, three, bar}) Show(layout, false);
+  for (engine::GameObject* layout : {two, three, bar}) TaskViews::Show(layout, false);
   auto cell = [](engine::GameObject* layout, std::size_t i) {
     return layout->transform()->GetChild(i)->gameObject();
   };
@@ -492,44 +481,44 @@ void TasksWndController::ShowTerms(const DictTypes::Targets& target,
     case 11:
     case 41:
     case 42:
-      Show(two, true);
+      TaskViews::Show(two, true);
       LocationTerm(cell(two, 0), target);
       TimeTerm(cell(two, 1));
       break;
     case 2:
-      Show(three, true);
+      TaskViews::Show(three, true);
       LocationTerm(cell(three, 0), target);
       QuantityTerm(cell(three, 1), task.enemies_total, target.enemy_number);
       TimeTerm(cell(three, 2));
       break;
     case 12:
-      Show(three, true);
+      TaskViews::Show(three, true);
       LocationTerm(cell(three, 0), target);
       StatusTerm(cell(three, 1), target);
       TimeTerm(cell(three, 2));
       break;
     case 31:
-      Show(three, true);
+      TaskViews::Show(three, true);
       PersonTerm(cell(three, 0), target);
       LocationTerm(cell(three, 1), target);
       QuantityTerm(cell(three, 2), task.item_number, target.item_number);
       break;
     case 32:
     case 33:
-      Show(three, true);
+      TaskViews::Show(three, true);
       LocationTerm(cell(three, 0), target);
       QuantityTerm(cell(three, 1), task.item_number, target.item_number);
       PersonTerm(cell(three, 2), target);
       break;
     case 34:
     case 51:
-      Show(three, true);
+      TaskViews::Show(three, true);
       LocationTerm(cell(three, 0), target);
       QuantityTerm(cell(three, 1), task.item_number, target.item_number);
       TimeTerm(cell(three, 2));
       break;
     case 6:
-      Show(bar, true);
+      TaskViews::Show(bar, true);
       GetChild<BuildingBar>("BuildingBar")->SetValue(task.item_number);
       break;
     default:
@@ -553,7 +542,7 @@ void TasksWndController::Open() {
                             place->localRotation() * engine::Vector3(0.0f, kPanelDrop, 0.0f));
   }
   engine::Ref<engine::GameObject> close = GetChild("ButtonClose");
-  Show(close.get(), false);
+  TaskViews::Show(close.get(), false);
   engine::Ref<engine::Image> fading(background);
   PerformWithDelay(kStepDelay, [this, fading, list, details, listAt, detailsAt, close] {
     if (fading) StartRoutine(Transition::FadeIn(fading.get(), kBackgroundFade));
@@ -564,7 +553,7 @@ void TasksWndController::Open() {
         StartRoutine(Transition::MoveLocal(panel->transform(), at, kPanelMove));
       }
       PerformWithDelay(kStepDelay, [this, close] {
-        Show(close.get(), true);
+        TaskViews::Show(close.get(), true);
         engine::GameObject* self = gameObject();
         eventOpen.ForEach([self](const auto& listener) { listener(self); });
       });

@@ -77,10 +77,11 @@ TEST_F(GameScenesTest, AFreshStartReachesTheFirstSceneAndASecondStartCountsAgain
   Start first = StartGame();
   EXPECT_EQ(first.arrived, "SampleScene");
   EXPECT_EQ(first.openings, 1);
-  EXPECT_EQ(first.roots, (std::vector<std::string>{
-                             "Global", "Settings", "Variables", "Dictionary", "Metrics", "L10n",
-                             "EventsServer", "SceneLoader", "SimpleAudioManager", "HTTPClient",
-                             "ObjectsGenerator", "PlayerData", "StoryManager", "PopupsManager"}));
+  EXPECT_EQ(first.roots,
+            (std::vector<std::string>{"Global", "Settings", "Variables", "Dictionary", "Metrics",
+                                      "L10n", "EventsServer", "SceneLoader", "SimpleAudioManager",
+                                      "HTTPClient", "ObjectsGenerator", "PlayerData",
+                                      "StoryManager", "PopupsManager", "TutorialManager"}));
   EXPECT_EQ(testdata::Scalar(data.File("metrics.db"), "SELECT COUNT(*) FROM DailyRewards"), 3);
 
   Start second = StartGame(engine::SystemLanguage::Russian);

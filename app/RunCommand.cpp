@@ -297,6 +297,12 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
         << ")\n";
   }
 
+  // The first scene is chosen two seconds after the start, from the story point.
+  if (options.mainScenario) {
+    G::O->Metrics->SetVariable("main_scenario_id", *options.mainScenario);
+    out << Stamp(world) << "main scenario: " << *options.mainScenario << "\n";
+  }
+
   const double limit = options.seconds.value_or(kDefaultLimitSeconds);
   const auto started = std::chrono::steady_clock::now();
   bool languageShown = false;

@@ -28,6 +28,8 @@ struct RunOptions {
   // data_path, screen_width, screen_height); empty: the device's defaults.
   std::string deviceSettings;
   float frameTime = 1.0f / 30.0f;
+  // Written to the metrics variable main_scenario_id before the first scene is chosen.
+  std::optional<int> mainScenario;
 };
 
 // Exit codes of the run.

@@ -297,9 +297,15 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
         << ")\n";
   }
 
-  // The first scene is chosen two seconds after the start, from the story point.
   if (options.mainScenario) {
-    G::O->Metrics->SetVariable("main_scenario_id", *options.mainScenario);
+    // The first scene is chosen two seconds after the start, from this variable.
+    const bool written = world.Guard(nullptr, "main scenario", [&] {
+      G::O->Metrics->SetVariable("main_scenario_id", *options.mainScenario);
+    });
+    if (!written) {
+      err << "game run: --main-scenario: the metrics file refused the write\n";
+      return kRunBadSetup;
+    }
     out << Stamp(world) << "main scenario: " << *options.mainScenario << "\n";
   }
 

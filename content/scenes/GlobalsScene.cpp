@@ -121,7 +121,7 @@ void BuildGlobalsScene(engine::World& world, engine::Scene& scene) {
   audioObject->AddComponent<engine::AudioSource>();
   auto* audio = audioObject->AddComponent<SimpleAudioManager>();
   // The sounds of the level furniture: the doors and the money on the ground.
-  for (const char* sound : {"door", "get-coins"})
+  for (const char* sound : {"door", "get-coins", "popup"})
     audio->audioClips.push_back(engine::AudioClip::Make(sound, 0.5f));
   global->SimpleAudioManager = audio;
 

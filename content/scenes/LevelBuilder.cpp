@@ -25,7 +25,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextLabel3D.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/characters/CharacterManager.h"
 #include "game/characters/HitAnimatorStateMachineBehaviour.h"
@@ -33,6 +35,7 @@
 #include "game/characters/PlayerManager.h"
 #include "game/characters/WaypointManager.h"
 #include "game/core/G.h"
+#include "game/core/GameLayers.h"
 #include "game/core/Global.h"
 #include "game/data/DataManager.h"
 #include "game/data/DictTypes.h"
@@ -203,7 +206,19 @@ WindowProcessor* LevelBuilder::Windows() {
 Odin* LevelBuilder::Hud() {
   engine::GameObject* hud = ScreenCanvas(world_, MapPins::kHudObject);
   world_.CreateObject<engine::RectTransform>("Profile", hud)->AddComponent<PlayerStatusGUI>();
-  return hud->AddComponent<Odin>();
+  auto* odin = hud->AddComponent<Odin>();
+  // The tasks button in the top left corner.
+  engine::GameObject* tasks = world_.CreateObject<engine::RectTransform>(Odin::kTasksButton, hud);
+  auto* place = static_cast<engine::RectTransform*>(tasks->transform());
+  place->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+  place->SetSizeDelta({160.0f, 160.0f});
+  place->SetAnchoredPosition({120.0f, -120.0f});
+  tasks->AddComponent<engine::Image>();
+  engine::Ref<Odin> owner(odin);
+  tasks->AddComponent<engine::Button>()->onClick.AddListener([owner] {
+    if (Odin* shown = owner.get()) shown->showTasksWindow();
+  });
+  return odin;
 }
 
 engine::GameObject* LevelBuilder::LandingSpots(const engine::Vector3& position, int spots) {
@@ -434,23 +449,6 @@ std::shared_ptr<const engine::AnimatorController> LevelBuilder::ChestController(
 
 // ---- waypoints, spawn areas and the level controller's templates
 
-WaypointManager* LevelBuilder::Waypoint(int number, const engine::Vector3& position, float size,
-                                        int zonePointType, float yaw) {
-  engine::GameObject* point = world_.CreateObject("Waypoint" + std::to_string(number));
-  point->SetTag(WaypointManager::kTag);
-  point->SetLayer(std::string_view("Waypoints"));
-  point->transform()->SetPositionAndRotation(position, engine::AngleAxis(yaw, engine::kUp));
-  auto* trigger = point->AddComponent<engine::BoxCollider>();
-  trigger->SetSize({size, 2.0f, size});
-  trigger->SetCenter({0.0f, 1.0f, 0.0f});
-  trigger->SetIsTrigger(true);
-  point->AddComponent<engine::MeshRenderer>()->SetLocalBounds(
-      engine::Bounds({0.0f, 0.0f, 0.0f}, {size, 0.1f, size}));
-  auto* manager = point->AddComponent<WaypointManager>();
-  manager->zonePointType = zonePointType;
-  return manager;
-}
-
 engine::GameObject* LevelBuilder::SpawnAreas(const std::string& name,
                                              std::initializer_list<engine::Vector3> centres,
                                              float size) {
@@ -659,4 +657,33 @@ std::shared_ptr<const engine::AnimatorController> LevelBuilder::PlayerController
     return made;
   }();
   return controller;
+}
+
+WaypointManager* LevelBuilder::Waypoint(int number, const engine::Vector3& position,
+                                        const engine::Vector3& size, int zonePointID,
+                                        int zonePointType) {
+  engine::GameObject* volume = world_.CreateObject("Waypoint" + std::to_string(number));
+  volume->SetTag(WaypointManager::kTag);
+  volume->SetLayer(GameLayers::kWaypoints);
+  volume->transform()->SetPosition(position + engine::kUp * (size.y * 0.5f));
+  auto* box = volume->AddComponent<engine::BoxCollider>();
+  box->SetSize(size);
+  box->SetIsTrigger(true);
+  volume->AddComponent<engine::MeshRenderer>()->SetLocalBounds(
+      engine::Bounds({0.0f, 0.0f, 0.0f}, size));
+  auto* waypoint = volume->AddComponent<WaypointManager>();
+  waypoint->zonePointID = zonePointID;
+  waypoint->zonePointType = zonePointType;
+  return waypoint;
+}
+
+engine::GameObject* LevelBuilder::PatrolCircle(const std::string& name,
+                                               std::initializer_list<engine::Vector3> points) {
+  engine::GameObject* circle = world_.CreateObject(name);
+  int n = 0;
+  for (const engine::Vector3& point : points) {
+    engine::GameObject* child = world_.CreateObject("Point" + std::to_string(++n), circle);
+    child->transform()->SetPosition(point);
+  }
+  return circle;
 }

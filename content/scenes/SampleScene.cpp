@@ -10,7 +10,9 @@
 // and a broken bridge that wants planks and nails, far enough from every
 // enemy for a search beside it; a new game's kit holds enough for the nails
 // but not for the planks. Under "Windows" wait the bridge restore window and
-// the leave-base warning.
+// the leave-base warning. The story's waypoints: Waypoint1 inside the Base
+// gate, where the trader (from Waypoint5) meets the player, and one waypoint
+// for each zone of the base, of the zone's type.
 
 #include <string>
 
@@ -34,6 +36,15 @@ constexpr int kNails = 7;
 // Rows of the sample dictionary.
 constexpr int kWoodenChest = 1;
 constexpr int kBase = 1;
+// The story's waypoints and zones of the base (OnLevelZone rows and their types).
+constexpr int kGateWaypoint = 1;
+constexpr int kTraderWaypoint = 2;
+constexpr int kTraderStart = 5;
+constexpr int kWorkshopWaypoint = 7;
+constexpr int kWorkshopZone = 1;
+constexpr int kTraderZone = 2;
+constexpr int kBuildingZone = 1;
+constexpr int kCharacterZone = 2;
 
 // Where the base's gates stand across the way out (west of the middle, where
 // the path from the start runs south), and how wide the way is.
@@ -64,9 +75,6 @@ void BuildSampleScene(engine::World& world, engine::Scene& scene) {
   GameManager* controller = level.LevelController();
   level.Templates(*controller);
   level.SpawnAreas("ResourcePoints", {{10.0f, 0.0f, 10.0f}}, 2.0f);
-  // The trader's route: it comes in at 5 and walks to 1, by the start.
-  level.Waypoint(1, {-8.0f, 0.0f, 10.0f}, 2.0f);
-  level.Waypoint(5, {-14.0f, 0.0f, 2.0f}, 2.0f);
   BuildBaseWindows(*level.Windows());
   level.Hud();
   level.LandingSpots({-14.0f, 0.0f, -12.0f}, 4);
@@ -83,6 +91,14 @@ void BuildSampleScene(engine::World& world, engine::Scene& scene) {
 
   level.Friendly("Trader", SampleCharacterRows::kTrader, SampleCharacterRows::kTraderCharacter,
                  {-5.0f, 0.0f, -2.0f});
+  // The story's waypoints: the gate where the trader meets the player, the
+  // trader's start, and one waypoint for each zone of the base, of the zone's type.
+  level.Waypoint(kGateWaypoint, {kWayX, 0.0f, kBaseGateZ + 3.0f}, {3.0f, 2.0f, 3.0f});
+  level.Waypoint(kTraderStart, {-5.0f, 0.0f, -2.0f}, {2.0f, 2.0f, 2.0f});
+  level.Waypoint(kWorkshopWaypoint, {-3.0f, 0.0f, 6.0f}, {3.0f, 2.0f, 3.0f}, kWorkshopZone,
+                 kBuildingZone);
+  level.Waypoint(kTraderWaypoint, {-5.0f, 0.0f, -5.0f}, {3.0f, 2.0f, 3.0f}, kTraderZone,
+                 kCharacterZone);
   level.Chest("WoodenChest", kWoodenChest, {kCannedFood, kBandage}, {kAxe}, {5.0f, 0.0f, 0.0f});
   level.Tree("Tree", {kPlank}, {7.0f, 0.0f, 5.0f});
 

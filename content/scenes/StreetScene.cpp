@@ -1,19 +1,26 @@
 // "Street", the raid level beyond the base, whose air is poisoned: without a
 // gas mask the player loses health every ten seconds there. Ground with a
 // navigation mesh and a wall, the level controller, the window router and the
-// HUD, a zombie, the waypoints of its routes and the areas where loot and
-// animals appear, birds' landing spots, money lying in the street for whoever
-// walks over it first, and the player at "StreetStart".
+// HUD, a zombie, birds' landing spots, money lying in the street for whoever
+// walks over it first, and the player at "StreetStart". Ahead of the player,
+// "Waypoint3": the spawn zone of the level event that sends a wave of
+// zombies, and barrier zone 3, whose "Barrier" beyond it goes once the player
+// holds a plank. In the west a wolf patrols the points of "wolf_circle". Route 1's
+// zombies come in at "Waypoint2"; loot lies in "ResourcePoints".
 
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/LevelBuilder.h"
 #include "engine/core/World.h"
+#include "game/characters/CharacterManager.h"
+#include "game/characters/WaypointManager.h"
 #include "game/levels/GameManager.h"
 
 namespace {
 
-// A row of the sample dictionary.
+// Rows of the sample dictionary.
 constexpr int kZombieType = 1;
+constexpr int kWolfType = 2;
+constexpr int kBarrierZone = 3;
 
 }  // namespace
 
@@ -29,14 +36,21 @@ void BuildStreetScene(engine::World& world, engine::Scene& scene) {
   level.Money({3.0f, 0.0f, 3.0f}, 25);
   level.Enemy("Zombie", kZombieType, {4.0f, 0.0f, 12.0f});
   level.LandingSpots({-8.0f, 0.0f, 8.0f}, 3);
-  // The routes' waypoints: the zombies come in at 2 and walk to 3, where the
-  // wave waits; the wolf patrols round 4; the crate stands at 6.
-  level.Waypoint(2, {-6.0f, 0.0f, 14.0f}, 2.0f, 0, 180.0f);
-  level.Waypoint(3, {0.0f, 0.0f, 0.0f}, 3.0f);
-  level.Waypoint(4, {-12.0f, 0.0f, -2.0f}, 2.0f);
-  level.Waypoint(6, {12.0f, 0.0f, -8.0f}, 2.0f);
-  level.SpawnAreas("wolf_circle",
-                   {{-14.0f, 0.0f, -2.0f}, {-10.0f, 0.0f, 2.0f}, {-10.0f, 0.0f, -6.0f}}, 1.0f);
+  level.Waypoint(3, {0.0f, 0.0f, -4.0f}, {6.0f, 3.0f, 6.0f}, kBarrierZone,
+                 WaypointManager::kBarrierZone);
+  level.Wall("Barrier", {0.0f, 0.0f, 0.5f}, {6.0f, 2.0f, 0.5f});
+  level.PatrolCircle("wolf_circle",
+                     {{-16.0f, 0.0f, 12.0f}, {-22.0f, 0.0f, 16.0f}, {-14.0f, 0.0f, 20.0f}});
+  // The wolf as its route leaves it: patrolling the circle.
+  CharacterManager* wolf = level.Enemy("Wolf", kWolfType, {-18.0f, 0.0f, 15.0f});
+  wolf->isAnimal = true;
+  wolf->isPatrolling = true;
+  wolf->patrolCircle = "wolf_circle";
+  wolf->actionType = CharacterManager::kMoveToWaypoint;
+  // Where route 1's zombies come in, and the other waypoints the rows name.
+  level.Waypoint(2, {-6.0f, 0.0f, 14.0f}, {2.0f, 2.0f, 2.0f});
+  level.Waypoint(4, {-12.0f, 0.0f, -2.0f}, {2.0f, 2.0f, 2.0f});
+  level.Waypoint(6, {12.0f, 0.0f, -8.0f}, {2.0f, 2.0f, 2.0f});
   level.SpawnAreas("ResourcePoints", {{8.0f, 0.0f, -4.0f}, {-4.0f, 0.0f, -8.0f}}, 2.0f);
   level.Player(*controller, "StreetStart", {0.0f, 0.0f, -12.0f}, 0.0f);
 }

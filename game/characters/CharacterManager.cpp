@@ -212,6 +212,10 @@ void CharacterManager::Manager() {
     AttackEnemy();
   else if (actionType == kGhostSpecialAttack)
     GhostSpecialAttack();
+  else if (actionType == kMoveToWaypoint)
+    MoveToWaypoint();
+  else if (actionType == kMoveToCharacter)
+    MoveToCharacter();
 }
 
 void CharacterManager::SightHostileCharacters() {
@@ -377,18 +381,6 @@ void CharacterManager::UpdateNavMeshAgent(bool disable) {
 }
 
 // ---- what is not built yet
-
-void CharacterManager::SetEvent(BaseEventData& row) {
-  (void)row;
-}
-
-void CharacterManager::OnRouteEvent(RouteEvent& ev) {
-  (void)ev;
-}
-
-void CharacterManager::OnWaypointLeaved(WaypointEvent& ev) {
-  (void)ev;
-}
 
 void CharacterManager::SetBossJumpAnimation() {}
 

@@ -1,9 +1,14 @@
 #pragma once
 
-// LevelManifest: the reading of the dictionary's OnLevelManifest rows that the
-// level controller and the waypoints share: which rows apply to a scene at a
-// point of the story, and the lists of ids the manifest's columns hold.
+// LevelManifest: the OnLevelManifest rows that apply now, as the level
+// controller and the waypoints read them. A row applies when its
+// `scene_name` is the scene's, the main scenario M (the metrics variable
+// "main_scenario_id", compared as stored) lies in
+// `main_scenario_min`..`main_scenario_max`, and its `main_scenario_exceptions`
+// is "0" or a JSON array of whole numbers without M. Exceptions that are
+// neither leave the row out. Also the lists of ids the manifest's columns hold.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,18 +18,27 @@
 
 class DataManager;
 
+namespace engine {
+class World;
+}
+
 class LevelManifest {
  public:
-  // The metrics variable main_scenario_id as stored (not truncated); 0 when it is no number.
-  static double MainScenario(DataManager& metrics);
-  // The row is of `scene`, `scenario` lies within its range, and its exceptions do not
-  // name `scenario`. Exceptions that are not a list of numbers leave the row out; `error`
-  // then says why (it stays empty otherwise).
-  static bool Applies(const DictTypes::OnLevelManifest& row, const std::string& scene,
-                      double scenario, std::string* error = nullptr);
-  // The applying rows of `scene`, in table order.
+  // `error`, when given, says why exceptions that cannot be read left the row out (it stays
+  // empty otherwise).
+  static bool Applies(const DictTypes::OnLevelManifest& row, std::string_view scene,
+                      double mainScenario, std::string* error = nullptr);
+  // The applicable rows of the active scene in table order; none without a dictionary,
+  // metrics or active scene.
+  static std::vector<std::shared_ptr<DictTypes::OnLevelManifest>> ApplicableRows(
+      const engine::World& world);
+  // The applicable rows of `scene` at `mainScenario`, in table order.
   static std::vector<DictTypes::OnLevelManifest> Rows(DataManager& dictionary,
-                                                      const std::string& scene, double scenario);
+                                                      std::string_view scene, double mainScenario);
+  // The main scenario as the metrics hold it, in whole numbers; 0 without metrics.
+  static int MainScenario();
+  // The main scenario as stored (not truncated); 0 when it is no number.
+  static double StoredMainScenario(DataManager& metrics);
   // A JSON array of whole numbers ("[3,7]"), or none when the text is not one.
   static std::optional<std::vector<int>> IdList(std::string_view text);
 };

@@ -3,8 +3,8 @@
 // The object templates of a level that the characters create from: shots and
 // muzzle flashes they take at game start, the shell a player's shot ejects,
 // the level-up effect, the grenade's blast and hit, the marker over a
-// friendly that is down, the gore of a dying enemy and the money it drops.
-// Each may be none.
+// friendly that is down, the gore of a dying enemy and the money it drops,
+// and the aura of a sleeping spot. Each may be none.
 
 #include <memory>
 
@@ -24,4 +24,6 @@ struct LevelTemplates {
   std::shared_ptr<engine::Template> collectableMoney;
   // The angler worm's spit.
   std::shared_ptr<engine::Template> slimeBulletPrefab;
+  // The aura over a sleeping spot while the player's energy is not full.
+  std::shared_ptr<engine::Template> zonePointAuraPrefab;
 };

@@ -1,17 +1,38 @@
 #pragma once
 
 // Odin: the in-level HUD, on the scene object "GUI Layer" of a level scene.
-// So far it only counts the refreshes of its map pins that the characters
-// ask for; the pins themselves, the info block, the weapon and ammunition
-// texts and the prizes come with the HUD's own work.
+// So far it counts the refreshes of its map pins that the characters ask
+// for, grants the prizes of a task when they are received, and opens the
+// tasks window from its tasks button; the pins themselves, the info block
+// and the weapon and ammunition texts come with the HUD's own work.
 
 #include "game/characters/MapPins.h"
 #include "game/core/MegaBehavior.h"
+#include "game/events/PrizeEvent.h"
 
 class Odin : public MegaBehavior, public MapPins {
  public:
+  // The HUD's button that opens the tasks window.
+  static constexpr const char* kTasksButton = "TasksButton";
+
   // Refreshes asked for since the HUD was made.
   int pinRefreshes = 0;
 
+  Odin();
+
+  // Listens to PrizeEvent.
+  void Start() override;
+  void OnDestroy() override;
+
   void UpdatePinnedObjects() override;
+
+  // Received: the prizes in order (items into the backpack, money,
+  // experience), then "Inventory", "Profile" and the balances are announced.
+  void OnPrizeEvent(PrizeEvent& ev);
+  // Makes the tasks window under "Windows" and opens it; the window goes
+  // when it has closed.
+  void showTasksWindow();
+
+ private:
+  bool listening_ = false;
 };

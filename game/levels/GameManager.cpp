@@ -64,6 +64,7 @@ LevelTemplates GameManager::CharacterTemplates() const {
   templates.goreExplosionPrefab = goreExplosionPrefab;
   templates.collectableMoney = collectableMoney;
   templates.slimeBulletPrefab = slimeBulletPrefab;
+  templates.zonePointAuraPrefab = zonePointAuraPrefab;
   return templates;
 }
 
@@ -119,7 +120,7 @@ void GameManager::InstantiatePlayer() {
   DataManager* metrics = character_services::Metrics();
   if (!dictionary || !metrics) return;
   const std::string scene = SceneName();
-  const double scenario = LevelManifest::MainScenario(*metrics);
+  const double scenario = LevelManifest::StoredMainScenario(*metrics);
   bool placed = false;
   for (const auto& row : dictionary->GetTableData<DictTypes::StartZones>()) {
     if (scenario < row->main_scenario_min || scenario > row->main_scenario_max) continue;
@@ -160,7 +161,7 @@ void GameManager::GetLevelManifest() {
   DataManager* metrics = character_services::Metrics();
   if (!dictionary || !metrics) return;
   const std::string scene = SceneName();
-  const double scenario = LevelManifest::MainScenario(*metrics);
+  const double scenario = LevelManifest::StoredMainScenario(*metrics);
   // Rows are copied out first: the routes they raise read the dictionary too.
   std::vector<DictTypes::OnLevelManifest> rows;
   dictionary->ForEachRow<DictTypes::OnLevelManifest>([&](const DictTypes::OnLevelManifest& row) {

@@ -36,7 +36,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Routine.h"
+#include "game/characters/BaseEventData.h"
 #include "game/characters/CharacterManager.h"
+#include "game/characters/EventData.h"
 #include "game/characters/LevelController.h"
 #include "game/characters/PlayerManager.h"
 #include "game/events/HeroEvent.h"
@@ -52,11 +54,8 @@ class ThirdPersonController;
 class GameManager : public LevelController {
  public:
   // The route parameters handed to a spawned character, and the route as read from its row.
-  using EventData = CharacterManager::BaseEventData;
-  struct BaseEventData : EventData {
-    // Spawn zone the characters belong to for good (enemy routes; 0: none).
-    int permanentPatrolZoneID = 0;
-  };
+  using EventData = ::EventData;
+  using BaseEventData = ::BaseEventData;
 
   // One character to create.
   struct CharData {

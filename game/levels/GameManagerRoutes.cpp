@@ -45,7 +45,7 @@ float Yaw(const engine::Transform& transform) {
 
 // The columns a friendly and an enemy route share.
 template <class Route>
-void Common(const Route& route, CharacterManager::BaseEventData& row) {
+void Common(const Route& route, BaseEventData& row) {
   row.generation_type = route.generation_type;
   row.finish_zone = route.finish_zone;
   row.finish_zone_type = route.finish_zone_type;

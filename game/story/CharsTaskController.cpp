@@ -465,7 +465,7 @@ void CharsTaskController::OnDropEquipment(engine::PointerEventData& eventData) {
   print("OnDropEquipment", eventData.position.x, eventData.position.y);
   engine::GameObject* dragged = eventData.pointerDrag.get();
   DragHandler* cell = dragged ? dragged->GetComponent<DragHandler>() : nullptr;
-  if (!cell) return;
+  if (!cell || characters.empty()) return;
   print("DROP EQUIP ", cell->dictData.name, cell->countValue);
   auto task = Task();
   auto target = Target();
@@ -518,6 +518,7 @@ void CharsTaskController::OnDropEquipment(engine::PointerEventData& eventData) {
 
 void CharsTaskController::UpdateRewardsSection() {
   SetText("RewardTitle", nullptr, TaskViews::Texts().GetText("revard"));
+  if (!rewardSection) return;
   // The old tiles leave the section at once and go at the end of the frame
   // (the last one may be the caller, at the end of its hiding).
   engine::Transform* section = rewardSection->transform();
@@ -568,7 +569,7 @@ void CharsTaskController::ActivatePrizes(bool activate) {
 }
 
 void CharsTaskController::OnGetPrizes() {
-  if (characters.empty() || !prizes) return;
+  if (characters.empty() || !prizes || !rewardSection) return;
   auto task = Task();
   bool exists = false;
   auto stored = G::O->Metrics->GetRowData<MetricsTypes::Targets>(task->id, exists);
@@ -582,6 +583,10 @@ void CharsTaskController::OnGetPrizes() {
                     .prizeID = item ? value : 0,
                     .prizeNumber = item ? 1 : value});
     if (item && std::find(items.begin(), items.end(), value) == items.end()) items.push_back(value);
+  }
+  if (!G::O->PlayerData) {
+    world().log().Warning("CharsTaskController: no player state; the prizes stay");
+    return;
   }
   PlayerData& player = *G::O->PlayerData;
   gearData gear = player.getPlayerEquipment();

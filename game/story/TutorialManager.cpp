@@ -87,8 +87,8 @@ void TutorialManager::InitiateTraining(std::string reasonName) {
     print("TutorialManager: a lesson runs already", reasonName);
     return;
   }
-  if (!hand || !Windows()) {
-    world().log().Warning("TutorialManager: no hand or no \"Windows\"; no lesson");
+  if (!hand || !Windows() || !G::O->PopupsManager) {
+    world().log().Warning("TutorialManager: no hand, no \"Windows\" or no popup queue; no lesson");
     return;
   }
   PrepareHand(true);

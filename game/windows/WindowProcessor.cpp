@@ -108,6 +108,12 @@ void WindowProcessor::UnlockBuilding(int buildingId) {
 
 void WindowProcessor::showCharTasksWindow(const std::string& charName) {
   print("showCharTasksWindow", charName);
+  if (!charTasksWindow) {
+    world().log().Warning("WindowProcessor: no characters' tasks window for '" + charName + "'");
+    return;
+  }
+  charTasksWindow->SetActive(true);
+  if (auto* window = charTasksWindow->GetComponent<ShowInventory>()) window->showCharTask(charName);
 }
 
 void WindowProcessor::Start() {

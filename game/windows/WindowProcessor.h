@@ -79,8 +79,8 @@ class WindowProcessor : public MegaBehavior,
   // The floating plus-amount popup of an eaten item at a screen point; for
   // now it only logs what it would show.
   void showConsumeAnimation(int item_id, float x, float y) override;
-  // The characters' tasks window comes with the tasks windows; for now the
-  // router logs the character it would show.
+  // Shows the characters' tasks window ("TaskCharWin"), which makes its
+  // panel for the character.
   void showCharTasksWindow(const std::string& charName) override;
   // A building's zone (point type 1, reached): the shop opens for building 6;
   // any other building's production view only logs for now. A zone or

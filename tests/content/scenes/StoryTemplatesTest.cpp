@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,14 +21,18 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextGraphic.h"
+#include "game/characters/WaypointManager.h"
 #include "game/core/G.h"
 #include "game/core/Global.h"
 #include "game/core/Settings.h"
+#include "game/core/Utils.h"
 #include "game/core/Variables.h"
 #include "game/data/DataManager.h"
 #include "game/events/EventsServer.h"
 #include "game/events/HeroEvent.h"
 #include "game/events/PopupEvent.h"
+#include "game/events/ZoneEvent.h"
+#include "game/story/CharsTaskController.h"
 #include "game/story/PopupController.h"
 #include "game/story/PopupsManager.h"
 #include "game/story/StoryManager.h"
@@ -134,6 +140,61 @@ TEST_F(StoryTemplatesTest, TheStartingKitAndTheShippedStoryAreOneData) {
   bool exists = false;
   G::O->Dictionary->GetRowData<DictTypes::MainScenario>(G::O->Settings->lastMainScenario, exists);
   EXPECT_TRUE(exists);
+}
+
+TEST_F(StoryTemplatesTest, TheBasesZonesAndTheTradersRouteStandOnWaypoints) {
+  std::map<int, std::vector<WaypointManager*>> byZone;
+  std::set<int> numbers;
+  for (engine::GameObject* object : world.FindGameObjectsWithTag(WaypointManager::kTag)) {
+    auto* waypoint = object->GetComponent<WaypointManager>();
+    ASSERT_TRUE(waypoint) << object->name();
+    EXPECT_TRUE(numbers.insert(waypoint->waypointID).second) << object->name();
+    if (waypoint->zonePointID > 0) byZone[waypoint->zonePointID].push_back(waypoint);
+  }
+  auto manifest = G::O->Dictionary->GetRowData<DictTypes::OnLevelManifest>(1);
+  ASSERT_EQ(manifest->scene_name, "SampleScene");
+  for (int zoneID : Utils::JSONList::Int(manifest->OnLevelZones)) {
+    SCOPED_TRACE("zone " + std::to_string(zoneID));
+    auto zone = G::O->Dictionary->GetRowData<DictTypes::OnLevelZone>(zoneID);
+    ASSERT_EQ(byZone[zoneID].size(), 1u);
+    EXPECT_EQ(byZone[zoneID].front()->zonePointType, zone->zone_type);
+  }
+  auto route = G::O->Dictionary->GetRowData<DictTypes::FriendlyRoutes>(1);
+  EXPECT_TRUE(numbers.count(route->start_zone));
+  EXPECT_TRUE(numbers.count(route->finish_zone));
+  // The first task is met at the gate.
+  EXPECT_EQ(G::O->Dictionary->GetRowData<DictTypes::Targets>(1)->finish_zone, 1);
+  EXPECT_TRUE(numbers.count(1));
+}
+
+TEST_F(StoryTemplatesTest, TheHudsTasksButtonOpensTheTasksWindowAndItsCloseButtonTakesItAway) {
+  engine::GameObject* button =
+      world.Find("GUI Layer")->transform()->Find("TasksButton")->gameObject();
+  ASSERT_TRUE(button);
+  button->GetComponent<engine::Button>()->Press();
+  engine::GameObject* window = world.Find("TasksWindow(Clone)");
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->parent(), world.Find("Windows"));
+  world.RunUntil(30, [&] { return world.log().Contains("WINDOW OPENED"); });
+  engine::Ref<engine::GameObject> opened(window);
+  window->transform()->Find("ButtonClose")->gameObject()->GetComponent<engine::Button>()->Press();
+  world.RunUntil(30, [&] { return !opened; });
+  EXPECT_TRUE(world.log().Contains("WINDOW CLOSED"));
+}
+
+TEST_F(StoryTemplatesTest, TheTradersZoneOpensTheCharactersTasksWindowOnHisTask) {
+  engine::GameObject* window =
+      world.Find("Windows")->transform()->Find("TaskCharWin")->gameObject();
+  ASSERT_FALSE(window->activeSelf());
+  G::O->EventsServer->Invoke(
+      ZoneEvent{.status = ZoneEvent::Status::Reached, .zonePointType = 2, .zonePointID = 2});
+  EXPECT_TRUE(window->activeSelf());
+  world.Frames(1);
+  auto* panel = world.FindObjectOfType<CharsTaskController>();
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->gameObject()->parent(), window);
+  EXPECT_EQ(panel->characters, std::vector<std::string>{"trader"});
+  EXPECT_EQ(G::O->Metrics->GetVariable(CharsTaskController::kCounter).number, 1.0);
 }
 
 }  // namespace

@@ -43,18 +43,6 @@ float Yaw(const engine::Transform& transform) {
   return glm::degrees(std::atan2(forward.x, forward.z));
 }
 
-// The columns a friendly and an enemy route share.
-template <class Route>
-void Common(const Route& route, BaseEventData& row) {
-  row.generation_type = route.generation_type;
-  row.finish_zone = route.finish_zone;
-  row.finish_zone_type = route.finish_zone_type;
-  row.delay = route.delay;
-  row.speed = route.speed;
-  row.startZone = route.start_zone;
-  row.attackType = route.attack_type;
-}
-
 }  // namespace
 
 void GameManager::OnRouteEvent(RouteEvent& ev) {
@@ -72,32 +60,7 @@ bool GameManager::RouteData(const RouteEvent& ev, BaseEventData& row) {
   const std::string name = std::string(friendly ? "FriendlyRoutes" : "EnemiesRoutes") + " row " +
                            std::to_string(friendly ? ev.friendlyRouteID : ev.enemiesRouteID);
   try {
-    if (friendly) {
-      const auto route = Dictionary().GetRowData<DictTypes::FriendlyRoutes>(ev.friendlyRouteID);
-      Common(*route, row);
-      row.is_waiting = route->is_waiting;
-      row.next_main_scenario = route->next_main_scenario;
-      row.next_extra_scenario = route->next_extra_scenario;
-      row.routeType = 1;
-      row.routeID = ev.friendlyRouteID;
-      row.characterType = route->friendly_type;
-      row.playerSide = 1;
-      row.animation = route->animation;
-      row.is_center = route->is_center;
-      row.permanentPatrolZoneID = 0;
-      row.patrolCircle = "0";
-    } else {
-      const auto route = Dictionary().GetRowData<DictTypes::EnemiesRoutes>(ev.enemiesRouteID);
-      Common(*route, row);
-      row.routeType = 2;
-      row.routeID = ev.enemiesRouteID;
-      row.characterType = route->enemy_type;
-      row.playerSide = 2;
-      row.animation = "0";
-      row.is_center = 0;
-      row.permanentPatrolZoneID = ev.permanentPatrolZoneID;
-      row.patrolCircle = route->patrol_circle;
-    }
+    CharacterManager::ReadRoute(ev, Dictionary(), row);
   } catch (const std::exception& failure) {
     world().log().Error("GameManager: " + name + " cannot be read (" + failure.what() +
                         "); the route does not run");

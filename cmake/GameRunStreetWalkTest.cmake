@@ -29,7 +29,9 @@ function(seconds_of var pattern)
   set(${var} ${CMAKE_MATCH_1} PARENT_SCOPE)
 endfunction()
 
-string(REGEX MATCHALL "RotateToThePoint: " turns "${out}")
+# The wolf's legs end at the points of its circle, on the ground; the spawned
+# zombies turn toward points higher up.
+string(REGEX MATCHALL "RotateToThePoint: \\([-0-9.]+, 0, " turns "${out}")
 list(LENGTH turns legs)
 if(legs LESS 2 OR legs GREATER 3)
   message(FATAL_ERROR "the wolf walked ${legs} legs in 60 s, resting 20 s between them\n${out}")

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "content/scenes/CharacterTemplates.h"
 #include "content/scenes/ItemWindowsBuilder.h"
 #include "content/scenes/LevelTemplateRegistry.h"
 #include "content/scenes/MetaWindows.h"
@@ -500,18 +501,79 @@ std::shared_ptr<const engine::AnimatorController> LevelBuilder::ChestController(
   return controller;
 }
 
+// ---- waypoints, spawn areas and the level controller's templates
+
+engine::GameObject* LevelBuilder::SpawnAreas(const std::string& name,
+                                             std::initializer_list<engine::Vector3> centres,
+                                             float size) {
+  engine::GameObject* holder = world_.CreateObject(name);
+  int number = 0;
+  for (const engine::Vector3& centre : centres) {
+    engine::GameObject* area = world_.CreateObject(name + std::to_string(++number), holder);
+    area->transform()->SetPosition(centre);
+    area->AddComponent<engine::MeshRenderer>()->SetLocalBounds(
+        engine::Bounds({0.0f, 0.0f, 0.0f}, {size, 0.1f, size}));
+  }
+  return holder;
+}
+
+void LevelBuilder::Templates(GameManager& level) {
+  engine::GameObject* characters = world_.CreateObject("Characters", level.gameObject());
+  characters->SetActive(false);
+  level.charactersList = characters;
+  // The characters of the sample dictionary, by their Characters pic, as their templates
+  // make them, with the equipment holders the spawner dresses.
+  for (const char* path : {CharacterTemplatePaths::kZombie1, CharacterTemplatePaths::kZombie2,
+                           CharacterTemplatePaths::kWolf, CharacterTemplatePaths::kTrader}) {
+    const auto made = Level(world_, path);
+    if (!made) continue;
+    Pieces(made->builder()(world_, characters));
+  }
+
+  engine::GameObject* loot = world_.CreateObject("Resources", level.gameObject());
+  loot->SetActive(false);
+  level.resourcesList = loot;
+  for (const char* pic :
+       {"knife", "axe", "pistol", "canned_food", "bandage", "plank", "nails", "helmet", "small_bag",
+        "body_armour", "gas_mask", "boots", "rifle", "scrap"}) {
+    engine::GameObject* model = world_.CreateObject(pic, loot);
+    model->AddComponent<engine::BoxCollider>()->SetSize({0.4f, 0.3f, 0.4f});
+    model->AddComponent<engine::MeshRenderer>();
+    model->AddComponent<engine::OutlineHighlight>();
+  }
+}
+
+void LevelBuilder::Pieces(engine::GameObject* body) {
+  auto hidden = [&](const char* tag, std::initializer_list<const char*> models) {
+    engine::GameObject* group = ModelGroup(body, tag, models);
+    for (std::size_t i = 0; i < group->childCount(); ++i) group->GetChild(i)->SetActive(false);
+  };
+  hidden("Hat", {"helmet"});
+  hidden("Armor", {"body_armour"});
+  hidden("Mask", {"gas_mask"});
+  hidden("Backpack", {"small_bag"});
+  hidden("RightHand", {"knife", "axe", "pistol", "rifle"});
+}
+
 // ---- the player
 
-engine::GameObject* LevelBuilder::Player(GameManager& level, const std::string& startName,
-                                         const engine::Vector3& position, float yaw) {
+void LevelBuilder::Player(GameManager& level, const std::string& startName,
+                          const engine::Vector3& position, float yaw) {
   const engine::Quaternion facing = engine::AngleAxis(yaw, engine::kUp);
   world_.CreateObject(startName)->transform()->SetPositionAndRotation(position, facing);
-  level.player = Level(world_, LevelTemplatePaths::kPlayer);
-  if (!level.player) return nullptr;
-  engine::GameObject* root = world_.Instantiate(*level.player, position, facing);
-  if (auto* rig = root->GetComponentInChildren<engine::ThirdPersonCamera>(true)) rig->yaw = yaw;
-  level.playerInstanceMain = root->Find("PlayerMain");
-  return level.playerInstanceMain.get();
+  const auto body = Level(world_, LevelTemplatePaths::kPlayer);
+  if (!body) return;
+  // The level's copy of the player template stands at the start, turned as the level wants,
+  // its camera rig looking the same way; the level controller creates it at its start.
+  level.player = std::make_shared<engine::Template>(
+      body->path(),
+      [body, position, facing, yaw](engine::World& world, engine::GameObject* parent) {
+        engine::GameObject* root = body->builder()(world, parent);
+        root->transform()->SetPositionAndRotation(position, facing);
+        if (auto* rig = root->GetComponentInChildren<engine::ThirdPersonCamera>(true))
+          rig->yaw = yaw;
+        return root;
+      });
 }
 
 engine::GameObject* LevelBuilder::ModelGroup(engine::GameObject* body, const char* tag,

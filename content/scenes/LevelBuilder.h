@@ -47,7 +47,6 @@ class DoorHandler;
 class WaypointManager;
 class GameManager;
 class Odin;
-class WaypointManager;
 class WindowProcessor;
 
 class LevelBuilder {
@@ -80,10 +79,10 @@ class LevelBuilder {
   // row along x from `position`, a unit apart.
   engine::GameObject* LandingSpots(const engine::Vector3& position, int spots);
   // The start object `startName` at `position`, facing `yaw` degrees, and the
-  // player template placed there, its camera rig looking the same way; the
-  // level controller gets the template and the body. Returns the body.
-  engine::GameObject* Player(GameManager& level, const std::string& startName,
-                             const engine::Vector3& position, float yaw);
+  // level controller's player template, which stands there, its camera rig
+  // looking the same way; the controller creates the player at its start.
+  void Player(GameManager& level, const std::string& startName, const engine::Vector3& position,
+              float yaw);
   // The player template under `parent` (or as a root).
   engine::GameObject* PlayerTemplate(engine::GameObject* parent);
 
@@ -133,6 +132,17 @@ class LevelBuilder {
   engine::GameObject* PatrolCircle(const std::string& name,
                                    std::initializer_list<engine::Vector3> points);
 
+  // A holder `name` of spawn areas ("ResourcePoints", a patrol circle): one
+  // child per centre, each with a renderer `size` wide.
+  engine::GameObject* SpawnAreas(const std::string& name,
+                                 std::initializer_list<engine::Vector3> centres, float size);
+  // The level controller's inactive template holders: "Characters", one
+  // character per Characters pic of the sample dictionary, each with its
+  // equipment holders "Hat", "Armor", "Mask", "Backpack" and "RightHand"
+  // holding hidden models by Equipment pic; "Resources", one loot object per
+  // Equipment pic.
+  void Templates(GameManager& level);
+
   // The animation controllers of the creatures, the friendlies and the chests.
   static std::shared_ptr<const engine::AnimatorController> CreatureController();
   static std::shared_ptr<const engine::AnimatorController> FriendlyController();
@@ -152,6 +162,7 @@ class LevelBuilder {
                               const engine::Vector3& position,
                               std::shared_ptr<const engine::AnimatorController> controller,
                               engine::GameObject* parent);
+  void Pieces(engine::GameObject* body);
   void TakeTypeRow(CharacterManager& character, int enemyTypeID);
   void KeepFriendlyHP(CharacterManager& character);
   // A group of models under the body, tagged `tag`, one child per name.

@@ -73,6 +73,8 @@ void BuildSampleScene(engine::World& world, engine::Scene& scene) {
   // the player only once it comes out past the wall's east end.
   level.Wall("Wall", {-4.0f, 0.0f, 10.0f}, {12.0f, 3.0f, 0.5f});
   GameManager* controller = level.LevelController();
+  level.Templates(*controller);
+  level.SpawnAreas("ResourcePoints", {{10.0f, 0.0f, 10.0f}}, 2.0f);
   BuildBaseWindows(*level.Windows());
   level.Hud();
   level.LandingSpots({-14.0f, 0.0f, -12.0f}, 4);

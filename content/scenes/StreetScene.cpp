@@ -5,7 +5,8 @@
 // walks over it first, and the player at "StreetStart". Ahead of the player,
 // "Waypoint3": the spawn zone of the level event that sends a wave of
 // zombies, and barrier zone 3, whose "Barrier" beyond it goes once the player
-// holds a plank. In the west a wolf patrols the points of "wolf_circle".
+// holds a plank. In the west a wolf patrols the points of "wolf_circle". Route 1's
+// zombies come in at "Waypoint2"; loot lies in "ResourcePoints".
 
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/LevelBuilder.h"
@@ -29,6 +30,7 @@ void BuildStreetScene(engine::World& world, engine::Scene& scene) {
   level.Ground("Ground", {0.0f, 0.0f, 0.0f}, 60.0f, 60.0f);
   level.Wall("House", {6.0f, 0.0f, 4.0f}, {8.0f, 4.0f, 0.5f});
   GameManager* controller = level.LevelController();
+  level.Templates(*controller);
   level.Windows();
   level.Hud();
   level.Money({3.0f, 0.0f, 3.0f}, 25);
@@ -45,5 +47,10 @@ void BuildStreetScene(engine::World& world, engine::Scene& scene) {
   wolf->isPatrolling = true;
   wolf->patrolCircle = "wolf_circle";
   wolf->actionType = CharacterManager::kMoveToWaypoint;
+  // Where route 1's zombies come in, and the other waypoints the rows name.
+  level.Waypoint(2, {-6.0f, 0.0f, 14.0f}, {2.0f, 2.0f, 2.0f});
+  level.Waypoint(4, {-12.0f, 0.0f, -2.0f}, {2.0f, 2.0f, 2.0f});
+  level.Waypoint(6, {12.0f, 0.0f, -8.0f}, {2.0f, 2.0f, 2.0f});
+  level.SpawnAreas("ResourcePoints", {{8.0f, 0.0f, -4.0f}, {-4.0f, 0.0f, -8.0f}}, 2.0f);
   level.Player(*controller, "StreetStart", {0.0f, 0.0f, -12.0f}, 0.0f);
 }

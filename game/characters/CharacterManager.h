@@ -65,6 +65,7 @@
 #include "game/events/RouteEvent.h"
 #include "game/events/WaypointEvent.h"
 
+class DataManager;
 class PlayerManager;
 
 namespace engine {
@@ -72,6 +73,9 @@ class Physics;
 }
 
 class CharacterManager : public BaseCharacterManager {
+  // The level controller makes its characters as copies of its templates.
+  ENGINE_CLONEABLE(CharacterManager)
+
  public:
   // Actions of the state machine.
   static constexpr const char* kIdle = "idle";
@@ -191,6 +195,10 @@ class CharacterManager : public BaseCharacterManager {
   // Route events: a generation-type-1 route that lists this character sends it.
   void OnRouteEvent(RouteEvent& ev);
   void GetEventFromBase(BaseEventData& row);
+  // The route a route event names, read from its FriendlyRoutes row (a friendly id first)
+  // or its EnemiesRoutes row; false for an event naming neither. A route id without a row
+  // throws the store's exception.
+  static bool ReadRoute(const RouteEvent& ev, DataManager& dictionary, BaseEventData& row);
   // The player passing a guarded zone sends its guard back to walking it.
   void OnWaypointLeaved(WaypointEvent& ev);
 

@@ -59,8 +59,14 @@ void CharacterManager::OnRouteEvent(RouteEvent& ev) {
   DataManager* dictionary = G::O ? G::O->Dictionary.get() : nullptr;
   if (!dictionary) return;
   BaseEventData row;
+  if (!ReadRoute(ev, *dictionary, row)) return;
+  GetEventFromBase(row);
+}
+
+bool CharacterManager::ReadRoute(const RouteEvent& ev, DataManager& dictionary,
+                                 BaseEventData& row) {
   if (ev.friendlyRouteID != 0) {
-    const auto route = dictionary->GetRowData<DictTypes::FriendlyRoutes>(ev.friendlyRouteID);
+    const auto route = dictionary.GetRowData<DictTypes::FriendlyRoutes>(ev.friendlyRouteID);
     TakeCommonColumns(*route, row);
     row.is_waiting = route->is_waiting;
     row.next_main_scenario = route->next_main_scenario;
@@ -72,8 +78,11 @@ void CharacterManager::OnRouteEvent(RouteEvent& ev) {
     row.animation = route->animation;
     row.is_center = route->is_center;
     row.patrolCircle = "0";
-  } else if (ev.enemiesRouteID != 0) {
-    const auto route = dictionary->GetRowData<DictTypes::EnemiesRoutes>(ev.enemiesRouteID);
+    row.permanentPatrolZoneID = 0;
+    return true;
+  }
+  if (ev.enemiesRouteID != 0) {
+    const auto route = dictionary.GetRowData<DictTypes::EnemiesRoutes>(ev.enemiesRouteID);
     TakeCommonColumns(*route, row);
     row.routeType = 2;
     row.routeID = ev.enemiesRouteID;
@@ -83,10 +92,9 @@ void CharacterManager::OnRouteEvent(RouteEvent& ev) {
     row.animation = "0";
     row.patrolCircle = route->patrol_circle;
     row.permanentPatrolZoneID = ev.permanentPatrolZoneID;
-  } else {
-    return;
+    return true;
   }
-  GetEventFromBase(row);
+  return false;
 }
 
 void CharacterManager::GetEventFromBase(BaseEventData& row) {

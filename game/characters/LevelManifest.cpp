@@ -1,6 +1,5 @@
 #include "game/characters/LevelManifest.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -12,17 +11,20 @@
 #include "game/data/DataManager.h"
 
 bool LevelManifest::Applies(const DictTypes::OnLevelManifest& row, std::string_view scene,
-                            int mainScenario) {
+                            double mainScenario, std::string* error) {
   if (row.scene_name != scene || mainScenario < row.main_scenario_min ||
       mainScenario > row.main_scenario_max)
     return false;
   if (row.main_scenario_exceptions == "0") return true;
-  const std::optional<engine::JsonValue> parsed = engine::ParseJson(row.main_scenario_exceptions);
-  if (!parsed || !parsed->is_array()) return false;
-  for (const engine::JsonValue& element : *parsed) {
-    if (!element.is_number_integer()) return false;
-    if (element.get<std::int64_t>() == mainScenario) return false;
+  const std::optional<std::vector<int>> exceptions = IdList(row.main_scenario_exceptions);
+  if (!exceptions) {
+    if (error)
+      *error = "main_scenario_exceptions '" + row.main_scenario_exceptions +
+               "' is not a list of whole numbers";
+    return false;
   }
+  for (int exception : *exceptions)
+    if (exception == mainScenario) return false;
   return true;
 }
 
@@ -36,6 +38,11 @@ int LevelManifest::MainScenario() {
   return static_cast<int>(stored);
 }
 
+double LevelManifest::StoredMainScenario(DataManager& metrics) {
+  const double stored = metrics.GetVariable("main_scenario_id").number;
+  return std::isfinite(stored) ? stored : 0.0;
+}
+
 std::vector<std::shared_ptr<DictTypes::OnLevelManifest>> LevelManifest::ApplicableRows(
     const engine::World& world) {
   std::vector<std::shared_ptr<DictTypes::OnLevelManifest>> rows;
@@ -46,4 +53,28 @@ std::vector<std::shared_ptr<DictTypes::OnLevelManifest>> LevelManifest::Applicab
   for (auto& row : dictionary->GetTableData<DictTypes::OnLevelManifest>())
     if (Applies(*row, active->name(), scenario)) rows.push_back(row);
   return rows;
+}
+
+std::vector<DictTypes::OnLevelManifest> LevelManifest::Rows(DataManager& dictionary,
+                                                            std::string_view scene,
+                                                            double mainScenario) {
+  std::vector<DictTypes::OnLevelManifest> rows;
+  dictionary.ForEachRow<DictTypes::OnLevelManifest>([&](const DictTypes::OnLevelManifest& row) {
+    if (Applies(row, scene, mainScenario)) rows.push_back(row);
+  });
+  return rows;
+}
+
+std::optional<std::vector<int>> LevelManifest::IdList(std::string_view text) {
+  const std::optional<engine::JsonValue> parsed = engine::ParseJson(text);
+  if (!parsed || !parsed->is_array()) return std::nullopt;
+  std::vector<int> ids;
+  for (const engine::JsonValue& element : *parsed) {
+    if (!element.is_number_integer()) return std::nullopt;
+    const auto value = element.get<std::int64_t>();
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+      return std::nullopt;
+    ids.push_back(static_cast<int>(value));
+  }
+  return ids;
 }

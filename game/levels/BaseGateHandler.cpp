@@ -12,6 +12,7 @@
 #include "engine/json/Json.h"
 #include "game/characters/BaseCharacterManager.h"
 #include "game/characters/CharacterServices.h"
+#include "game/characters/LevelManifest.h"
 #include "game/characters/PlayerData.h"
 #include "game/characters/PlayerManager.h"
 #include "game/core/G.h"
@@ -37,22 +38,6 @@ bool ReadyForRaid() {
 
 void RaiseStatus(const char* type) {
   if (EventsServer* bus = character_services::Bus()) bus->Invoke(UpdateStatusEvent{.type = type});
-}
-
-// A list of ids as the manifest writes it ("[3,7]"), or none when the text is
-// not an array of whole numbers.
-std::optional<std::vector<int>> IdList(std::string_view text) {
-  const std::optional<engine::JsonValue> parsed = engine::ParseJson(text);
-  if (!parsed || !parsed->is_array()) return std::nullopt;
-  std::vector<int> ids;
-  for (const engine::JsonValue& element : *parsed) {
-    if (!element.is_number_integer()) return std::nullopt;
-    const auto value = element.get<std::int64_t>();
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-      return std::nullopt;
-    ids.push_back(static_cast<int>(value));
-  }
-  return ids;
 }
 
 int MainScenario(DataManager& metrics) {
@@ -157,7 +142,7 @@ void BaseGateHandler::RegenerateEnemies() {
       return;
     const std::string name = "OnLevelManifest row " + std::to_string(row.id);
     if (row.main_scenario_exceptions != "0") {
-      const auto exceptions = IdList(row.main_scenario_exceptions);
+      const auto exceptions = LevelManifest::IdList(row.main_scenario_exceptions);
       if (!exceptions) {
         world().log().Error(name + ": main_scenario_exceptions '" + row.main_scenario_exceptions +
                             "' is not a list of ids; skipped");
@@ -166,7 +151,7 @@ void BaseGateHandler::RegenerateEnemies() {
       if (std::find(exceptions->begin(), exceptions->end(), scenario) != exceptions->end()) return;
     }
     if (row.EnemiesRoutes == "0") return;
-    auto ids = IdList(row.EnemiesRoutes);
+    auto ids = LevelManifest::IdList(row.EnemiesRoutes);
     if (!ids) {
       world().log().Error(name + ": EnemiesRoutes '" + row.EnemiesRoutes +
                           "' is not a list of ids; skipped");

@@ -200,6 +200,8 @@ TEST_F(BaseFurnitureTest, TheBridgeKeepsItsRowFromOneStartToTheNext) {
 
 TEST_F(BaseFurnitureTest, MoneyInTheStreetGoesToWhoeverWalksOverIt) {
   Arrive();
+  // The story has reached the street: its start zone is this scene's.
+  G::O->Metrics->SetVariable("main_scenario_id", 3);
   world->scenes().LoadScene("Street");
   world->Frames(1);
   auto* money = world->FindObjectOfType<CollectableMoneyHandler>();

@@ -41,6 +41,8 @@ class BaseWalkTest : public ::testing::Test {
           return active && active->name() == "SampleScene";
         },
         kFrame));
+    // The level controller creates the player at its start step.
+    world.Frames(1, kFrame);
     // The scene's player, at "StartPoint"; its body starts the game a second after the scene.
     engine::GameObject* body = world.FindWithTag(PlayerManager::kPlayerTag);
     ASSERT_NE(body, nullptr);

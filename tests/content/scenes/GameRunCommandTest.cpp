@@ -361,4 +361,15 @@ TEST_F(GameRunCommandTest, TwoGamesOnOneFolderAtOnceCountEveryOpening) {
   EXPECT_EQ(testdata::Scalar(file, "SELECT COUNT(*) FROM DailyRewards"), 3);
 }
 
+TEST_F(GameRunCommandTest, TheStoryPointChosenOnTheCommandLineStartsTheStreetWithItsRoutes) {
+  const std::string folder = Folder("street");
+  const Outcome outcome =
+      Run(Args({"--data-dir", folder, "--main-scenario", "3", "--seconds", "10"}));
+  EXPECT_EQ(outcome.code, kArrived) << outcome.err;
+  for (const char* part : {"main scenario: 3", "active scene: Street",
+                           "player placed at StreetStart (StartZones row 2)",
+                           "route began: enemy 1 at Waypoint2", "spawn: zombie_"})
+    EXPECT_EQ(Has(outcome.out, part), "");
+}
+
 }  // namespace

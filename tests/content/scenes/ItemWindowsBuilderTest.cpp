@@ -162,6 +162,8 @@ TEST_F(ItemWindowsBuilderTest, TheTasksWindowMakesTheStorysPanelForOneCharacter)
 }
 
 TEST_F(ItemWindowsBuilderTest, TheStreetHasTheSameWindows) {
+  // The story has reached the street: its start zone is this scene's.
+  G::O->Metrics->SetVariable("main_scenario_id", 3);
   world.scenes().LoadScene("Street");
   world.Frames(1, kFrame);
   engine::GameObject* street = world.Find("Windows");

@@ -73,6 +73,8 @@ class PlayerSceneTest : public ::testing::Test {
   // The scene as the loader opens it; returns the player's body.
   PlayerManager* Load(const std::string& scene) {
     EXPECT_TRUE(world.scenes().LoadScene(scene));
+    // The level controller creates the player at its start step.
+    world.Frames(1);
     level = world.FindObjectOfType<GameManager>();
     body = level && level->playerInstanceMain
                ? level->playerInstanceMain->GetComponent<PlayerManager>()
@@ -190,7 +192,7 @@ TEST_F(PlayerSceneTest, TheAnimatorsClipsCallTheAttackEventsAndItsReloadsCarryTh
 
 TEST_F(PlayerSceneTest, SampleScenePlacesThePlayerAtItsStartAndTheGameStartsASecondLater) {
   ASSERT_NE(Load("SampleScene"), nullptr);
-  EXPECT_EQ(level->player, world.resources().LoadTemplate(LevelTemplatePaths::kPlayer));
+  EXPECT_EQ(level->player->path(), LevelTemplatePaths::kPlayer);
   engine::GameObject* start = world.Find("StartPoint");
   ASSERT_NE(start, nullptr);
   testing_support::ExpectNear(body->transform()->position(), start->transform()->position());
@@ -264,6 +266,8 @@ TEST_F(PlayerSceneTest, TheRifleReloadsThroughItsClipAndFiresOnAfterIt) {
 }
 
 TEST_F(PlayerSceneTest, TheStreetsAirHurtsThePlayerWithoutAMask) {
+  // The story has reached the street: its start zone is this scene's.
+  G::O->Metrics->SetVariable("main_scenario_id", 3);
   ASSERT_NE(Load("Street"), nullptr);
   engine::GameObject* start = world.Find("StreetStart");
   ASSERT_NE(start, nullptr);

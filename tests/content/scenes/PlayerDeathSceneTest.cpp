@@ -74,6 +74,9 @@ class PlayerDeathSceneTest : public ::testing::Test {
 TEST_F(PlayerDeathSceneTest, EachLevelHasTheActionButtonsAndTheRoutersWindows) {
   for (const char* scene : {"SampleScene", "Street"}) {
     SCOPED_TRACE(scene);
+    // The story stands where the scene's own start zone applies, so its level
+    // controller keeps the player there.
+    G::O->Metrics->SetVariable("main_scenario_id", scene == std::string("Street") ? 3 : 0);
     ASSERT_TRUE(world.scenes().LoadScene(scene));
     world.Frames(2);
     auto* attack = world.Find("GUI Layer/AttackButton")->GetComponent<AttackButton>();

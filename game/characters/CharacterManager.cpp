@@ -78,6 +78,10 @@ float GhostAttackDistance() {
 
 // ---- creation and the game start
 
+CharacterManager::CharacterManager() {
+  RegisterBossEvents();
+}
+
 void CharacterManager::AdditionalTasks() {
   EventsServer* bus = character_services::Bus();
   if (isChest) {
@@ -142,7 +146,7 @@ void CharacterManager::OnGameStarted(HeroEvent& ev) {
     bulletPrefab = spits ? templates.arachnidBulletPrefab : templates.bulletPrefab;
     muzzlePrefab = spits ? templates.arachnidMuzzlePrefab : templates.muzzlePrefab;
   }
-  if (entityType == EntityType::BossMutant) SetBossJumpAnimation();
+  if (entityType == EntityType::BossMutant) StartBossFight();
   if (isChest) ChestInit();
 }
 
@@ -211,6 +215,8 @@ void CharacterManager::Manager() {
     AttackEnemy();
   else if (actionType == kGhostSpecialAttack)
     GhostSpecialAttack();
+  else if (actionType == kBossMutantAttack)
+    BossMutantAttack();
 }
 
 void CharacterManager::SightHostileCharacters() {
@@ -389,12 +395,6 @@ void CharacterManager::OnRouteEvent(RouteEvent& ev) {
 
 void CharacterManager::OnWaypointLeaved(WaypointEvent& ev) {
   (void)ev;
-}
-
-void CharacterManager::SetBossJumpAnimation() {}
-
-void CharacterManager::SetBossMutantParticle(bool onOff) {
-  (void)onOff;
 }
 
 // ---- turns

@@ -3,7 +3,8 @@
 // The object templates of a level that the characters create from: shots and
 // muzzle flashes they take at game start, the shell a player's shot ejects,
 // the level-up effect, the grenade's blast and hit, the marker over a
-// friendly that is down, the gore of a dying enemy and the money it drops.
+// friendly that is down, the gore of a dying enemy and the money it drops,
+// the slime of the angler worms, a barrel's blast and the boss's ground wave.
 // Each may be none.
 
 #include <memory>
@@ -24,4 +25,7 @@ struct LevelTemplates {
   std::shared_ptr<engine::Template> collectableMoney;
   // The angler worm's spit.
   std::shared_ptr<engine::Template> slimeBulletPrefab;
+  // A barrel's blast and the boss mutant's ground wave.
+  std::shared_ptr<engine::Template> barrelExplosionPrefab;
+  std::shared_ptr<engine::Template> explosionWave;
 };

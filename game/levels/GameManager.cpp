@@ -14,6 +14,8 @@ LevelTemplates GameManager::CharacterTemplates() const {
   templates.goreExplosionPrefab = goreExplosionPrefab;
   templates.collectableMoney = collectableMoney;
   templates.slimeBulletPrefab = slimeBulletPrefab;
+  templates.barrelExplosionPrefab = barrelExplosionPrefab;
+  templates.explosionWave = explosionWave;
   return templates;
 }
 

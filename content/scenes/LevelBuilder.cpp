@@ -267,6 +267,8 @@ StaticCharacterManager* LevelBuilder::AnglerWorm(const std::string& name, int en
 BarrelCharacterManager* LevelBuilder::Barrel(const engine::Vector3& position, float hp) {
   engine::GameObject* barrel = world_.CreateObject("Barrel");
   barrel->SetTag("Barrel");
+  // Low enough to see over: it blocks no creature's sight, but shots hit it.
+  barrel->SetLayer(std::string_view(BaseCharacterManager::kEnemyTag));
   barrel->transform()->SetPosition(position);
   auto* shape = barrel->AddComponent<engine::CapsuleCollider>();
   shape->SetRadius(0.4f);

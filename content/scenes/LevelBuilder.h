@@ -93,7 +93,8 @@ class LevelBuilder {
   StaticCharacterManager* AnglerWorm(const std::string& name, int enemyTypeID,
                                      const engine::Vector3& position, float yaw);
   // An explosive barrel named and tagged "Barrel" (its name tells the level
-  // which barrel blew), with `hp` hit points.
+  // which barrel blew), with `hp` hit points, on the layer "Enemy": shots hit
+  // it, sight lines pass.
   BarrelCharacterManager* Barrel(const engine::Vector3& position, float hp);
   // A breakable wooden chest, ready (tag "Enemy") until its stored state says otherwise.
   CharacterManager* Chest(const std::string& name, int characterID, std::vector<int> prizes,

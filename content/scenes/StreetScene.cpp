@@ -2,10 +2,11 @@
 // gas mask the player loses health every ten seconds there. Ground with a
 // navigation mesh and a wall, the level controller, the window router and the
 // HUD, a zombie, birds' landing spots, money lying in the street for whoever
-// walks over it first, an angler worm by the road with a barrel where its
-// slime flies toward the player's start (its spits break it), walls that
-// show the player's outline while they stand between the camera and the
-// player, the camera's preset for this level, and the player at "StreetStart".
+// walks over it first, an angler worm by the road, out of sight of the
+// start, with a barrel where its slime flies at a player on the road (its
+// spits break it), walls behind the start that show the player's outline
+// while they stand between the camera and the player, the camera's preset
+// for this level, and the player at "StreetStart".
 
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/LevelBuilder.h"
@@ -33,8 +34,8 @@ void BuildStreetScene(engine::World& world, engine::Scene& scene) {
   level.Money({3.0f, 0.0f, 3.0f}, 25);
   level.Enemy("Zombie", kZombieType, {4.0f, 0.0f, 12.0f});
   level.LandingSpots({-8.0f, 0.0f, 8.0f}, 3);
-  level.AnglerWorm("AnglerWorm", kAnglerWormType, {-6.0f, 0.0f, 0.0f}, 90.0f);
-  level.Barrel({-2.4f, 0.0f, -7.2f}, 20.0f);
+  level.AnglerWorm("AnglerWorm", kAnglerWormType, {-6.0f, 0.0f, 10.0f}, 90.0f);
+  level.Barrel({-2.4f, 0.0f, 4.0f}, 20.0f);
   level.WallCheck();
   level.CameraPreset(3.47f, 1.89f, 0.0f);
   level.Player(*controller, "StreetStart", {0.0f, 0.0f, -12.0f}, 0.0f);

@@ -59,7 +59,7 @@ class CheckForWallVisibility : public MegaBehavior {
   // The wall turns opaque again and gets back its stored materials.
   engine::Routine FadeIn(engine::Ref<engine::GameObject> wall);
 
- protected:
+  // The check of this frame.
   void Update() override;
 
  private:

@@ -20,10 +20,13 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputRecording.h"
+#include "game/characters/CharacterManager.h"
+#include "game/characters/PlayerManager.h"
 #include "game/core/G.h"
 #include "game/core/Global.h"
 #include "game/data/DataManager.h"
 #include "game/data/MetricsTypes.h"
+#include "game/inventory/InventoryTrace.h"
 #include "game/l10n/LocalizationManager.h"
 #include "game/scenes/SceneLoader.h"
 #include "game/story/StoryManager.h"
@@ -51,6 +54,24 @@ std::string OneLine(std::string text) {
 std::string SizeText(std::uintmax_t bytes) {
   return bytes >= (1u << 20) ? std::to_string(bytes >> 20) + " MB"
                              : std::to_string(bytes >> 10) + " KB";
+}
+
+// Where every character of the scene stands at the end: one line each, with
+// its action, its hit points and its distance to the player's body.
+void CharacterLines(const engine::World& world, std::ostream& out) {
+  const engine::GameObject* player = world.FindWithTag(PlayerManager::kPlayerTag);
+  for (const CharacterManager* character : world.FindObjectsOfType<CharacterManager>()) {
+    char numbers[64];
+    if (player)
+      std::snprintf(
+          numbers, sizeof numbers, "hp %g, %.2f from the player", character->hp,
+          glm::distance(character->transform()->position(), player->transform()->position()));
+    else
+      std::snprintf(numbers, sizeof numbers, "hp %g, no player", character->hp);
+    out << Stamp(world) << "character " << character->gameObject()->name() << ": "
+        << (character->actionType.empty() ? "no action" : character->actionType) << ", " << numbers
+        << "\n";
+  }
 }
 
 // A file named on the command line is read whole, so it must be a plain file
@@ -282,9 +303,15 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   std::int64_t frames = 0;
   bool arrived = false;
   std::vector<std::string> notSaved;
+  // What the player owns, told as it changes, found at the end of each frame.
+  InventoryTrace inventory;
   while (world.time().timeAsDouble() < limit) {
     world.Step(options.frameTime);
     ++frames;
+    world.Guard(nullptr, "inventory trace", [&] {
+      for (const std::string& line : inventory.Changes(G::O ? G::O->Metrics.get() : nullptr))
+        out << Stamp(world) << line << "\n";
+    });
     if (!languageShown && G::O && G::O->L10n && !G::O->L10n->localizationLanguage.empty()) {
       out << Stamp(world) << "language: " << G::O->L10n->localizationLanguage << " (device "
           << G::O->L10n->systemLanguage << ")\n";
@@ -312,6 +339,10 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   if (G::O && G::O->StoryManager)
     world.Guard(nullptr, "story summary",
                 [&] { out << Stamp(world) << G::O->StoryManager->Summary() << "\n"; });
+  if (G::O && G::O->Metrics)
+    world.Guard(nullptr, "inventory summary",
+                [&] { out << Stamp(world) << InventoryTrace::Summary(*G::O->Metrics) << "\n"; });
+  world.Guard(nullptr, "character summary", [&] { CharacterLines(world, out); });
   world.Quit();
   out << Stamp(world) << "quit\n";
   if (world.caughtExceptionCount() > 0)

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -14,6 +15,7 @@
 #include "engine/sql/SqliteDatabase.h"
 #include "game/core/Global.h"
 #include "game/data/DataManager.h"
+#include "game/data/DictTypes.h"
 #include "game/data/MetricsVariables.h"
 
 namespace bench {
@@ -58,6 +60,21 @@ inline Global* AddGlobalStores(engine::World& world, const BenchFolder& folder) 
   global->Metrics =
       AddStore(world.CreateObject("Metrics"), folder.File("metrics.db"), "MetricsTypes");
   return global;
+}
+
+// The Levels row of level 1 that the player state computes its stats from.
+inline std::shared_ptr<DictTypes::Levels> MakeLevel() {
+  auto level = std::make_shared<DictTypes::Levels>();
+  level->id = 1;
+  level->level = 1;
+  level->xp = 100;
+  level->attack = 10;
+  level->speed = 30;
+  level->shoot = 10;
+  level->health = 100;
+  level->food = 100;
+  level->sprint_speed = 50;
+  return level;
 }
 
 }  // namespace bench

@@ -150,30 +150,40 @@ struct Level {
     return p;
   }
 
-  // The queries the state machines make this frame, asked directly.
+  // The queries the state machines make this frame, asked directly. A character
+  // that sights someone attacks in the same frame, as its state machine does.
   void Baseline() {
     engine::Physics& physics = engine::Physics::Of(*world);
     const Vector3 playerAt = body->transform()->position();
     for (const Prepared& z : preparedZombies) {
       if (z.busy) continue;
+      bool attacking = z.attacking;
       if (z.idle)
         for (const Prepared& r : preparedRiflemen) {
           const float d = glm::distance(z.position, r.position);
           if (d > z.visibility) continue;
           const Vector3 forward = glm::normalize(z.forward);
           if (!(glm::dot(forward, glm::normalize(r.position - z.position)) > z.fov)) continue;
-          if (!physics.Raycast(z.position, forward, nullptr, d, sight)) break;
+          if (!physics.Raycast(z.position, forward, nullptr, d, sight)) {
+            attacking = true;
+            break;
+          }
         }
-      if (glm::distance(z.position, playerAt) <= z.visibility)
-        checksum += physics.Linecast(z.position, playerAt, nullptr, sight) ? 1 : 0;
-      if (z.attacking) checksum += glm::distance(z.position, z.target) < 1.5f ? 1 : 0;
+      if (glm::distance(z.position, playerAt) <= z.visibility &&
+          !physics.Linecast(z.position, playerAt, nullptr, sight))
+        attacking = true;
+      if (attacking) checksum += glm::distance(z.position, z.target) < 1.5f ? 1 : 0;
     }
     for (const Prepared& r : preparedRiflemen) {
       if (r.busy) continue;
+      bool attacking = r.attacking;
       if (r.idle)
         for (const Prepared& z : preparedZombies)
-          if (glm::distance(r.position, z.position) <= r.visibility) break;
-      if (!r.attacking) continue;
+          if (glm::distance(r.position, z.position) <= r.visibility) {
+            attacking = true;
+            break;
+          }
+      if (!attacking) continue;
       float best = std::numeric_limits<float>::infinity();
       for (const Prepared& z : preparedZombies) {
         const float d = glm::distance(r.position, z.position);

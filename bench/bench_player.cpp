@@ -51,20 +51,6 @@ std::shared_ptr<MetricsTypes::Inventory> MakeRow(int index) {
   return row;
 }
 
-std::shared_ptr<DictTypes::Levels> MakeLevel() {
-  auto level = std::make_shared<DictTypes::Levels>();
-  level->id = 1;
-  level->level = 1;
-  level->xp = 100;
-  level->attack = 10;
-  level->speed = 30;
-  level->shoot = 10;
-  level->health = 100;
-  level->food = 100;
-  level->sprint_speed = 50;
-  return level;
-}
-
 // The start-up managers the player state reads: the dictionary and metrics
 // stores on files, behind Global.
 struct PlayerWorld {
@@ -82,7 +68,7 @@ struct PlayerWorld {
     std::vector<std::shared_ptr<DictTypes::Equipment>> items;
     for (int id = 1; id <= kItems; ++id) items.push_back(MakeItem(id));
     G::O->Dictionary->AddTableData(items);
-    G::O->Dictionary->AddRowData(MakeLevel());
+    G::O->Dictionary->AddRowData(bench::MakeLevel());
     std::vector<std::shared_ptr<MetricsTypes::Inventory>> rows;
     for (int i = 0; i < kRows; ++i) rows.push_back(MakeRow(i));
     G::O->Metrics->AddTableData(rows);
@@ -127,7 +113,7 @@ void BM_PlainStatsAndEquipment(benchmark::State& state) {
     auto row = MakeRow(i);
     rows.push_back({*row, items[static_cast<std::size_t>(row->item_id - 1)].get()});
   }
-  const auto level = MakeLevel();
+  const auto level = bench::MakeLevel();
   const int weaponSlot = 9;
   for (auto _ : state) {
     statsData stats;

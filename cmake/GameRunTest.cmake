@@ -3,7 +3,9 @@
 # run of a set game time stays in the first scene until then; every run ends
 # with the quit notices; a folder without the packaged data is refused. The
 # player's state starts on the first run (the starting kit handed out once,
-# its first save and stats request) and is kept on the next.
+# its first save and stats request) and is kept on the next. The base's
+# bridge makes its progress row on the first run and is restored from it on
+# the next.
 # Called by ctest with -DGAME=<game executable> -DDATA_DIR=<scratch folder>.
 file(REMOVE_RECURSE "${DATA_DIR}")
 
@@ -58,14 +60,16 @@ expect_in("${first}" "all created now" "AMMO VALUES: 299 : 3000 : 3000"
   "EVENT: DressingEvent" "EVENT: UpdateStatusEvent type: Profile" "STATS SENT: NoConnection"
   "scene unloaded: LoadingScene" "arrived: 'SampleScene'" "opened 1 time so far"
   "PlayerData: final save" "] quit")
+expect_in("${first}" "BRIDGE ROW ADDED, SampleScene452, 1")
 db_info(kit)
-expect_in("${kit}" "Inventory: 9 rows")
+expect_in("${kit}" "Inventory: 11 rows" "GenericChestsOpenTime: 1 rows")
 game_start_time(started)
 
 run_game(0 second)
-expect_in("${second}" "opened 2 times so far" "] quit")
+expect_in("${second}" "BRIDGE RESTORED FROM ITS ROW, SampleScene452, 0, 0" "opened 2 times so far"
+  "] quit")
 db_info(kept)
-expect_in("${kept}" "Inventory: 9 rows")
+expect_in("${kept}" "Inventory: 11 rows" "GenericChestsOpenTime: 1 rows")
 game_start_time(restarted)
 if(NOT started STREQUAL restarted)
   message(FATAL_ERROR "the second run changed game_start_time from '${started}' to '${restarted}'")

@@ -18,6 +18,7 @@
 #include "game/characters/PlayerData.h"
 #include "game/core/DoNotDestroy.h"
 #include "game/core/Global.h"
+#include "game/core/MegaObject.h"
 #include "game/core/Settings.h"
 #include "game/core/Variables.h"
 #include "game/data/DataManager.h"
@@ -30,6 +31,7 @@
 #include "game/scenes/onGlobalsLoaded.h"
 #include "game/story/PopupsManager.h"
 #include "game/story/StoryManager.h"
+#include "game/story/TutorialManager.h"
 
 namespace {
 
@@ -80,8 +82,9 @@ void BuildGlobalsScene(engine::World& world, engine::Scene& scene) {
 
   auto* variables = Manager(world, "Variables")->AddComponent<Variables>();
   // The starting kit of the sample dictionary: the rifle first, so that it
-  // goes to the first weapon slot; the rest lands in the backpack.
-  variables->initialItems = {14, 1, 11, 12, 13, 15, 4, 5, 92};
+  // goes to the first weapon slot; the rest lands in the backpack. A plank
+  // and nails go towards the base's broken bridge.
+  variables->initialItems = {14, 1, 11, 12, 13, 15, 4, 5, 92, 6, 7};
   global->Variables = variables;
 
   global->Dictionary =
@@ -144,6 +147,9 @@ void BuildGlobalsScene(engine::World& world, engine::Scene& scene) {
   auto* popups = Manager(world, "PopupsManager")->AddComponent<PopupsManager>();
   popups->popupPrefab = world.resources().LoadTemplate(StoryTemplatePaths::kPopup);
   global->PopupsManager = popups;
+  auto* tutor = Manager(world, "TutorialManager")->AddComponent<TutorialManager>();
+  tutor->hand = BuildTutorialHand(world, tutor->gameObject())->AddComponent<MegaObject>();
+  global->TutorialManager = tutor;
 
   auto* chooser = world.CreateObject("onGlobalsLoaded")->AddComponent<onGlobalsLoaded>();
   chooser->nextSceneIndex = SceneIndex::Scene1;

@@ -4,7 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "content/scenes/ItemWindowsBuilder.h"
 #include "content/scenes/LevelTemplateRegistry.h"
+#include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/character/ThirdPersonCamera.h"
@@ -31,6 +33,7 @@
 #include "game/characters/CharacterManager.h"
 #include "game/characters/CheckForWallVisibility.h"
 #include "game/characters/HitAnimatorStateMachineBehaviour.h"
+#include "game/characters/PamroskStateMachineBehaviour.h"
 #include "game/characters/PlayerManager.h"
 #include "game/characters/StaticCharacterManager.h"
 #include "game/characters/WormStateMachineBehaviour.h"
@@ -48,6 +51,8 @@
 #include "game/windows/WindowProcessor.h"
 
 namespace {
+
+constexpr const char* kAnimalTag = "Animal";
 
 engine::AnimatorState State(std::string name, float length, bool loop,
                             std::vector<engine::AnimationEvent> events = {}) {
@@ -89,6 +94,69 @@ engine::GameObject* ScreenCanvas(engine::World& world, const char* name) {
   engine::GameObject* holder = world.CreateObject<engine::RectTransform>(name);
   holder->AddComponent<engine::Canvas>();
   return holder;
+}
+
+// The humans of both sides, on one layer "Base Layer" with the parameters
+// their brains write. "Idle" leads to a swing while "isAttacking" is on:
+// "Knife Weapon" or "Blunt Weapon" by the weapon's flag, else "Punch"; each
+// swing lands MeleeAttackDamage half-way, ends with MeleeAttackEnded and
+// carries the swing hook (its "isAttacking" on and off) and the hit hook (its
+// sound). The turns, the gun poses, "Spit" and "Howl" come by cross-fades, the
+// hit reactions from the projectiles; the reactions, "Spit" and "Howl" carry
+// the hit hook, which holds and frees the agent. A friendly that is down lies
+// in "Sad Idle".
+std::shared_ptr<const engine::AnimatorController> NpcRig(std::string name) {
+  using Type = engine::AnimatorParameterType;
+  auto made = std::make_shared<engine::AnimatorController>();
+  made->name = std::move(name);
+  made->parameters = {{"Speed", Type::Float, 0, 0, false},
+                      {"isAttacking", Type::Bool, 0, 0, false},
+                      {"isDead", Type::Bool, 0, 0, false},
+                      {"SpecialAttack", Type::Bool, 0, 0, false},
+                      {"KnifeWeaponEquipped", Type::Bool, 0, 0, false},
+                      {"BluntWeaponEquipped", Type::Bool, 0, 0, false},
+                      {"AttackType", Type::Int, 0, 0, false}};
+  auto hits = std::make_shared<HitAnimatorStateMachineBehaviour>();
+  auto swings = std::make_shared<PamroskStateMachineBehaviour>();
+  engine::AnimatorLayer layer;
+  layer.name = "Base Layer";
+  layer.defaultState = "Idle";
+  auto back = [&](const char* from) {
+    layer.transitions.push_back({from, "Idle", {}, true, 1.0f, 0.1f});
+  };
+  layer.states.push_back(State("Idle", 2.0f, true));
+  layer.states.push_back(State("Sad Idle", 2.0f, true));
+  for (const char* turn : {"Turn Left", "Turn Right"})
+    layer.states.push_back(State(turn, 1.0f, true));
+  for (const char* pose : {"Pistol", "Rifle"}) {
+    layer.states.push_back(State(pose, 0.3f, false));
+    back(pose);
+  }
+  const engine::AnimatorCondition attacking{engine::AnimatorConditionMode::If, "isAttacking", 0};
+  struct Swing {
+    const char* state;
+    const char* flag;
+  };
+  for (const Swing& swing :
+       {Swing{"Knife Weapon", "KnifeWeaponEquipped"}, Swing{"Blunt Weapon", "BluntWeaponEquipped"},
+        Swing{"Punch", nullptr}}) {
+    layer.states.push_back(
+        State(swing.state, 1.0f, false,
+              {{0.5f, "MeleeAttackDamage", {}, {}}, {1.0f, "MeleeAttackEnded", {}, {}}}));
+    layer.states.back().behaviours = {swings, hits};
+    std::vector<engine::AnimatorCondition> when{attacking};
+    if (swing.flag) when.push_back({engine::AnimatorConditionMode::If, swing.flag, 0});
+    layer.transitions.push_back({"Idle", swing.state, when, false, 1.0f, 0.1f});
+    back(swing.state);
+  }
+  for (const char* reaction : {"Rifle Hit", "Rifle Back Hit", "Spit", "Howl"}) {
+    layer.states.push_back(State(reaction, reaction == std::string("Howl") ? 1.0f : 0.5f, false));
+    layer.states.back().behaviours.push_back(hits);
+    back(reaction);
+  }
+  for (const char* death : {"Die", "Die2", "Rifle Die"}) layer.states.push_back(DeathState(death));
+  made->layers.push_back(std::move(layer));
+  return made;
 }
 
 }  // namespace
@@ -136,9 +204,7 @@ GameManager* LevelBuilder::LevelController() {
 WindowProcessor* LevelBuilder::Windows() {
   engine::GameObject* holder = ScreenCanvas(world_, "Windows");
   auto* router = holder->AddComponent<WindowProcessor>();
-  engine::GameObject* inventory = world_.CreateObject("InventoryWindow", holder);
-  inventory->SetActive(false);
-  router->inventoryWindow = inventory;
+  ItemWindowsBuilder(world_).Build(holder, *router);
   return router;
 }
 
@@ -162,8 +228,9 @@ engine::GameObject* LevelBuilder::LandingSpots(const engine::Vector3& position, 
 template <class T>
 T* LevelBuilder::Character(const std::string& name, const char* tagAndLayer,
                            const engine::Vector3& position,
-                           std::shared_ptr<const engine::AnimatorController> controller) {
-  engine::GameObject* body = world_.CreateObject(name);
+                           std::shared_ptr<const engine::AnimatorController> controller,
+                           engine::GameObject* parent) {
+  engine::GameObject* body = world_.CreateObject(name, parent);
   body->SetTag(tagAndLayer);
   body->SetLayer(std::string_view(tagAndLayer));
   body->transform()->SetPosition(position);
@@ -173,7 +240,10 @@ T* LevelBuilder::Character(const std::string& name, const char* tagAndLayer,
   capsule->SetCenter({0.0f, 0.9f, 0.0f});
   body->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
   body->AddComponent<engine::NavMeshAgent>();
-  body->AddComponent<engine::Animator>()->SetController(std::move(controller));
+  if (controller)
+    body->AddComponent<engine::Animator>()->SetController(std::move(controller));
+  else
+    body->AddComponent<engine::Animation>();
   body->AddComponent<engine::OutlineHighlight>();
   auto* character = body->AddComponent<T>();
   character->damagePrefab = Level(world_, LevelTemplatePaths::kDamageNumber);
@@ -198,18 +268,38 @@ void LevelBuilder::TakeTypeRow(CharacterManager& character, int enemyTypeID) {
 }
 
 CharacterManager* LevelBuilder::Enemy(const std::string& name, int enemyTypeID,
-                                      const engine::Vector3& position) {
+                                      const engine::Vector3& position, engine::GameObject* parent) {
   CharacterManager* enemy =
-      Character(name, BaseCharacterManager::kEnemyTag, position, CreatureController());
+      Character(name, BaseCharacterManager::kEnemyTag, position, CreatureController(), parent);
   enemy->playerSide = 2;
   TakeTypeRow(*enemy, enemyTypeID);
   return enemy;
 }
 
+CharacterManager* LevelBuilder::Animal(const std::string& name, int enemyTypeID,
+                                       const engine::Vector3& position,
+                                       engine::GameObject* parent) {
+  CharacterManager* animal =
+      Character(name, BaseCharacterManager::kEnemyTag, position, nullptr, parent);
+  animal->gameObject()->SetTag(kAnimalTag);
+  animal->playerSide = 2;
+  animal->isAnimal = true;
+  animal->entityType = BaseCharacterManager::EntityType::Animal;
+  auto* clips = animal->GetComponent<engine::Animation>();
+  clips->AddClip({"Arm_cock|idle", 2.0f, true, {}});
+  clips->AddClip({"Arm_cock|Walk_fast", 1.0f, true, {}});
+  clips->AddClip({"Arm_cock|eat", 3.0f, true, {}});
+  clips->AddClip({"Arm_cock|dead", 1.5f, false, {{0.8f, "Died", {}, {}}}});
+  clips->clip = "Arm_cock|idle";
+  TakeTypeRow(*animal, enemyTypeID);
+  return animal;
+}
+
 CharacterManager* LevelBuilder::Friendly(const std::string& name, int enemyTypeID, int characterID,
-                                         const engine::Vector3& position) {
+                                         const engine::Vector3& position,
+                                         engine::GameObject* parent) {
   CharacterManager* friendly =
-      Character(name, BaseCharacterManager::kCharacterTag, position, FriendlyController());
+      Character(name, BaseCharacterManager::kCharacterTag, position, FriendlyController(), parent);
   friendly->playerSide = 1;
   friendly->characterID = characterID;
   friendly->visibility *= 2;
@@ -237,7 +327,7 @@ void LevelBuilder::KeepFriendlyHP(CharacterManager& character) {
 StaticCharacterManager* LevelBuilder::AnglerWorm(const std::string& name, int enemyTypeID,
                                                  const engine::Vector3& position, float yaw) {
   auto* worm = Character<StaticCharacterManager>(name, BaseCharacterManager::kEnemyTag, position,
-                                                 AnglerWormController());
+                                                 AnglerWormController(), nullptr);
   engine::GameObject* body = worm->gameObject();
   body->transform()->SetRotation(engine::AngleAxis(yaw, engine::kUp));
   // The two chains of bones up to the heads, each bone a little above the one before; the
@@ -402,34 +492,12 @@ CollectableMoneyHandler* LevelBuilder::Money(const engine::Vector3& position, in
 }
 
 std::shared_ptr<const engine::AnimatorController> LevelBuilder::CreatureController() {
-  static const std::shared_ptr<const engine::AnimatorController> controller = [] {
-    auto made = std::make_shared<engine::AnimatorController>();
-    made->name = "Creature";
-    made->parameters = {{"Speed", engine::AnimatorParameterType::Float, 0, 0, false},
-                        {"isAttacking", engine::AnimatorParameterType::Bool, 0, 0, false},
-                        {"isDead", engine::AnimatorParameterType::Bool, 0, 0, false},
-                        {"AttackType", engine::AnimatorParameterType::Int, 0, 0, false}};
-    auto hits = std::make_shared<HitAnimatorStateMachineBehaviour>();
-    engine::AnimatorLayer layer;
-    layer.name = "Base Layer";
-    layer.defaultState = "Idle";
-    layer.states.push_back(State("Idle", 2.0f, true));
-    for (const char* death : {"Die", "Die2", "Rifle Die"})
-      layer.states.push_back(DeathState(death));
-    for (const char* reaction : {"Rifle Hit", "Rifle Back Hit"}) {
-      layer.states.push_back(State(reaction, 0.5f, false));
-      layer.states.back().behaviours.push_back(hits);
-      layer.transitions.push_back({reaction, "Idle", {}, true, 1.0f, 0.1f});
-    }
-    made->layers.push_back(std::move(layer));
-    return made;
-  }();
+  static const std::shared_ptr<const engine::AnimatorController> controller = NpcRig("Creature");
   return controller;
 }
 
 std::shared_ptr<const engine::AnimatorController> LevelBuilder::FriendlyController() {
-  static const auto controller =
-      OneLayer("Friendly", {}, {State("Idle", 2.0f, true), State("Sad Idle", 2.0f, true)});
+  static const std::shared_ptr<const engine::AnimatorController> controller = NpcRig("Friendly");
   return controller;
 }
 

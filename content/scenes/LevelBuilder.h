@@ -64,8 +64,8 @@ class LevelBuilder {
 
   // "GameManager", tagged so, with the level templates.
   GameManager* LevelController();
-  // "Windows", a canvas over the screen, with the window router and its
-  // inactive "InventoryWindow".
+  // "Windows", a canvas over the screen, with the window router and the
+  // inactive item windows (ItemWindowsBuilder).
   WindowProcessor* Windows();
   // "GUI Layer", a canvas over the screen, with the HUD, and under it
   // "Profile" with the vitals panel.
@@ -81,13 +81,19 @@ class LevelBuilder {
   // The player template under `parent` (or as a root).
   engine::GameObject* PlayerTemplate(engine::GameObject* parent);
 
-  // A creature of the enemy side: tag and layer "Enemy".
-  CharacterManager* Enemy(const std::string& name, int enemyTypeID,
-                          const engine::Vector3& position);
+  // A creature of the enemy side: tag and layer "Enemy". Under `parent`, or
+  // at the root without one.
+  CharacterManager* Enemy(const std::string& name, int enemyTypeID, const engine::Vector3& position,
+                          engine::GameObject* parent = nullptr);
+  // An animal of the enemy side: tag "Animal", layer "Enemy", and a clip
+  // player with "Arm_cock|idle", "Arm_cock|Walk_fast", "Arm_cock|eat" and
+  // "Arm_cock|dead" (which ends with Died) in place of an animation controller.
+  CharacterManager* Animal(const std::string& name, int enemyTypeID,
+                           const engine::Vector3& position, engine::GameObject* parent = nullptr);
   // A character of the player's side: tag and layer "Character", its hit
   // points kept in its CharactersPermanentHP row (made with full hit points).
   CharacterManager* Friendly(const std::string& name, int enemyTypeID, int characterID,
-                             const engine::Vector3& position);
+                             const engine::Vector3& position, engine::GameObject* parent = nullptr);
   // An angler worm of the enemy side facing `yaw` degrees, with its two head
   // bones, its attacks (each spitting from its head, 1 or 2) and deaths.
   StaticCharacterManager* AnglerWorm(const std::string& name, int enemyTypeID,
@@ -141,9 +147,11 @@ class LevelBuilder {
   static std::shared_ptr<const engine::AnimatorController> PlayerController();
 
  private:
+  // Without a controller the character gets a clip player instead.
   template <class T = CharacterManager>
   T* Character(const std::string& name, const char* tagAndLayer, const engine::Vector3& position,
-               std::shared_ptr<const engine::AnimatorController> controller);
+               std::shared_ptr<const engine::AnimatorController> controller,
+               engine::GameObject* parent);
   void TakeTypeRow(CharacterManager& character, int enemyTypeID);
   void KeepFriendlyHP(CharacterManager& character);
   // A group of models under the body, tagged `tag`, one child per name.

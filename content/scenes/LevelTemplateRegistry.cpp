@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/CharacterTemplates.h"
 #include "content/scenes/InventoryTemplates.h"
+#include "content/scenes/ItemWindowsBuilder.h"
 #include "content/scenes/LevelBuilder.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -135,4 +137,9 @@ void RegisterLevelTemplates(engine::World& world) {
   resources.RegisterTemplate(LevelTemplatePaths::kItemMoneyPickup,
                              ItemCellTemplate(ItemCellKind::MoneyPickup));
   resources.RegisterTemplate(LevelTemplatePaths::kItemSlot, ItemSlotTemplate());
+  ItemWindowsBuilder::RegisterSprites(world);
+  resources.RegisterTemplate(LevelTemplatePaths::kPreviewCamera,
+                             ItemWindowsBuilder::PreviewCameraTemplate());
+  // The characters the level controller spawns.
+  RegisterCharacterTemplates(world);
 }

@@ -5,12 +5,13 @@
 // a friendly that is down, money on the ground, a shot's impact, its muzzle
 // flash and shell, the level-up effect, a grenade's blast and hit, a
 // barrel's blast, the boss's ground wave), the shots themselves (a bullet
-// leaves a fading trail) and the angler worm's slime, and the player (built by LevelBuilder); the
-// item grids' cells and slots (InventoryTemplates), which the start-up scene hands to the item
-// factory, with the sprites they show. RegisterLevelTemplates adds them to a
-// world's resources; the level scenes hand them to their level controller
-// and characters by these paths. New level templates belong here, so there
-// is one registry.
+// leaves a fading trail) and the angler worm's slime, and the player (built
+// by LevelBuilder); the item grids' cells and slots (InventoryTemplates),
+// which the start-up scene hands to the item factory, with the sprites they
+// show; the item windows' preview camera (ItemWindowsBuilder).
+// RegisterLevelTemplates adds them to a world's resources; the level scenes
+// hand them to their level controller and characters by these paths. New
+// level templates belong here, so there is one registry.
 
 namespace engine {
 class World;
@@ -37,6 +38,7 @@ struct LevelTemplatePaths {
   static constexpr const char* kItemPickup = "Inventory/ItemPickup";
   static constexpr const char* kItemMoneyPickup = "Inventory/ItemMoneyPickup";
   static constexpr const char* kItemSlot = "Inventory/Slot";
+  static constexpr const char* kPreviewCamera = "Inventory/PreviewCamera";
 };
 
 // Registers every template above (again: the same templates).

@@ -7,10 +7,15 @@
 //
 // Base 1 is fenced off from the field to the south: the way out passes its
 // Base gate, then its Raid gate. Inside stand the door of the base's house
-// and a broken bridge that wants planks and nails.
+// and a broken bridge that wants planks and nails, far enough from every
+// enemy for a search beside it; a new game's kit holds enough for the nails
+// but not for the planks. Under "Windows" wait the bridge restore window and
+// the leave-base warning.
 
 #include <string>
 
+#include "content/scenes/BaseWindows.h"
+#include "content/scenes/CharacterTemplates.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/LevelBuilder.h"
 #include "engine/core/World.h"
@@ -27,9 +32,6 @@ constexpr int kPlank = 6;
 constexpr int kNails = 7;
 
 // Rows of the sample dictionary.
-constexpr int kZombieType = 1;
-constexpr int kTraderType = 3;
-constexpr int kTraderCharacter = 4;
 constexpr int kWoodenChest = 1;
 constexpr int kBase = 1;
 
@@ -56,21 +58,26 @@ void BuildSampleScene(engine::World& world, engine::Scene& scene) {
   LevelBuilder level(world);
   level.Ground("Ground", {0.0f, 0.0f, 0.0f}, 40.0f, 40.0f);
   level.Ground("Field", {0.0f, 0.0f, -40.0f}, 40.0f, 40.0f);
-  level.Wall("Wall", {0.0f, 0.0f, 10.0f}, {10.0f, 3.0f, 0.5f});
+  // Between "StartPoint" in the north-west and the zombie: the zombie sees
+  // the player only once it comes out past the wall's east end.
+  level.Wall("Wall", {-4.0f, 0.0f, 10.0f}, {12.0f, 3.0f, 0.5f});
   GameManager* controller = level.LevelController();
-  level.Windows();
+  BuildBaseWindows(*level.Windows());
   level.Hud();
   level.LandingSpots({-14.0f, 0.0f, -12.0f}, 4);
   level.Player(*controller, "StartPoint", {-12.0f, 0.0f, 12.0f}, 180.0f);
 
-  CharacterManager* zombie = level.Enemy("Zombie", kZombieType, {0.0f, 0.0f, 5.0f});
+  CharacterManager* zombie =
+      level.Enemy("Zombie", SampleCharacterRows::kZombie, {0.0f, 0.0f, 5.0f});
+  ZombieValues(*zombie);
   zombie->lootDrop.clear();
   auto food = std::make_shared<MetricsTypes::Inventory>();
   food->item_id = kCannedFood;
   food->count = "1";
   zombie->lootDrop.push_back(food);
 
-  level.Friendly("Trader", kTraderType, kTraderCharacter, {-5.0f, 0.0f, -2.0f});
+  level.Friendly("Trader", SampleCharacterRows::kTrader, SampleCharacterRows::kTraderCharacter,
+                 {-5.0f, 0.0f, -2.0f});
   level.Chest("WoodenChest", kWoodenChest, {kCannedFood, kBandage}, {kAxe}, {5.0f, 0.0f, 0.0f});
   level.Tree("Tree", {kPlank}, {7.0f, 0.0f, 5.0f});
 
@@ -81,6 +88,6 @@ void BuildSampleScene(engine::World& world, engine::Scene& scene) {
   level.Gate("RaidGate", BaseGateHandler::GateType::Raid, kBase, {kWayX, 0.0f, kRaidGateZ},
              kWayWidth);
   level.Door("HouseDoor", {-8.0f, 0.0f, 4.0f}, 1.2f);
-  level.Bridge("Bridge", {8.0f, 0.0f, -6.0f},
-               {{.itemID = kPlank, .amount = 5}, {.itemID = kNails, .amount = 10}});
+  level.Bridge("Bridge", {16.0f, 0.0f, -14.0f},
+               {{.itemID = kPlank, .amount = 2}, {.itemID = kNails, .amount = 1}});
 }

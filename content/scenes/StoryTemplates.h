@@ -8,13 +8,21 @@
 // hands the popup to the queue.
 
 namespace engine {
+class GameObject;
 class World;
-}
+}  // namespace engine
 
 struct StoryTemplatePaths {
   static constexpr const char* kPopup = "StoryPopup";
   static constexpr const char* kRaidResults = "RaidWindow/RaidCompletedWnd";
+  static constexpr const char* kHandSprite = "hand";
 };
 
-// Registers every template above (again: the same templates).
+// Registers every template above (again: the same templates), the tasks
+// window's, and the story's sprites.
 void RegisterStoryTemplates(engine::World& world);
+
+// The tutorial's hand under `parent`, hidden: the finger "THand" over the
+// ring "THighlight", each with an animator whose bool "Play" starts its
+// pointing loop.
+engine::GameObject* BuildTutorialHand(engine::World& world, engine::GameObject* parent);

@@ -59,7 +59,12 @@ Matrix4 Transform::worldToLocalMatrix() const {
 }
 
 Vector3 Transform::position() const {
-  return Vector3(localToWorldMatrix()[3]);
+  // The translation of localToWorldMatrix(), without building the matrices: every
+  // character asks for positions many times a frame. A root's is its local position.
+  Vector3 point = localPosition_;
+  for (const Transform* p = parent_; p; p = p->parent_)
+    point = p->localPosition_ + p->localRotation_ * (p->localScale_ * point);
+  return point;
 }
 
 void Transform::SetPosition(const Vector3& position) {

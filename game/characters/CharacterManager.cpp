@@ -12,6 +12,7 @@
 #include "game/characters/ExplodingProjectile.h"
 #include "game/characters/PlayerData.h"
 #include "game/characters/PlayerManager.h"
+#include "game/characters/SightCandidates.h"
 #include "game/core/G.h"
 #include "game/core/Global.h"
 #include "game/core/Settings.h"
@@ -223,20 +224,18 @@ void CharacterManager::SightHostileCharacters() {
   const bool ranged = IsRanged(weaponType);
   if (!(playerSide == 2 || ranged) || actionType != kIdle) return;
   const engine::Vector3 position = transform()->position();
+  const engine::Vector3 forward = Unit(transform()->forward());
   // Every candidate that passes leads to the same attack, so the first one ends the look.
-  for (engine::GameObject* other : HostileCandidates()) {
-    const float distance = DistanceTo(*other);
+  for (const SightCandidates::Candidate& other : HostileCandidates()) {
+    const float distance = glm::distance(position, other.position);
     if (distance > visibility) continue;
-    const CharacterManager* character = Fightable(*other);
+    // A melee fighter only notices a shooter, and only one it faces with nothing between.
+    if (!ranged && !(glm::dot(forward, Unit(other.position - position)) > characterFOV)) continue;
+    const CharacterManager* character = Fightable(*other.object);
     if (!character) continue;
     if (!ranged) {
-      // A melee fighter only notices a shooter, and only one it faces with nothing between.
       if (!IsRanged(character->weaponType)) continue;
-      const engine::Vector3 forward = Unit(transform()->forward());
-      if (!(glm::dot(forward, Unit(other->transform()->position() - position)) > characterFOV))
-        continue;
-      if (engine::Physics::Of(world()).Raycast(position, forward, nullptr, distance, sightMask_))
-        continue;
+      if (Physics().Raycast(position, forward, nullptr, distance, sightMask_)) continue;
     }
     delay = 0;
     actionType = kAttackEnemy;
@@ -463,14 +462,15 @@ engine::Routine CharacterManager::RotateToTheNearestEnemy() {
 void CharacterManager::ChooseNearestEnemy() {
   const engine::Vector3 eye =
       activeWeapon ? activeWeapon->transform()->position() : transform()->position();
+  const engine::Vector3 position = transform()->position();
   const bool ranged = IsRanged(weaponType);
   float best = std::numeric_limits<float>::infinity();
-  for (engine::GameObject* other : HostileCandidates()) {
-    const float distance = DistanceTo(*other);
+  for (const SightCandidates::Candidate& other : HostileCandidates()) {
+    const float distance = glm::distance(position, other.position);
     if (!(distance < weaponAttackDistance) || !(distance < best)) continue;
-    if (!Fightable(*other)) continue;
-    if (ranged && !ClearLine(eye, other->transform()->position(), shooterMask_)) continue;
-    enemyToAttack = other;
+    if (!Fightable(*other.object)) continue;
+    if (ranged && !ClearLine(eye, other.position, shooterMask_)) continue;
+    enemyToAttack = other.object;
     best = distance;
   }
 }
@@ -599,12 +599,17 @@ engine::Routine CharacterManager::RunningFromPlayer() {
 
 bool CharacterManager::ClearLine(const engine::Vector3& from, const engine::Vector3& to,
                                  std::uint32_t mask) {
-  return !engine::Physics::Of(world()).Linecast(from, to, nullptr, mask);
+  return !Physics().Linecast(from, to, nullptr, mask);
 }
 
-const std::vector<engine::GameObject*>& CharacterManager::HostileCandidates() {
-  candidates_ = world().FindGameObjectsWithTag(playerSide == 1 ? kEnemyTag : kCharacterTag);
-  return candidates_;
+const std::vector<SightCandidates::Candidate>& CharacterManager::HostileCandidates() {
+  if (!candidates_) candidates_ = &world().GetService<SightCandidates>();
+  return candidates_->Of(playerSide == 1 ? kEnemyTag : kCharacterTag);
+}
+
+engine::Physics& CharacterManager::Physics() {
+  if (!physics_) physics_ = &engine::Physics::Of(world());
+  return *physics_;
 }
 
 CharacterManager* CharacterManager::Fightable(const engine::GameObject& object) {

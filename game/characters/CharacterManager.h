@@ -16,7 +16,9 @@
 // under both feet does not count. An enemy sees the player through such a
 // line, without a field of view, whatever its action. A friendly shooter's
 // line to an enemy is blocked by other friendlies too. Chests and trees carry
-// the tag "Enemy", but no one takes them for an enemy.
+// the tag "Enemy", but no one takes them for an enemy. The candidates come in
+// the engine's lookup order, with their positions as SightCandidates took
+// them at the frame's first look.
 //
 // Agents: every command to a navigation agent that is missing, disabled or
 // off the mesh is skipped without a word. A melee swing, once the state
@@ -57,12 +59,17 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Routine.h"
 #include "game/characters/BaseCharacterManager.h"
+#include "game/characters/SightCandidates.h"
 #include "game/data/DictTypes.h"
 #include "game/events/HeroEvent.h"
 #include "game/events/RouteEvent.h"
 #include "game/events/WaypointEvent.h"
 
 class PlayerManager;
+
+namespace engine {
+class Physics;
+}
 
 class CharacterManager : public BaseCharacterManager {
  public:
@@ -303,8 +310,10 @@ class CharacterManager : public BaseCharacterManager {
   bool ClearLine(const engine::Vector3& from, const engine::Vector3& to, std::uint32_t mask);
   // Chooses `enemyToAttack` for RotateToTheNearestEnemy.
   void ChooseNearestEnemy();
-  // The live objects of the hostile side's tag, in lookup order.
-  const std::vector<engine::GameObject*>& HostileCandidates();
+  // The live objects of the hostile side's tag, in lookup order, with their positions.
+  const std::vector<SightCandidates::Candidate>& HostileCandidates();
+  // The world's physics, for the sight lines.
+  engine::Physics& Physics();
   // The character on `object` that may be fought: active, and no chest or tree.
   static CharacterManager* Fightable(const engine::GameObject& object);
   // Agent commands, skipped for an agent that is missing, disabled or off the mesh.
@@ -327,10 +336,13 @@ class CharacterManager : public BaseCharacterManager {
   std::uint32_t sightMask_ = 0;
   std::uint32_t shooterMask_ = 0;
   engine::Ref<PlayerManager> playerManager_;
+  // Services of the world, which outlive its objects; looked up once, as every
+  // look of every frame needs them.
+  SightCandidates* candidates_ = nullptr;
+  engine::Physics* physics_ = nullptr;
   // The speed a ghost's agent had before its charge doubled it.
   float speedBeforeCharge_ = 0;
   bool chargeSpeedTaken_ = false;
-  std::vector<engine::GameObject*> candidates_;
   // Registers the boss clips' events by name.
   static void RegisterBossEvents();
   // Fire damage waiting for its number, and the game time the last one showed.

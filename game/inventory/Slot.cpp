@@ -110,7 +110,8 @@ void Slot::OnDrop(engine::PointerEventData&) {
       Trash(*dragged);
     } else if (slotType == kSplitZone && dragged->countValue > 1.0f && dragged->rowData &&
                InventoryRows::IsStored(*dragged->rowData)) {
-      Split(*dragged);
+      SplitStack(*dragged, FirstFreeBackpackSlot(world(), dragged->StartSlot()),
+                 world().Find(kBackpackGrid));
     }
   }
   for (ShowInventory* window : world().FindObjectsOfType<ShowInventory>())
@@ -180,23 +181,24 @@ void Slot::Trash(DragHandler& dragged) {
   PlacementFollowUps::Deleted(placement, host);
 }
 
-void Slot::Split(DragHandler& dragged) {
+void Slot::SplitStack(DragHandler& dragged, Slot* free, engine::GameObject* grid) {
+  engine::World& world = dragged.world();
+  if (!dragged.rowData || !InventoryRows::IsStored(*dragged.rowData)) return;
   float value = 0.0f;
   std::string text;
   if (!dragged.ReadCount(value, text, "Split") || !(value > 1.0f)) return;
   const float half = std::ceil(value * 0.5f);
   if (!(half < kLargestHalf)) {
-    world().log().Error("Split: the count '" + text + "' is too large to split; nothing changed");
+    world.log().Error("Split: the count '" + text + "' is too large to split; nothing changed");
     return;
   }
   const auto halfPieces = static_cast<long long>(half);
   const std::string rest = *InventoryCount::MinusWhole(text, halfPieces);
-  world().log().Info("DIV: " + std::to_string(halfPieces) + " = " + rest);
-  Slot* free = FirstFreeBackpackSlot(world(), dragged.StartSlot());
+  world.log().Info("DIV: " + std::to_string(halfPieces) + " = " + rest);
   if (!free) return;
   if (!G::O || !G::O->ObjectsGenerator)
     throw engine::InvalidOperationException("No item factory for the split");
-  if (!InventoryRows::StillStored(world(), *dragged.rowData, "Split")) return;
+  if (!InventoryRows::StillStored(world, *dragged.rowData, "Split")) return;
 
   // Both halves in one write: the new row goes straight to the backpack.
   MetricsTypes::Inventory kept = *dragged.rowData;
@@ -220,6 +222,6 @@ void Slot::Split(DragHandler& dragged) {
   if (!cell) return;
   cell->MoveInto(*free);
   cell->isDraggable = true;
-  cell->scrollContent = world().Find(kBackpackGrid);
+  cell->scrollContent = grid;
   cell->SetCountText(made.count, false, halfPieces > 1);
 }

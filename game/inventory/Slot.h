@@ -70,11 +70,16 @@ class Slot : public MegaBehavior, public engine::IDropHandler {
   static void HideSlotMover(engine::World& world);
   // The image of the slot's object becomes opaque white (when it has one).
   void Whiten();
+  // Halves a stored stack of more than one piece: the cell keeps its count
+  // less the half (rounded up), and a new backpack row of the half, written
+  // with it in one transaction, gets a draggable cell in `target`, scrolling
+  // `grid`. Without a target, or when the row is no longer the cell's,
+  // nothing changes.
+  static void SplitStack(DragHandler& cell, Slot* target, engine::GameObject* grid);
 
  private:
   void DropOnOccupant(DragHandler& dragged, DragHandler& occupant);
   void Land(DragHandler& dragged);
   void Eat(DragHandler& dragged);
   void Trash(DragHandler& dragged);
-  void Split(DragHandler& dragged);
 };

@@ -1,5 +1,13 @@
 #include "game/levels/GameManager.h"
 
+#include <glm/geometric.hpp>
+
+#include "engine/core/World.h"
+#include "game/characters/CharacterServices.h"
+#include "game/events/BridgeEvent.h"
+#include "game/events/EventsServer.h"
+#include "game/levels/BridgeManager.h"
+
 LevelTemplates GameManager::CharacterTemplates() const {
   LevelTemplates templates;
   templates.bulletPrefab = bulletPrefab;
@@ -19,4 +27,18 @@ LevelTemplates GameManager::CharacterTemplates() const {
   return templates;
 }
 
-void GameManager::ExamineNearestBody() {}
+void GameManager::ExamineNearestBody() {
+  if (!playerInstanceMain) return;
+  const engine::Vector3 from = playerInstanceMain->transform()->position();
+  BridgeManager* bridge = nullptr;
+  for (engine::GameObject* object : world().FindGameObjectsWithTag(BridgeManager::kTag)) {
+    auto* candidate = object->GetComponent<BridgeManager>();
+    if (candidate && glm::distance(from, object->transform()->position()) <= highlightDistance)
+      bridge = candidate;
+  }
+  if (!bridge) return;
+  if (EventsServer* bus = character_services::Bus())
+    bus->Invoke(BridgeEvent{.bridgeComponents = bridge->bridgeComponents,
+                            .bridge = bridge->gameObject(),
+                            .status = BridgeEvent::Status::IWantABridge});
+}

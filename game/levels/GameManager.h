@@ -80,5 +80,11 @@ class GameManager : public LevelController {
   float batSoundTimer = 0;
 
   LevelTemplates CharacterTemplates() const override;
+
+  // The player's search action. When objects tagged "Bridge" lie within
+  // `highlightDistance` of the player's body, the last one found asks for its
+  // materials (BridgeEvent IWantABridge with its BridgeManager's very list of
+  // materials) and nothing else happens. The search of the bodies and chests
+  // in reach comes with the corpse search; until then nothing else is searched.
   void ExamineNearestBody() override;
 };

@@ -1,8 +1,22 @@
 #include "game/windows/WindowProcessor.h"
 
 #include "engine/core/World.h"
+#include "game/characters/CharacterServices.h"
+#include "game/core/G.h"
+#include "game/core/Global.h"
+#include "game/data/DataManager.h"
+#include "game/data/DictTypes.h"
+#include "game/data/MetricsTypes.h"
+#include "game/events/EventsServer.h"
+#include "game/inventory/ShowInventory.h"
+#include "game/windows/LeavingBase.h"
+#include "game/windows/RestoreBridge.h"
 
 namespace {
+
+// The shop among the buildings, and the zones of buildings.
+constexpr int kShopBuilding = 6;
+constexpr int kBuildingZone = 1;
 
 bool IsActive(const engine::Ref<engine::GameObject>& window) {
   return window && window->activeInHierarchy();
@@ -29,6 +43,100 @@ void WindowProcessor::showConsumeAnimation(int item_id, float x, float y) {
   print("showConsumeAnimation", item_id, x, y);
 }
 
+void WindowProcessor::OnZoneEvent(ZoneEvent& ev) {
+  if (ev.zonePointType != kBuildingZone || ev.status != ZoneEvent::Status::Reached) return;
+  if (!G::O || !G::O->Dictionary) return;
+  DataManager& dictionary = *G::O->Dictionary;
+  bool exists = false;
+  const auto zone = dictionary.GetRowData<DictTypes::OnLevelZone>(ev.zonePointID, exists);
+  if (!exists) {
+    world().log().Error("OnZoneEvent: no OnLevelZone row " + std::to_string(ev.zonePointID));
+    return;
+  }
+  const auto building =
+      dictionary.GetRowData<DictTypes::Buildings>(zone->PersonOrBuilding_id, exists);
+  if (!exists) {
+    world().log().Error("OnZoneEvent: zone " + std::to_string(zone->id) + " names building " +
+                        std::to_string(zone->PersonOrBuilding_id) + ", which Buildings lacks");
+    return;
+  }
+  world().log().Info("POrB: " + std::to_string(building->id) + " = " + std::to_string(zone->id) +
+                     " ZT " + std::to_string(zone->zone_type) +
+                     " ZPID: " + std::to_string(ev.zonePointID));
+  if (building->name_text_id <= 0) return;
+  if (building->id == kShopBuilding) {
+    showShopWindow(building->id, building->name_text_id);
+    return;
+  }
+  world().log().Info("showProductionWindow: building " + std::to_string(building->id) +
+                     " of type " + std::to_string(building->name_text_id) +
+                     " waits for the production view");
+}
+
+void WindowProcessor::showShopWindow(int shopId, int buildingTypeId) {
+  world().log().Info("shop window asked: shop " + std::to_string(shopId) + " type " +
+                     std::to_string(buildingTypeId));
+  if (shopId <= 0) return;
+  shopWindowsAsked.emplace_back(shopId, buildingTypeId);
+  UnlockBuilding(shopId);
+  if (!shopWindow) {
+    world().log().Info("showShopWindow: no shop window in this scene");
+    return;
+  }
+  shopWindow->SetActive(true);
+  if (auto* shop = shopWindow->GetComponent<ShowInventory>())
+    shop->redrawShopTypes(buildingTypeId, shopId);
+}
+
+void WindowProcessor::UnlockBuilding(int buildingId) {
+  if (!G::O || !G::O->Metrics) throw DataManagerException("No metrics store for the router");
+  DataManager& metrics = *G::O->Metrics;
+  bool exists = false;
+  const auto row = metrics.GetRowData<MetricsTypes::Buildings>(buildingId, exists);
+  if (!exists) {
+    auto made = std::make_shared<MetricsTypes::Buildings>();
+    made->id = buildingId;
+    made->is_built = 1;
+    made->is_production_unlocked = 1;
+    metrics.AddRowData(made);
+  } else if (row->is_production_unlocked == 0) {
+    auto unlocked = std::make_shared<MetricsTypes::Buildings>(*row);
+    unlocked->is_production_unlocked = 1;
+    metrics.UpdateRowData(unlocked);
+  }
+}
+
 void WindowProcessor::showCharTasksWindow(const std::string& charName) {
   print("showCharTasksWindow", charName);
+}
+
+void WindowProcessor::Start() {
+  // Without a bus no zone, bridge or gate can be reached.
+  if (EventsServer* bus = character_services::Bus()) {
+    bus->AddListener(this, &WindowProcessor::OnZoneEvent);
+    bus->AddListener(this, &WindowProcessor::ShowRestoreWin);
+    bus->AddListener(this, &WindowProcessor::StatusUpdateListner);
+  }
+}
+
+void WindowProcessor::OnDestroy() {
+  if (EventsServer* bus = character_services::Bus()) {
+    bus->RemoveListener(this, &WindowProcessor::OnZoneEvent);
+    bus->RemoveListener(this, &WindowProcessor::ShowRestoreWin);
+    bus->RemoveListener(this, &WindowProcessor::StatusUpdateListner);
+  }
+}
+
+void WindowProcessor::ShowRestoreWin(BridgeEvent& ev) {
+  if (auto* window =
+          BridgeRestoreWindow ? BridgeRestoreWindow->GetComponent<RestoreBridge>() : nullptr)
+    window->ShowRestore(ev);
+}
+
+void WindowProcessor::StatusUpdateListner(UpdateStatusEvent& ev) {
+  const bool food = ev.type == "notEnoughFoodForRaid";
+  if (!food && ev.type != "notEnoughEnergyForRaid") return;
+  if (auto* window =
+          LeaveBaseWarningWindow ? LeaveBaseWarningWindow->GetComponent<LeavingBase>() : nullptr)
+    window->showBaseWarningWindow(food);
 }

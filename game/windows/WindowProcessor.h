@@ -3,24 +3,36 @@
 // WindowProcessor: the window router on the root object "Windows" of a level
 // scene. It holds the level's fixed windows (set by the scene) and says
 // whether one that blocks play is open; the scene loader calls the two
-// operations below on arrival. Opening the windows comes with the router's
-// own work.
+// operations below on arrival. A building's zone opens its shop (the
+// production view comes with the production work). The rest of opening the
+// windows comes with the router's own work.
+//
+// The item windows read the finger and the building windows through
+// ItemWindowsRouter, a seam of the inventory, which stands below the router;
+// the story's zones reach the characters' tasks window through CharTasksRouter.
 
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
 #include "game/characters/BlockingWindows.h"
 #include "game/core/MegaBehavior.h"
+#include "game/events/BridgeEvent.h"
+#include "game/events/UpdateStatusEvent.h"
+#include "game/events/ZoneEvent.h"
 #include "game/inventory/ConsumeAnimations.h"
+#include "game/inventory/ItemWindowsRouter.h"
 #include "game/story/CharTasksRouter.h"
 
 class WindowProcessor : public MegaBehavior,
                         public BlockingWindows,
                         public ConsumeAnimations,
+                        public ItemWindowsRouter,
                         public CharTasksRouter {
  public:
   // The fixed windows of the level, scene objects under "Windows". A window
@@ -41,6 +53,7 @@ class WindowProcessor : public MegaBehavior,
   engine::Ref<engine::GameObject> settingsWindow;
   // The floating plus-amount popup of a consumed item.
   std::shared_ptr<engine::Template> consumeAnimPrefab;
+  // The bridge restore window (RestoreBridge) and the leave-base warning (LeavingBase).
   engine::Ref<engine::GameObject> BridgeRestoreWindow;
   engine::Ref<engine::GameObject> LeaveBaseWarningWindow;
   // Used by the finger hints of other windows.
@@ -49,6 +62,8 @@ class WindowProcessor : public MegaBehavior,
   engine::Ref<engine::GameObject> PreviewCamera;
   // Width of the canvas until it is measured.
   float canvasWidth = 2732;
+  // The shop views opened, as (shop id, building type id), in order.
+  std::vector<std::pair<int, int>> shopWindowsAsked;
 
   // True while the production, shop, inventory, characters' task, daily
   // reward, level-up, game-over or special-offer window is active. The
@@ -67,4 +82,31 @@ class WindowProcessor : public MegaBehavior,
   // The characters' tasks window comes with the tasks windows; for now the
   // router logs the character it would show.
   void showCharTasksWindow(const std::string& charName) override;
+  // A building's zone (point type 1, reached): the shop opens for building 6;
+  // any other building's production view only logs for now. A zone or
+  // building the dictionary does not hold logs its id and opens nothing.
+  void OnZoneEvent(ZoneEvent& ev);
+  // Opens the shop of building `shopId`, of building type `buildingTypeId`
+  // (logged; kept in shopWindowsAsked unless the id is 0 or less, which
+  // opens nothing): the building's metrics row is made (built and unlocked)
+  // or unlocked first, then the window is switched on and draws the shop.
+  virtual void showShopWindow(int shopId, int buildingTypeId);
+
+  // Listeners: every bridge event goes to the bridge restore window; a raid
+  // gate refused for lack of food or energy shows the leave-base warning.
+  void ShowRestoreWin(BridgeEvent& ev);
+  void StatusUpdateListner(UpdateStatusEvent& ev);
+
+  engine::GameObject* fingerObject() const override { return TutorialFinger.get(); }
+  engine::GameObject* productionWindowObject() const override { return productionWindow.get(); }
+  engine::GameObject* shopWindowObject() const override { return shopWindow.get(); }
+
+ protected:
+  // Listens to the zones the player reaches, the bridges and the raid gates' refusals.
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  // The building's metrics row, made or unlocked.
+  void UnlockBuilding(int buildingId);
 };

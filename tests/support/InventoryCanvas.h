@@ -6,7 +6,7 @@
 //
 //   "Windows" (root canvas 2000 x 1200, screen pixels = canvas units; a router
 //             that records the consume animations it is asked for)
-//     "InventoryWindow" (ShowInventory: records what the cells tell it)
+//     "InventoryWindow" (RecordingWindow: records what the cells tell it)
 //       "Inventory/Scroll View/Viewport/Content": the backpack grid, 8 slots of
 //             type 0 made by the item factory, in a row at y = 900
 //       "Slot1" ... "Slot12": the equipment slots; slot types 1 to 6 for the
@@ -32,6 +32,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/core/TextForm.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -66,6 +67,51 @@ class CanvasRouter : public engine::Behaviour, public BlockingWindows, public Co
   void showConsumeAnimation(int item_id, float x, float y) override {
     animations.push_back(std::to_string(item_id) + " at " + std::to_string(static_cast<int>(x)) +
                          ", " + std::to_string(static_cast<int>(y)));
+  }
+};
+
+// An item window that notes the operations the cells and slots call on it, as
+// "highlightSlot(1)", and draws nothing: the tests of the cells see what they
+// asked of their window, and the grid they lay out stays as they laid it.
+class RecordingWindow : public ShowInventory {
+ public:
+  // The calls received, oldest first.
+  std::vector<std::string> calls;
+
+  void OnEnable() override {}
+  void OnDisable() override {}
+  void highlightSlot(int slotType) override { Note("highlightSlot", engine::ToText(slotType)); }
+  void itemSelected(int item_id) override { Note("itemSelected", engine::ToText(item_id)); }
+  void itemUnselected() override { Note("itemUnselected"); }
+  void selectSellItem(int itemId, int itemMetricsId) override {
+    Note("selectSellItem", engine::JoinText(", ", itemId, itemMetricsId));
+  }
+  void switchOffButtons() override { Note("switchOffButtons"); }
+  void updateStuffStats(int value1, int value2, int value3, int value4, bool isInitial,
+                        int fitItemId) override {
+    Note("updateStuffStats",
+         engine::JoinText(", ", value1, value2, value3, value4, isInitial, fitItemId));
+  }
+  void redrawInventoryItems(int filterType) override {
+    Note("redrawInventoryItems", engine::ToText(filterType));
+  }
+  void updateInventoryHeader() override { Note("updateInventoryHeader"); }
+  void showProductCreate(int itemId, bool isAvailableToGet) override {
+    Note("showProductCreate", engine::JoinText(", ", itemId, isAvailableToGet));
+  }
+  void selectShopItem(int itemId) override { Note("selectShopItem", engine::ToText(itemId)); }
+
+  // How many calls of `operation` were received.
+  int CountCalls(const std::string& operation) const {
+    int count = 0;
+    for (const std::string& call : calls)
+      if (call.compare(0, operation.size() + 1, operation + "(") == 0) ++count;
+    return count;
+  }
+
+ private:
+  void Note(const std::string& operation, const std::string& arguments = {}) {
+    calls.push_back(operation + "(" + arguments + ")");
   }
 };
 
@@ -126,32 +172,45 @@ inline engine::GameObject* BuildSlot(engine::World& world, engine::GameObject* p
   return root;
 }
 
-// The item window laid out on a fresh "Windows" canvas, its slots made by
-// `factory` from its slot template.
-struct ItemWindow {
-  engine::GameObject* windows = nullptr;
-  CanvasRouter* canvasRouter = nullptr;
-  ShowInventory* host = nullptr;
-  engine::GameObject* grid = nullptr;
+// The item factory on templates like the game's (see above), registered with
+// the world's resources with the sprites they show, and published in Global.
+inline ObjectsGenerator* MakeItemFactory(engine::World& world) {
+  engine::Resources& resources = world.resources();
+  resources.RegisterTemplate("Test/ItemCell", [](engine::World& w, engine::GameObject* parent) {
+    return BuildCell(w, parent, "ItemCell", true);
+  });
+  resources.RegisterTemplate("Test/ItemPickup", [](engine::World& w, engine::GameObject* p) {
+    return BuildCell(w, p, "ItemPickup", false);
+  });
+  resources.RegisterTemplate("Test/ItemMoney", [](engine::World& w, engine::GameObject* p) {
+    return BuildCell(w, p, "ItemMoney", false);
+  });
+  resources.RegisterTemplate("Test/Slot", BuildSlot);
+  for (const char* sprite :
+       {"slot-red", "slot-green", "slot-orange", "slot-blue", "slot-red 2", "slot-green 2",
+        "slot-orange 2", "slot-blue 2", "qty-red", "qty-green", "qty-orange", "qty-blue",
+        "glow-red", "glow-green", "glow-orange", "glow-blue"})
+    resources.Register(sprite, engine::Sprite::Create(sprite, 8, 8));
+
+  auto* factory = world.CreateObject("ObjectsGenerator")->AddComponent<ObjectsGenerator>();
+  factory->itemPrefab = resources.LoadTemplate("Test/ItemCell");
+  factory->itemPickupPrefab = resources.LoadTemplate("Test/ItemPickup");
+  factory->itemMoneyPickupPrefab = resources.LoadTemplate("Test/ItemMoney");
+  factory->slotPrefab = resources.LoadTemplate("Test/Slot");
+  G::O->ObjectsGenerator = factory;
+  return factory;
+}
+
+// The equipment slots 1 to 12 (slot types by placement, in a row at y = 600
+// of the canvas), the eat, split, trash and any-item zones (a row at y = 300)
+// and the hidden drag highlight "Slot Mover" of an item window, the slots made
+// by `factory` from its slot template.
+struct WindowSlots {
   engine::GameObject* mover = nullptr;
-  std::vector<Slot*> backpack;
   std::vector<Slot*> equipment;  // by placement; [0] is none
   std::vector<Slot*> zones;      // eat, split, trash, any item
 
-  void Build(engine::World& world, ObjectsGenerator& factory) {
-    windows = interface_test::MakeCanvas(world, "Windows", {2000.0f, 1200.0f});
-    canvasRouter = windows->AddComponent<CanvasRouter>();
-    engine::GameObject* window = Box(world, "InventoryWindow", windows, {2000.0f, 1200.0f}, false);
-    canvasRouter->inventoryWindow = window;
-    host = window->AddComponent<ShowInventory>();
-    engine::GameObject* inventory = Box(world, "Inventory", window, {2000.0f, 120.0f}, false);
-    interface_test::RectOf(inventory)->SetAnchoredPosition({0.0f, 300.0f});
-    grid = inventory;
-    for (const char* level : {"Scroll View", "Viewport", "Content"})
-      grid = Box(world, level, grid, {2000.0f, 120.0f}, false);
-    for (int i = 0; i < kBackpackSlots; ++i)
-      backpack.push_back(&Place(factory, Slot::kBackpack, 0, "Backpack" + std::to_string(i), grid,
-                                {-770.0f + 220.0f * static_cast<float>(i), 0.0f}));
+  void LaySlots(engine::World& world, ObjectsGenerator& factory, engine::GameObject* window) {
     equipment.push_back(nullptr);
     for (int placement = 1; placement <= 12; ++placement)
       equipment.push_back(&Place(factory, Slot::SlotTypeFor(placement), placement,
@@ -170,12 +229,10 @@ struct ItemWindow {
     mover->GetComponent<engine::Image>()->SetRaycastTarget(false);
     mover->AddComponent<SlotMover>();
     mover->SetActive(false);
-    host->slotMover = mover;
   }
 
   Slot& Zone(int slotType) { return *zones[static_cast<std::size_t>(-slotType - 1)]; }
 
- private:
   static Slot& Place(ObjectsGenerator& factory, int type, int placement, const std::string& name,
                      engine::GameObject* parent, engine::Vector2 at) {
     engine::GameObject* slot = factory.GenerateSlotObject(type);
@@ -185,6 +242,34 @@ struct ItemWindow {
     Slot& made = *slot->GetComponent<Slot>();
     made.itemPlacing = placement;
     return made;
+  }
+};
+
+// The item window laid out on a fresh "Windows" canvas, its slots made by
+// `factory` from its slot template.
+struct ItemWindow : WindowSlots {
+  engine::GameObject* windows = nullptr;
+  CanvasRouter* canvasRouter = nullptr;
+  RecordingWindow* host = nullptr;
+  engine::GameObject* grid = nullptr;
+  std::vector<Slot*> backpack;
+
+  void Build(engine::World& world, ObjectsGenerator& factory) {
+    windows = interface_test::MakeCanvas(world, "Windows", {2000.0f, 1200.0f});
+    canvasRouter = windows->AddComponent<CanvasRouter>();
+    engine::GameObject* window = Box(world, "InventoryWindow", windows, {2000.0f, 1200.0f}, false);
+    canvasRouter->inventoryWindow = window;
+    host = window->AddComponent<RecordingWindow>();
+    engine::GameObject* inventory = Box(world, "Inventory", window, {2000.0f, 120.0f}, false);
+    interface_test::RectOf(inventory)->SetAnchoredPosition({0.0f, 300.0f});
+    grid = inventory;
+    for (const char* level : {"Scroll View", "Viewport", "Content"})
+      grid = Box(world, level, grid, {2000.0f, 120.0f}, false);
+    for (int i = 0; i < kBackpackSlots; ++i)
+      backpack.push_back(&Place(factory, Slot::kBackpack, 0, "Backpack" + std::to_string(i), grid,
+                                {-770.0f + 220.0f * static_cast<float>(i), 0.0f}));
+    LaySlots(world, factory, window);
+    host->slotMover = mover;
   }
 };
 
@@ -252,30 +337,7 @@ class InventoryCanvas : public player_test::PlayerDataWorld, public ItemWindow, 
 
   void SetUp() override {
     PlayerDataWorld::SetUp();
-    engine::Resources& resources = world.resources();
-    resources.RegisterTemplate("Test/ItemCell", [](engine::World& w, engine::GameObject* parent) {
-      return BuildCell(w, parent, "ItemCell", true);
-    });
-    resources.RegisterTemplate("Test/ItemPickup", [](engine::World& w, engine::GameObject* p) {
-      return BuildCell(w, p, "ItemPickup", false);
-    });
-    resources.RegisterTemplate("Test/ItemMoney", [](engine::World& w, engine::GameObject* p) {
-      return BuildCell(w, p, "ItemMoney", false);
-    });
-    resources.RegisterTemplate("Test/Slot", BuildSlot);
-    for (const char* sprite :
-         {"slot-red", "slot-green", "slot-orange", "slot-blue", "slot-red 2", "slot-green 2",
-          "slot-orange 2", "slot-blue 2", "qty-red", "qty-green", "qty-orange", "qty-blue",
-          "glow-red", "glow-green", "glow-orange", "glow-blue"})
-      resources.Register(sprite, engine::Sprite::Create(sprite, 8, 8));
-
-    factory = world.CreateObject("ObjectsGenerator")->AddComponent<ObjectsGenerator>();
-    factory->itemPrefab = resources.LoadTemplate("Test/ItemCell");
-    factory->itemPickupPrefab = resources.LoadTemplate("Test/ItemPickup");
-    factory->itemMoneyPickupPrefab = resources.LoadTemplate("Test/ItemMoney");
-    factory->slotPrefab = resources.LoadTemplate("Test/Slot");
-    G::O->ObjectsGenerator = factory;
-
+    factory = MakeItemFactory(world);
     StockItems();
     Build(world, *factory);
     StartPlayer();

@@ -12,34 +12,46 @@
 #include "content/scenes/GameSetup.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextGraphic.h"
+#include "game/characters/InventoryItemFactory.h"
 #include "game/characters/PlayerData.h"
 #include "game/core/G.h"
 #include "game/core/Global.h"
+#include "game/core/Settings.h"
 #include "game/core/Variables.h"
 #include "game/data/DataManager.h"
 #include "game/data/MetricsTypes.h"
 #include "game/events/EventsServer.h"
 #include "game/events/HeroEvent.h"
+#include "game/events/UpdateStatusEvent.h"
 #include "game/levels/BaseGateHandler.h"
 #include "game/levels/BridgeManager.h"
 #include "game/levels/CollectableMoneyHandler.h"
+#include "game/levels/GameManager.h"
 #include "game/scenes/SceneLoader.h"
+#include "game/windows/WindowProcessor.h"
 #include "support/DataStoreFixtures.h"
 #include "support/StartupBundledData.h"
+#include "support/StoryPopups.h"
 #include "support/TempFolder.h"
 #include "support/TestWalker.h"
 #include "support/TestWorld.h"
 
 namespace {
 
-// Hears the raid endings.
+// Hears the raid endings and the player sent to bed.
 class RaidLog : public engine::Behaviour {
  public:
   std::vector<HeroEvent> ended;
+  int toBed = 0;
   void OnHero(HeroEvent& ev) {
     if (ev.status == HeroEvent::Status::RaidEnded) ended.push_back(ev);
   }
+  void OnStatus(UpdateStatusEvent& ev) { toBed += ev.type == "gotoBed" ? 1 : 0; }
 };
 
 class BaseFurnitureTest : public ::testing::Test {
@@ -63,6 +75,8 @@ class BaseFurnitureTest : public ::testing::Test {
     }));
     raids = world->CreateObject("RaidLog")->AddComponent<RaidLog>();
     G::O->EventsServer->AddListener(raids, &RaidLog::OnHero);
+    G::O->EventsServer->AddListener(raids, &RaidLog::OnStatus);
+    testing_support::CloseStoryPopups(*world);
   }
 
   engine::GameObject* Player(const engine::Vector3& at) {
@@ -77,6 +91,28 @@ class BaseFurnitureTest : public ::testing::Test {
     return G::O->Metrics->FindAll<MetricsTypes::GenericChestsOpenTime>(
         [](const auto& row) { return row.chest_id.rfind("SampleScene", 0) == 0; });
   }
+
+  // A tap in the middle of the button at `path`, as recorded input gives it.
+  void Tap(const char* path) {
+    engine::GameObject* button = world->Find(path);
+    ASSERT_TRUE(button) << path;
+    const auto corners =
+        static_cast<engine::RectTransform*>(button->transform())->GetWorldCorners();
+    const engine::Vector2 middle =
+        (engine::Vector2(corners[0]) + engine::Vector2(corners[2])) * 0.5f;
+    engine::Input::Of(*world).Script().Press(middle).Next().Release();
+    world->Frames(3);
+  }
+  // The player's search, two steps from the bridge.
+  void SearchBeside(BridgeManager& bridge) {
+    auto* level = world->FindObjectOfType<GameManager>();
+    ASSERT_TRUE(level);
+    const engine::Vector3 at = bridge.transform()->position();
+    level->playerInstanceMain = Player({at.x - 2.0f, 0.0f, at.z});
+    level->ExamineNearestBody();
+  }
+  std::size_t Logged(const std::string& part) { return world->log().Count(part); }
+  WindowProcessor& Router() { return *world->Find("Windows")->GetComponent<WindowProcessor>(); }
 
   testing_support::TempFolder bundle;
   testing_support::TempFolder data;
@@ -153,7 +189,7 @@ TEST_F(BaseFurnitureTest, TheBridgeKeepsItsRowFromOneStartToTheNext) {
 
   // Everything put in, as the restore window would have stored it.
   testdata::Exec(data.File("metrics.db"),
-                 "UPDATE GenericChestsOpenTime SET open_time = 5, item_id = 10");
+                 "UPDATE GenericChestsOpenTime SET open_time = 2, item_id = 1");
   Arrive();
   bridge = world->FindObjectOfType<BridgeManager>();
   EXPECT_EQ(bridge->dbID, row);
@@ -176,6 +212,95 @@ TEST_F(BaseFurnitureTest, MoneyInTheStreetGoesToWhoeverWalksOverIt) {
   WalkTo(player, at.z);
   EXPECT_FALSE(lying);
   EXPECT_EQ(G::O->Metrics->GetVariable("wood_rubles").number, before + 25);
+}
+
+// The kit holds a plank and nails: the bridge wants two planks and one nail.
+TEST_F(BaseFurnitureTest, TheBridgeWindowTakesTheKitsMaterialsAndTheNextStartShowsThem) {
+  Arrive();
+  auto* bridge = world->FindObjectOfType<BridgeManager>();
+  ASSERT_TRUE(bridge);
+  // Far enough from every enemy for the action button to search beside it.
+  for (engine::GameObject* enemy : world->FindGameObjectsWithTag("Enemy"))
+    EXPECT_GT(glm::distance(enemy->transform()->position(), bridge->transform()->position()),
+              G::O->Settings->runDistanceToEnemy)
+        << enemy->name();
+  SearchBeside(*bridge);
+  engine::Ref<engine::GameObject> window = Router().BridgeRestoreWindow;
+  EXPECT_TRUE(window->activeSelf());
+  EXPECT_EQ(Logged("bridge window: 0 ИЗ 2, 0 ИЗ 1, restore locked"), 1u);
+  Tap("Windows/BridgeRestoreWindow/Material1Button");
+  Tap("Windows/BridgeRestoreWindow/Material2Button");
+  // Locked: two planks are not held.
+  Tap("Windows/BridgeRestoreWindow/RestoreButton");
+  EXPECT_EQ(Logged("bridge: restored"), 0u);
+  EXPECT_EQ(Logged("bridge window: 1 ИЗ 2, 1 ИЗ 1, restore locked"), 2u);
+  EXPECT_TRUE(window->activeSelf());
+  Tap("Windows/BridgeRestoreWindow/CloseButton");
+  EXPECT_FALSE(window->activeSelf());
+  EXPECT_TRUE(bridge->gameObject()->CompareTag("Bridge"));
+  auto rows = BridgeRows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0]->open_time, 1);
+  EXPECT_EQ(rows[0]->item_id, 1);
+  EXPECT_EQ(G::O->PlayerData->checkAvailableItems(6), 0.0f);
+  EXPECT_EQ(G::O->PlayerData->checkAvailableItems(7), 0.0f);
+  world.reset();
+
+  Arrive();
+  bridge = world->FindObjectOfType<BridgeManager>();
+  ASSERT_TRUE(bridge);
+  SearchBeside(*bridge);
+  EXPECT_EQ(Logged("bridge window: 1 ИЗ 2, 1 ИЗ 1, restore locked"), 1u);
+  EXPECT_EQ(world->Find("Windows/BridgeRestoreWindow/Count1")
+                ->GetComponent<engine::TextGraphic>()
+                ->text(),
+            "1 ИЗ 2");
+  // The second plank, picked up since: the bridge is whole and the window closes.
+  InventoryItemFactory::Of(G::O->ObjectsGenerator)->GenerateInventoryItem(6, 1.0f);
+  Tap("Windows/BridgeRestoreWindow/Material1Button");
+  EXPECT_FALSE(Router().BridgeRestoreWindow->activeSelf());
+  EXPECT_TRUE(bridge->IsComplete());
+  EXPECT_TRUE(bridge->gameObject()->CompareTag("Untagged"));
+  rows = BridgeRows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0]->open_time, 2);
+  EXPECT_EQ(rows[0]->item_id, 1);
+}
+
+TEST_F(BaseFurnitureTest, TheRaidGateShutForAHungryOrTiredPlayerOffersTheOneWayOut) {
+  struct Case {
+    const char* name;
+    int energy;
+    float food;
+    const char* warning;
+    const char* button;
+    int toBed;
+    std::size_t shops;
+  };
+  const Case cases[] = {
+      {"tired", 0, 50, "warning: too tired", "BedButton", 1, 0},
+      {"hungry", 5, 0, "warning: too hungry", "CampfireButton", 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Arrive();
+    G::O->PlayerData->energy = c.energy;
+    G::O->PlayerData->food = c.food;
+    BaseGateHandler* raid = GateNamed("RaidGate");
+    const engine::Vector3 at = raid->transform()->position();
+    engine::GameObject* player = Player({at.x, 0.0f, at.z + 3.0f});
+    WalkTo(player, at.z);
+    engine::Ref<engine::GameObject> warning = Router().LeaveBaseWarningWindow;
+    EXPECT_TRUE(warning->activeSelf());
+    EXPECT_EQ(Logged(c.warning), 1u);
+    EXPECT_FALSE(G::O->Variables->playerOnRaid);
+    Tap((std::string("Windows/LeaveBaseWarningWindow/") + c.button).c_str());
+    EXPECT_FALSE(warning->activeSelf());
+    world->Frames(6);
+    EXPECT_EQ(raids->toBed, c.toBed);
+    EXPECT_EQ(Router().shopWindowsAsked.size(), c.shops);
+    world.reset();
+  }
 }
 
 }  // namespace

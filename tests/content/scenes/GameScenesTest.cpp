@@ -77,10 +77,11 @@ TEST_F(GameScenesTest, AFreshStartReachesTheFirstSceneAndASecondStartCountsAgain
   Start first = StartGame();
   EXPECT_EQ(first.arrived, "SampleScene");
   EXPECT_EQ(first.openings, 1);
-  EXPECT_EQ(first.roots, (std::vector<std::string>{
-                             "Global", "Settings", "Variables", "Dictionary", "Metrics", "L10n",
-                             "EventsServer", "SceneLoader", "SimpleAudioManager", "HTTPClient",
-                             "ObjectsGenerator", "PlayerData", "StoryManager", "PopupsManager"}));
+  EXPECT_EQ(first.roots,
+            (std::vector<std::string>{"Global", "Settings", "Variables", "Dictionary", "Metrics",
+                                      "L10n", "EventsServer", "SceneLoader", "SimpleAudioManager",
+                                      "HTTPClient", "ObjectsGenerator", "PlayerData",
+                                      "StoryManager", "PopupsManager", "TutorialManager"}));
   EXPECT_EQ(testdata::Scalar(data.File("metrics.db"), "SELECT COUNT(*) FROM DailyRewards"), 3);
 
   Start second = StartGame(engine::SystemLanguage::Russian);
@@ -91,8 +92,8 @@ TEST_F(GameScenesTest, AFreshStartReachesTheFirstSceneAndASecondStartCountsAgain
 
 TEST_F(GameScenesTest, AFreshStartHandsOutTheSampleKitOnce) {
   // The rifle goes to the first weapon slot, the rest of the kit to the backpack.
-  const std::vector<std::pair<int, int>> kit = {{14, 9}, {1, 0}, {11, 0}, {12, 0}, {13, 0},
-                                                {15, 0}, {4, 0}, {5, 0},  {92, 0}};
+  const std::vector<std::pair<int, int>> kit = {{14, 9}, {1, 0}, {11, 0}, {12, 0}, {13, 0}, {15, 0},
+                                                {4, 0},  {5, 0}, {92, 0}, {6, 0},  {7, 0}};
   Start first = StartGame();
   EXPECT_EQ(first.inventory, kit);
   EXPECT_EQ(first.startTime, 1700000000);

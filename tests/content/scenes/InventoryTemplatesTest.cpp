@@ -97,6 +97,8 @@ TEST_F(InventoryTemplatesTest, TheStartingKitMovesBetweenBundledSlots) {
   std::map<int, DragHandler*> byItem;
   std::size_t next = 0;
   for (const auto& row : metrics().GetTableData<MetricsTypes::Inventory>()) {
+    // The kit holds more than this window's backpack shows; the rest stays out of sight.
+    if (row->placement == 0 && next == window.backpack.size()) continue;
     Slot& slot = row->placement == 0 ? *window.backpack[next++] : *window.equipment[row->placement];
     byItem[row->item_id] = &inventory_test::PutCell(*factory, row->id, slot, window.grid);
   }

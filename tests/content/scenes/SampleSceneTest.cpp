@@ -97,14 +97,18 @@ TEST_F(SampleSceneTest, TheSceneHoldsItsLevelAndItsCharactersWaitForThePlayer) {
   EXPECT_FLOAT_EQ(zombie->hp, 60);
   EXPECT_TRUE(zombie->isGameStarted);
   EXPECT_TRUE(zombie->agent->isOnNavMesh());
-  for (const char* state : {"Idle", "Die", "Die2", "Rifle Hit", "Rifle Back Hit", "Rifle Die"})
+  for (const char* state : {"Idle", "Die", "Die2", "Rifle Hit", "Rifle Back Hit", "Rifle Die",
+                            "Punch", "Turn Left", "Turn Right"})
     EXPECT_TRUE(zombie->animator->HasState(0, state)) << state;
+  EXPECT_EQ(zombie->weaponType, CharacterManager::kBareHands);
+  EXPECT_FLOAT_EQ(zombie->visibility, 10);
 
   auto* trader = Named<CharacterManager>("Trader");
   ASSERT_NE(trader, nullptr);
   EXPECT_EQ(trader->tag(), "Character");
   EXPECT_EQ(trader->characterID, 4);
   EXPECT_EQ(trader->playerSide, 1);
+  EXPECT_TRUE(trader->animator->HasState(0, "Turn Left"));
   bool stored = false;
   auto hp = G::O->Metrics->GetRowData<MetricsTypes::CharactersPermanentHP>(4, stored);
   ASSERT_TRUE(stored);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/KernelTestWorld.h"
+#include "support/TestHelpers.h"
 
 namespace {
 
@@ -45,6 +46,26 @@ TEST(Transform, ParentsCarryChildrenAndReparentingKeepsWorldOrLocalValues) {
   auto* eye = world.CreateObject("Eye")->transform();
   eye->LookAt(engine::Vector3(0, 0, -5));
   EXPECT_TRUE(engine::Approximately(eye->forward(), engine::Vector3(0, 0, -1)));
+}
+
+TEST(Transform, AWorldPositionIsTheTranslationOfTheWorldMatrix) {
+  TestWorld world;
+  engine::GameObject* root = world.CreateObject("Root");
+  root->transform()->SetLocalPosition({0.1f, -2.5f, 7.0f});
+  // A root's is its own local position, bit for bit.
+  EXPECT_EQ(root->transform()->position(), engine::Vector3(0.1f, -2.5f, 7.0f));
+  engine::GameObject* parent = root;
+  for (int depth = 1; depth <= 4; ++depth) {
+    engine::GameObject* child = world.CreateObject("Child", parent);
+    engine::Transform* t = child->transform();
+    t->SetLocalPosition({1.0f * depth, 0.5f, -0.25f * depth});
+    t->SetLocalEulerAngles({10.0f * depth, 35.0f * depth, -20.0f});
+    t->SetLocalScale({1.0f + 0.5f * depth, 2.0f, 0.75f});
+    parent = child;
+  }
+  const engine::Transform* deepest = parent->transform();
+  testing_support::ExpectNear(deepest->position(),
+                              engine::Vector3(deepest->localToWorldMatrix()[3]), 1e-4f);
 }
 
 TEST(Transform, ChildrenKeepTheirOrderAndSiblingIndex) {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "support/InventoryCanvas.h"
+#include "support/InventoryKill.h"
 #include "support/InventoryLedger.h"
-#include "support/KillHarness.h"
 
 namespace {
 
@@ -18,30 +18,9 @@ using Ledger = InventoryLedger;
 
 class InventoryKillTest : public inventory_test::InventoryCanvas {
  protected:
-  // Runs the step cut at every point; each cut run must read as before or as
-  // the finished run, which must read as `changes` say.
   void ExpectWholeOrNothing(const std::function<void()>& step,
                             const std::vector<Ledger::Change>& changes) {
-    const auto before = ledger.Take();
-    std::vector<Ledger::Snapshot> seen;
-    bool finished = false;
-    const int runs = testing_support::CutAtEveryStep(metrics(), step, [&](const auto& run) {
-      seen.push_back(ledger.Take());
-      finished = run.finished;
-    });
-    ASSERT_TRUE(finished);
-    const Ledger::Snapshot& after = seen.back();
-    ledger.ExpectChanges(before, after, changes);
-    int cutBefore = 0;
-    for (std::size_t i = 0; i + 1 < seen.size(); ++i) {
-      const bool asBefore = Ledger::Same(seen[i], before);
-      EXPECT_TRUE(asBefore || Ledger::Same(seen[i], after)) << "cut at step " << i + 1;
-      cutBefore += asBefore ? 1 : 0;
-    }
-    EXPECT_GT(cutBefore, 0);
-    EXPECT_GT(runs, 10);
-    // The parent's world never ran the step: its store and its file agree.
-    ledger.ExpectChanges(before, ledger.Take(), {});
+    inventory_test::ExpectWholeOrNothing(ledger, metrics(), step, changes);
   }
 
   Ledger ledger{folder.File("metrics.db")};

@@ -4,8 +4,13 @@
 #include <vector>
 
 #include "LevelFurnitureWorld.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/levels/BaseGateHandler.h"
+#include "support/ThirdPersonPlayer.h"
 
 namespace {
 
@@ -150,6 +155,53 @@ TEST_F(BaseGateHandlerTest, ARaidOutThroughBothGatesAndBackEndsThroughTheBaseGat
   EXPECT_EQ(CurrentBase(), 1);
   world.Frames(7);
   EXPECT_FALSE(IsTrigger(*raid));
+}
+
+// The player's body as its template has it: a capsule on a simulated body
+// that its third-person controller moves by velocity from the movement input.
+TEST_F(BaseGateHandlerTest, ABodyDrivenByItsControllerIsHeldByTheShutGateAndPassesTheOpenOne) {
+  struct Case {
+    const char* name;
+    int energy;
+    std::vector<std::string> raised;
+    bool through;
+  };
+  const Case cases[] = {
+      {"tired", 0, {"status notEnoughEnergyForRaid"}, false},
+      {"rested", 5, {"status playerOnRaid"}, true},
+  };
+  float x = 0.0f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    x += 20.0f;
+    SetVitals(c.energy, 50);
+    Build([&] {
+      engine::GameObject* ground = world.CreateObject("Ground");
+      ground->transform()->SetPosition({x, -0.5f, 0.0f});
+      ground->AddComponent<engine::BoxCollider>()->SetSize({10.0f, 1.0f, 20.0f});
+      return ground;
+    });
+    BaseGateHandler* gate = Gate(GateType::Raid, 1, 0.0f, x);
+    testing_support::ThirdPersonPlayer player(world);
+    player.body->SetTag(PlayerManager::kPlayerTag);
+    player.body->transform()->SetPosition({x, 0.05f, -3.0f});
+    auto* capsule = player.body->AddComponent<engine::CapsuleCollider>();
+    capsule->SetRadius(0.4f);
+    capsule->SetHeight(1.8f);
+    capsule->SetCenter({0.0f, 0.9f, 0.0f});
+    player.body->AddComponent<engine::Rigidbody>();
+    world.Frames(10);
+    engine::Input::Of(world).Script().SetAxis("Vertical", 1.0f);
+    world.Frames(60);
+    engine::Input::Of(world).Script().SetAxis("Vertical", 0.0f);
+    world.Frames(10);
+    EXPECT_EQ(raised->Take(), c.raised);
+    EXPECT_EQ(player.body->transform()->position().z > 1.0f, c.through);
+    EXPECT_EQ(variables().playerOnRaid, c.through);
+    EXPECT_FALSE(IsTrigger(*gate));
+    world.DestroyImmediate(player.body->parent());
+    variables().playerOnRaid = false;
+  }
 }
 
 class RegenerateEnemiesTest : public BaseGateHandlerTest {

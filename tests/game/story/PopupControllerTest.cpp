@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "StoryWorld.h"
 #include "engine/render/Sprite.h"
 #include "game/ui/Transition.h"
+#include "support/StoryWorld.h"
 
 namespace story_test {
 namespace {

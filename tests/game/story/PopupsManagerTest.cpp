@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "StoryWorld.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/Settings.h"
 #include "game/story/RaidResultsWindow.h"
 #include "game/ui/Window.h"
+#include "support/StoryWorld.h"
 
 namespace story_test {
 namespace {

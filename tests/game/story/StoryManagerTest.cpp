@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "StoryWorld.h"
+#include "support/StoryWorld.h"
 
 namespace story_test {
 namespace {
@@ -443,18 +443,27 @@ TEST_F(StoryManagerTest, TakingAPrizeHandsOutTheNextTaskOfTheFirstZoneListingIt)
   Zone(1, 0, 0, "[5,7,9]", "trader");
   Zone(2, 0, 0, "[7,11]", "hunter");
   story->AddTarget(7, "trader");
-  story->AddTarget(9, "trader");
   story->AddTarget(11, "trader");
   journal->Take();
 
+  // The first zone goes on with 9; the second zone's 11 (from its hunter) does not follow.
   Prize(PrizeEvent::Phase::Received, 7);
   EXPECT_EQ(Task(7)->got_prize, 1);
-  // 9 from the first zone was handed out before; the second zone's 11 is not its chain.
-  EXPECT_THAT(journal->Take(), IsEmpty());
+  EXPECT_THAT(journal->Take(), ElementsAre("New 9"));
+  EXPECT_EQ(Task(9)->sender, "trader");
+  // 9 ends the chain, and 11, whose zone lists it last, ends its own.
   Prize(PrizeEvent::Phase::Received, 9);
   EXPECT_THAT(journal->Take(), IsEmpty());
   Prize(PrizeEvent::Phase::Received, 11);
   EXPECT_THAT(journal->Take(), IsEmpty());
+  // A task no zone lists is noted and hands out nothing.
+  Target(12, 33);
+  story->AddTarget(12, "trader");
+  journal->Take();
+  Prize(PrizeEvent::Phase::Received, 12);
+  EXPECT_EQ(Task(12)->got_prize, 1);
+  EXPECT_THAT(journal->Take(), IsEmpty());
+  EXPECT_EQ(Tasks().size(), 4u);
 
   Target(13, 33);
   Zone(3, 0, 0, "[13,5]", "smith");

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "StoryWorld.h"
 #include "game/story/StoryManager.h"
+#include "support/StoryWorld.h"
 
 namespace story_test {
 namespace {

@@ -10,8 +10,8 @@
 #include <tuple>
 #include <vector>
 
-#include "StoryWorld.h"
 #include "engine/json/Json.h"
+#include "support/StoryWorld.h"
 
 namespace story_test {
 namespace {

@@ -1,0 +1,31 @@
+# `game run` of 27 s with the recorded raid there and back, on a fresh data
+# folder: the player's body leaves the base through its Raid gate, which
+# starts a raid, and comes back in through its Base gate, which ends it with
+# its figures; nothing goes wrong on the way.
+# Called by ctest with -DGAME=<game executable> -DSCRIPT=<walk file>
+# -DDATA_DIR=<scratch folder>.
+file(REMOVE_RECURSE "${DATA_DIR}")
+execute_process(COMMAND "${GAME}" run --data-dir "${DATA_DIR}" --seed 7 --seconds 27
+                        --script "${SCRIPT}"
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "game run with the raid walk exited with ${rc}\n${out}\n${err}")
+endif()
+foreach(bad "] error: " "errors were caught")
+  string(FIND "${out}${err}" "${bad}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "game run with the raid walk printed '${bad}'\n${out}\n${err}")
+  endif()
+endforeach()
+string(FIND "${out}" "RAID STARTED, " started)
+string(REGEX MATCH "RAID ENDED, money [0-9]+, exp [0-9]+, wasted hp [0-9]+, killed [0-9]+, time [0-9]+ s"
+       ended "${out}")
+string(FIND "${out}" "RAID ENDED, " endedAt)
+if(started EQUAL -1 OR NOT ended OR endedAt LESS started)
+  message(FATAL_ERROR "the walk out and back showed no raid started, then ended with its figures\n${out}")
+endif()
+string(REGEX MATCHALL "RAID STARTED, " starts "${out}")
+list(LENGTH starts count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "one walk out started ${count} raids\n${out}")
+endif()

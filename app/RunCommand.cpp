@@ -297,6 +297,18 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
         << ")\n";
   }
 
+  if (options.mainScenario) {
+    // The first scene is chosen two seconds after the start, from this variable.
+    const bool written = world.Guard(nullptr, "main scenario", [&] {
+      G::O->Metrics->SetVariable("main_scenario_id", *options.mainScenario);
+    });
+    if (!written) {
+      err << "game run: --main-scenario: the metrics file refused the write\n";
+      return kRunBadSetup;
+    }
+    out << Stamp(world) << "main scenario: " << *options.mainScenario << "\n";
+  }
+
   const double limit = options.seconds.value_or(kDefaultLimitSeconds);
   const auto started = std::chrono::steady_clock::now();
   bool languageShown = false;

@@ -24,6 +24,9 @@ struct RunOptions {
   bool realtime = false;
   // A recorded-input file played from the first frame.
   std::string script;
+  // Written to the metrics variable "main_scenario_id" before the first scene
+  // is chosen, so that the run starts at that step of the story.
+  std::optional<int> mainScenario;
   // A device settings file (device_id, language, app_version, platform,
   // data_path, screen_width, screen_height); empty: the device's defaults.
   std::string deviceSettings;

@@ -50,7 +50,15 @@ int main(int argc, char** argv) {
       "(default: it ends when the first scene has come)");
   runCommand->add_flag("--realtime", run.realtime, "Pace the frames to the wall clock");
   runCommand->add_option("--script", run.script, "Play a recorded-input file, at most 64 MB");
+  int mainScenario = 0;
+  CLI::Option* mainScenarioOption =
+      runCommand
+          ->add_option("--main-scenario", mainScenario,
+                       "Start at this step of the main story (written before the first scene "
+                       "is chosen)")
+          ->check(CLI::NonNegativeNumber);
   runCommand->callback([&] {
+    if (mainScenarioOption->count() > 0) run.mainScenario = mainScenario;
     if (dataDirOption->count() > 0) run.dataDir = dataDir;
     if (secondsOption->count() > 0) run.seconds = seconds;
     command = [&] { return RunGame(run, std::cout, std::cerr); };

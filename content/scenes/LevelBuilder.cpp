@@ -36,8 +36,10 @@
 #include "game/characters/PamroskStateMachineBehaviour.h"
 #include "game/characters/PlayerManager.h"
 #include "game/characters/StaticCharacterManager.h"
+#include "game/characters/WaypointManager.h"
 #include "game/characters/WormStateMachineBehaviour.h"
 #include "game/core/G.h"
+#include "game/core/GameLayers.h"
 #include "game/core/Global.h"
 #include "game/data/DataManager.h"
 #include "game/data/DictTypes.h"
@@ -362,8 +364,8 @@ BarrelCharacterManager* LevelBuilder::Barrel(const engine::Vector3& position, fl
   barrel->transform()->SetPosition(position);
   auto* shape = barrel->AddComponent<engine::CapsuleCollider>();
   shape->SetRadius(0.4f);
-  shape->SetHeight(1.2f);
-  shape->SetCenter({0.0f, 0.6f, 0.0f});
+  shape->SetHeight(1.4f);
+  shape->SetCenter({0.0f, 0.7f, 0.0f});
   barrel->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
   barrel->AddComponent<engine::NavMeshArea>()->role = engine::NavMeshRole::Obstacle;
   barrel->AddComponent<engine::MeshRenderer>();
@@ -684,4 +686,33 @@ std::shared_ptr<const engine::AnimatorController> LevelBuilder::PlayerController
     return made;
   }();
   return controller;
+}
+
+WaypointManager* LevelBuilder::Waypoint(int number, const engine::Vector3& position,
+                                        const engine::Vector3& size, int zonePointID,
+                                        int zonePointType) {
+  engine::GameObject* volume = world_.CreateObject("Waypoint" + std::to_string(number));
+  volume->SetTag(WaypointManager::kTag);
+  volume->SetLayer(GameLayers::kWaypoints);
+  volume->transform()->SetPosition(position + engine::kUp * (size.y * 0.5f));
+  auto* box = volume->AddComponent<engine::BoxCollider>();
+  box->SetSize(size);
+  box->SetIsTrigger(true);
+  volume->AddComponent<engine::MeshRenderer>()->SetLocalBounds(
+      engine::Bounds({0.0f, 0.0f, 0.0f}, size));
+  auto* waypoint = volume->AddComponent<WaypointManager>();
+  waypoint->zonePointID = zonePointID;
+  waypoint->zonePointType = zonePointType;
+  return waypoint;
+}
+
+engine::GameObject* LevelBuilder::PatrolCircle(const std::string& name,
+                                               std::initializer_list<engine::Vector3> points) {
+  engine::GameObject* circle = world_.CreateObject(name);
+  int n = 0;
+  for (const engine::Vector3& point : points) {
+    engine::GameObject* child = world_.CreateObject("Point" + std::to_string(++n), circle);
+    child->transform()->SetPosition(point);
+  }
+  return circle;
 }

@@ -8,7 +8,8 @@
 // with their colliders, bodies, agents, animation controllers and tuning. A
 // creature's hit points, attack, experience and money come from its
 // EnemiesTypes row when the dictionary is open. The furniture: the gates of a
-// base, doors, restorable bridges and money on the ground. New kinds of level
+// base, doors, restorable bridges, money on the ground, waypoints and patrol
+// circles. New kinds of level
 // furniture belong here, so every level scene is built the same way.
 //
 // The player template is built here too (the template registry registers
@@ -49,6 +50,7 @@ class DoorHandler;
 class GameManager;
 class Odin;
 class StaticCharacterManager;
+class WaypointManager;
 class WindowProcessor;
 
 class LevelBuilder {
@@ -131,6 +133,16 @@ class LevelBuilder {
   CameraPresetHandler* CameraPreset(float distance, float height, float rightOffset);
   // Money on the ground: the level's money template holding `amount`.
   CollectableMoneyHandler* Money(const engine::Vector3& position, int amount);
+  // "Waypoint<number>" standing on the ground at `position`: tagged
+  // "Waypoint", on the layer "Waypoints", a box trigger of `size` and a
+  // renderer whose area matches it (where route characters end their legs).
+  // Keep it on walkable ground: a leg's end drawn off the mesh is never reached.
+  WaypointManager* Waypoint(int number, const engine::Vector3& position,
+                            const engine::Vector3& size, int zonePointID = 0,
+                            int zonePointType = 0);
+  // A patrol circle: `name` holding one child per point on the ground.
+  engine::GameObject* PatrolCircle(const std::string& name,
+                                   std::initializer_list<engine::Vector3> points);
 
   // The animation controllers of the creatures, the friendlies and the chests.
   static std::shared_ptr<const engine::AnimatorController> CreatureController();

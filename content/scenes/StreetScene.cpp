@@ -2,21 +2,29 @@
 // gas mask the player loses health every ten seconds there. Ground with a
 // navigation mesh and a wall, the level controller, the window router and the
 // HUD, a zombie, birds' landing spots, money lying in the street for whoever
-// walks over it first, an angler worm by the road, out of sight of the
-// start, with a barrel where its slime flies at a player on the road (its
-// spits break it), walls behind the start that show the player's outline
-// while they stand between the camera and the player, the camera's preset
-// for this level, and the player at "StreetStart".
+// walks over it first, and the player at "StreetStart". Ahead of the player,
+// "Waypoint3": the spawn zone of the level event that sends a wave of
+// zombies, and barrier zone 3, whose "Barrier" beyond it goes once the player
+// holds a plank. In the west a wolf patrols the points of "wolf_circle".
+// West of "Waypoint3" an angler worm, out of sight of the start, and a barrel
+// where its slime flies at a player in the waypoint (its spits break it);
+// walls behind the start that show the player's outline while they stand
+// between the camera and the player; the camera's preset for this level.
 
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/LevelBuilder.h"
 #include "engine/core/World.h"
+#include "game/characters/CharacterManager.h"
+#include "game/characters/StaticCharacterManager.h"
+#include "game/characters/WaypointManager.h"
 #include "game/levels/GameManager.h"
 
 namespace {
 
-// A row of the sample dictionary.
+// Rows of the sample dictionary.
 constexpr int kZombieType = 1;
+constexpr int kWolfType = 2;
+constexpr int kBarrierZone = 3;
 constexpr int kAnglerWormType = 7;
 
 }  // namespace
@@ -34,8 +42,22 @@ void BuildStreetScene(engine::World& world, engine::Scene& scene) {
   level.Money({3.0f, 0.0f, 3.0f}, 25);
   level.Enemy("Zombie", kZombieType, {4.0f, 0.0f, 12.0f});
   level.LandingSpots({-8.0f, 0.0f, 8.0f}, 3);
-  level.AnglerWorm("AnglerWorm", kAnglerWormType, {-6.0f, 0.0f, 10.0f}, 90.0f);
-  level.Barrel({-2.4f, 0.0f, 4.0f}, 20.0f);
+  level.Waypoint(3, {0.0f, 0.0f, -4.0f}, {6.0f, 3.0f, 6.0f}, kBarrierZone,
+                 WaypointManager::kBarrierZone);
+  level.Wall("Barrier", {0.0f, 0.0f, 0.5f}, {6.0f, 2.0f, 0.5f});
+  level.PatrolCircle("wolf_circle",
+                     {{-16.0f, 0.0f, 12.0f}, {-22.0f, 0.0f, 16.0f}, {-14.0f, 0.0f, 20.0f}});
+  // The wolf as its route leaves it: patrolling the circle.
+  CharacterManager* wolf = level.Enemy("Wolf", kWolfType, {-18.0f, 0.0f, 15.0f});
+  wolf->isAnimal = true;
+  wolf->isPatrolling = true;
+  wolf->patrolCircle = "wolf_circle";
+  wolf->actionType = CharacterManager::kMoveToWaypoint;
+  StaticCharacterManager* worm =
+      level.AnglerWorm("AnglerWorm", kAnglerWormType, {-16.0f, 0.0f, -4.0f}, 90.0f);
+  // Far enough that the player still runs up the road, near enough to reach "Waypoint3".
+  worm->visibility = 17;
+  level.Barrel({-8.8f, 0.0f, -4.2f}, 8.0f);
   level.WallCheck();
   level.CameraPreset(3.47f, 1.89f, 0.0f);
   level.Player(*controller, "StreetStart", {0.0f, 0.0f, -12.0f}, 0.0f);

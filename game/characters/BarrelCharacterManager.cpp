@@ -28,7 +28,7 @@ void BarrelCharacterManager::OnGameStarted(HeroEvent& ev) {
   gameManager = LevelController::Of(world());
 }
 
-void BarrelCharacterManager::SetEvent(BaseEventData& row) {
+void BarrelCharacterManager::SetEvent(EventData& row) {
   (void)row;
 }
 

@@ -18,6 +18,6 @@ class BarrelCharacterManager : public CharacterManager {
   void Update() override;
   void OnGameStarted(HeroEvent& ev) override;
   void HPCheck() override;
-  void SetEvent(BaseEventData& row) override;
+  void SetEvent(EventData& row) override;
   void Manager();
 };

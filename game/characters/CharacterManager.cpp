@@ -216,6 +216,10 @@ void CharacterManager::Manager() {
     AttackEnemy();
   else if (actionType == kGhostSpecialAttack)
     GhostSpecialAttack();
+  else if (actionType == kMoveToWaypoint)
+    MoveToWaypoint();
+  else if (actionType == kMoveToCharacter)
+    MoveToCharacter();
   else if (actionType == kBossMutantAttack)
     BossMutantAttack();
 }
@@ -380,20 +384,6 @@ void CharacterManager::UpdateNavMeshAgent(bool disable) {
     howlWaiting = false;
     actionType = kAttackEnemy;
   }
-}
-
-// ---- what is not built yet
-
-void CharacterManager::SetEvent(BaseEventData& row) {
-  (void)row;
-}
-
-void CharacterManager::OnRouteEvent(RouteEvent& ev) {
-  (void)ev;
-}
-
-void CharacterManager::OnWaypointLeaved(WaypointEvent& ev) {
-  (void)ev;
 }
 
 // ---- turns

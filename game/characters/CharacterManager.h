@@ -36,6 +36,15 @@
 // A ghost's charge doubles its agent's speed and gives back the speed it had
 // when the charge ends; a charge lets a held agent go.
 //
+// Routes (CharacterManagerRoutes.cpp): a route event of generation type 1
+// that lists the character's `characterID` sends it, the level controller
+// hands a created character its route with SetEvent. The actions
+// "moveToWaypoint" and "moveToCharacter" walk it: a leg to a point of a
+// waypoint's area (or a patrol point), the turn toward it first, the walk,
+// and at its end a rest, an attack or idling; a character followed is
+// reached within 1 on the ground plane. Arrivals at waypoints are reported
+// by the waypoints' triggers (WaypointManager).
+//
 // The boss mutant's fight (CharacterManagerBoss.cpp): at the game start the
 // boss camera comes on and the intro holds the player; the clips' events
 // jump the boss to "Waypoint<lastWaypointID>", shake the ground and summon
@@ -43,10 +52,6 @@
 // the player, breathes fire and meets each lost tenth of its hit points with
 // a fire or a ground attack. Fire hurts every frame, but the player's number
 // for it shows at most twice a second, with the damage summed since.
-//
-// Not built yet, and doing nothing: the routes (OnRouteEvent, SetEvent,
-// OnWaypointLeaved and the walking actions "moveToWaypoint" and
-// "moveToCharacter").
 
 #include <cstdint>
 #include <memory>
@@ -59,6 +64,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Routine.h"
 #include "game/characters/BaseCharacterManager.h"
+#include "game/characters/BaseEventData.h"
 #include "game/characters/SightCandidates.h"
 #include "game/data/DictTypes.h"
 #include "game/events/HeroEvent.h"
@@ -90,29 +96,9 @@ class CharacterManager : public BaseCharacterManager {
   static constexpr int kRifle = 4;
   static bool IsRanged(int weapon) { return weapon == kPistol || weapon == kRifle; }
 
-  // A route as the level controller and the route events hand it over.
-  struct BaseEventData {
-    int generation_type = 0;
-    int finish_zone = 0;
-    int finish_zone_type = 0;
-    int delay = 0;
-    float speed = 0;
-    int is_waiting = 0;
-    int next_main_scenario = 0;
-    int next_extra_scenario = 0;
-    // 1 friendly, 2 enemy.
-    int routeType = 0;
-    int routeID = 0;
-    // JSON array of character ids.
-    std::string characterType;
-    int attackType = 0;
-    int startZone = 0;
-    // 1 friendly, 2 enemy.
-    int playerSide = 0;
-    std::string animation;
-    int is_center = 0;
-    std::string patrolCircle;
-  };
+  // The route records (BaseEventData.h).
+  using EventData = ::EventData;
+  using BaseEventData = ::BaseEventData;
 
   CharacterManager();
 
@@ -199,8 +185,8 @@ class CharacterManager : public BaseCharacterManager {
   // From the game start on: the state machine, then the death check.
   void Update() override;
   virtual void OnGameStarted(HeroEvent& ev);
-  // A route handed over by the level controller. Not built yet: does nothing.
-  virtual void SetEvent(BaseEventData& row);
+  // A route of generation type 2 or 3 handed over by the level controller.
+  virtual void SetEvent(EventData& row);
 
   // The per-frame state machine.
   void Manager();
@@ -210,8 +196,10 @@ class CharacterManager : public BaseCharacterManager {
   // body), false lets them go; an arachnid then flees, a ghost attacks again.
   void UpdateNavMeshAgent(bool disable);
 
-  // Route events and the player passing a guarded zone. Not built yet: do nothing.
+  // Route events: a generation-type-1 route that lists this character sends it.
   void OnRouteEvent(RouteEvent& ev);
+  void GetEventFromBase(BaseEventData& row);
+  // The player passing a guarded zone sends its guard back to walking it.
   void OnWaypointLeaved(WaypointEvent& ev);
 
   // ---- the boss mutant
@@ -303,6 +291,15 @@ class CharacterManager : public BaseCharacterManager {
 
   void AttackEnemy();
   void GhostSpecialAttack();
+  // The walking actions.
+  void MoveToWaypoint();
+  void MoveToCharacter();
+  // The target of a new leg; nullptr when there is none.
+  engine::GameObject* LegTarget();
+  // Where a leg to `target` ends: its position, or a random point of its area.
+  engine::Vector3 LegDestination(const engine::GameObject& target);
+  void ArriveAtWaypoint();
+  void ArriveAtCharacter();
   // Steps 4 and 5 of the state machine.
   void SightHostileCharacters();
   void SightPlayer();

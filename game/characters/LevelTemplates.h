@@ -4,8 +4,8 @@
 // muzzle flashes they take at game start, the shell a player's shot ejects,
 // the level-up effect, the grenade's blast and hit, the marker over a
 // friendly that is down, the gore of a dying enemy and the money it drops,
-// the slime of the angler worms, a barrel's blast and the boss's ground wave.
-// Each may be none.
+// the slime of the angler worms, a barrel's blast, the boss's ground wave
+// and the aura of a sleeping spot. Each may be none.
 
 #include <memory>
 
@@ -28,4 +28,6 @@ struct LevelTemplates {
   // A barrel's blast and the boss mutant's ground wave.
   std::shared_ptr<engine::Template> barrelExplosionPrefab;
   std::shared_ptr<engine::Template> explosionWave;
+  // The aura over a sleeping spot while the player's energy is not full.
+  std::shared_ptr<engine::Template> zonePointAuraPrefab;
 };

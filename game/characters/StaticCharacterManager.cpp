@@ -51,7 +51,7 @@ void StaticCharacterManager::OnGameStarted(HeroEvent& ev) {
   if (gameManager) bulletPrefab = gameManager->CharacterTemplates().slimeBulletPrefab;
 }
 
-void StaticCharacterManager::SetEvent(BaseEventData& row) {
+void StaticCharacterManager::SetEvent(EventData& row) {
   if (row.generation_type != 2 || row.animation == "0") return;
   if (!animator) return;
   animator->CrossFade(row.animation, kCrossFade);

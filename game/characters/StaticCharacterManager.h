@@ -31,7 +31,7 @@ class StaticCharacterManager : public CharacterManager {
   void OnGameStarted(HeroEvent& ev) override;
   void HPCheck() override;
   // A generated character takes the route's animation, then "idle battle".
-  void SetEvent(BaseEventData& row) override;
+  void SetEvent(EventData& row) override;
 
   // The watch and the start of an attack.
   void Manager();

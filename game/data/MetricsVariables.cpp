@@ -19,7 +19,8 @@ std::vector<DataVariableInitializer> MetricsVariablesDeclaration() {
       // Story and difficulty.
       Number("main_scenario_id", 0),
       Number("extra_scenario_id", 0),
-      Number("diff_level", 0),
+      // Difficulty runs 1 to 4; a wave of OnLevelEvents runs `repeat` + difficulty times.
+      Number("diff_level", 1),
       Number("max_diff_level", 0),
       Text("incident_date", ""),
       Text("enemys_routes_id", "[]"),

@@ -24,6 +24,7 @@ LevelTemplates GameManager::CharacterTemplates() const {
   templates.slimeBulletPrefab = slimeBulletPrefab;
   templates.barrelExplosionPrefab = barrelExplosionPrefab;
   templates.explosionWave = explosionWave;
+  templates.zonePointAuraPrefab = zonePointAuraPrefab;
   return templates;
 }
 

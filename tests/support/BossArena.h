@@ -5,7 +5,7 @@
 // them, and an arena to fight them in: two jump waypoints, an inactive "Boss
 // Camera" that the level controller switches on, arise points tagged
 // "WormBossAttack", and the dictionary's summon rows 17 (the boss), 23 and 24
-// (the worm). No bundled scene holds a boss fight, so this is where one is
+// (the worm), with the enemy routes they name. No bundled scene holds a boss fight, so this is where one is
 // played. Summoned routes are not spawned: a spawner double notes each
 // RouteEvent with the game time it came at.
 //
@@ -137,6 +137,15 @@ class BossWorld : public npc_test::NpcWorld {
     for (const char* name : {"monster_roar_1", "monster_roar_2", "monster_roar_4", "monster_fire",
                              "monster_landing", "grenade-explosion"})
       audio.clipLinks.emplace(name, engine::AudioClip::Make(name, 0.5f));
+    // The summoned routes: enemies the level controller would create, so no one here takes them.
+    for (int route : {5, 6, 7}) {
+      auto row = Row<DictTypes::EnemiesRoutes>(route);
+      row->enemy_type = "[1]";
+      row->generation_type = 2;
+      row->finish_zone = 1;
+      row->finish_zone_type = 1;
+      G::O->Dictionary->AddRowData(row);
+    }
     SummonRow(17, "[5,6]", 2, 3);
     SummonRow(23, "[7]", 1, 4);
     SummonRow(24, "0", 0, 4);

@@ -74,8 +74,8 @@ TEST_F(StreetSceneTest, TheAnglerWormsSpitsBreakTheBarrel) {
   ASSERT_TRUE(world.RunUntil(120, [&] { return body->isActive && worm->isGameStarted; }));
   world.Frames(30);
   EXPECT_EQ(worm->actionType, CharacterManager::kIdle) << "the start is out of its sight";
-  // Up the road, within its sight.
-  body->transform()->SetPosition({0.0f, 0.0f, 0.0f});
+  // Where the street walk waits in "Waypoint3", within its sight.
+  body->transform()->SetPosition({0.0f, 0.0f, -4.5f});
   ASSERT_TRUE(world.RunUntil(30 * 30, [&] { return !blasts->barrels.empty(); }));
   EXPECT_EQ(blasts->barrels, std::vector<std::string>{"Barrel"});
   EXPECT_TRUE(worm->isActive) << "the worm stood out of the blast";

@@ -71,9 +71,10 @@ TEST_F(CharacterManagerChaseTest, AMeleeEnemySwingsHoldsStillChasesOrGivesUpByDi
       testing_support::ExpectNear(zombie->transform()->position(), stood);
     }
     if (c.hidden) {
-      // Given up and out of sight, it does not come back to the attack.
+      // Given up and out of sight, it does not come back to the attack (without a route, its
+      // walk ends where it stands and it idles).
       Step(20);
-      EXPECT_EQ(zombie->actionType, "moveToWaypoint");
+      EXPECT_NE(zombie->actionType, "attackEnemy");
       EXPECT_FALSE(zombie->enemyToAttack);
     }
     world.DestroyImmediate(zombie->gameObject());

@@ -164,21 +164,4 @@ TEST_F(CharacterManagerTest, TheBossMutantDoesNotWalkAndItsDisabledAgentTakesNoC
   EXPECT_EQ(boss->player.get(), body->gameObject());
 }
 
-TEST_F(CharacterManagerTest, RoutesAreNotTakenYet) {
-  CharacterManager* zombie = Zombie(kOrigin, [](CharacterManager& z) { z.characterID = 7; });
-  StartGame();
-  G::O->EventsServer->Invoke(RouteEvent{.phase = RouteEvent::Phase::Began, .enemiesRouteID = 1});
-  G::O->EventsServer->Invoke(
-      WaypointEvent{.status = WaypointEvent::Status::Reached, .waypointID = 1});
-  CharacterManager::BaseEventData route;
-  route.generation_type = 2;
-  route.finish_zone_type = 1;
-  route.finish_zone = 3;
-  zombie->SetEvent(route);
-  world.Frames(2);
-  EXPECT_TRUE(zombie->actionType.empty());
-  EXPECT_EQ(zombie->currentWaypoint, 0);
-  EXPECT_EQ(zombie->routeID, 0);
-}
-
 }  // namespace

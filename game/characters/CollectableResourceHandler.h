@@ -1,0 +1,19 @@
+#pragma once
+
+// CollectableResourceHandler: the component of an object the player may
+// search for loot once a level event unlocks it (an open task's crate, a
+// body). A waypoint's level event names the object, sets `eventID` to its
+// OnLevelEvents row and makes it active.
+//
+// A placeholder until the searchable objects are built: it keeps `eventID`
+// and only logs that it was made active.
+
+#include "game/core/MegaBehavior.h"
+
+class CollectableResourceHandler : public MegaBehavior {
+ public:
+  // The OnLevelEvents row that unlocked the object; 0: none yet.
+  int eventID = 0;
+
+  void SetItemActive();
+};

@@ -5,9 +5,9 @@
 // them, and an arena to fight them in: two jump waypoints, an inactive "Boss
 // Camera" that the level controller switches on, arise points tagged
 // "WormBossAttack", and the dictionary's summon rows 17 (the boss), 23 and 24
-// (the worm), with the enemy routes they name. No bundled scene holds a boss fight, so this is where one is
-// played. Summoned routes are not spawned: a spawner double notes each
-// RouteEvent with the game time it came at.
+// (the worm), with the enemy routes they name. No bundled scene holds a boss
+// fight, so this is where one is played. Summoned routes are not spawned: a
+// spawner double notes each RouteEvent with the game time it came at.
 //
 // The boss's clips: "Start Rage" (4 s) jumps at 1 s (BossMutantJump) and
 // shakes the ground at 3 s, after landing (BossMutantEarthquake); "Ground

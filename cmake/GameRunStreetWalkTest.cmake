@@ -2,8 +2,9 @@
 # "Waypoint3" and back out, on a fresh data folder: the wolf's patrol legs,
 # each begun with its turn, 20 s apart; on the player's entry the zone event
 # of barrier zone 3, then the player's Reached; the zombie wave's first route
-# 20 s later, guarding zone 3; and Leaved as the walk goes out. Nothing goes
-# wrong on the way.
+# 20 s later, guarding zone 3; and Leaved as the walk goes out; the barrel
+# broken by the angler worm's spits at the waiting player. Nothing goes wrong
+# on the way.
 # Called by ctest with -DGAME=<game executable> -DSCRIPT=<walk file>
 # -DDATA_DIR=<scratch folder>.
 file(REMOVE_RECURSE "${DATA_DIR}")
@@ -40,6 +41,8 @@ seconds_of(zone "EVENT: ZoneEvent status: Reached   zonePointType: 3   zonePoint
 seconds_of(reached "EVENT: WaypointEvent status: Reached   waypointID: 3   characterID: 0")
 seconds_of(wave "EVENT: RouteEvent phase: Began   friendlyRouteID: 0   enemiesRouteID: 1 [^\n]*permanentPatrolZoneID: 3")
 seconds_of(leaved "EVENT: WaypointEvent status: Leaved   waypointID: 3   characterID: 0")
+# The angler worm beside the waypoint spits at the waiting player; its spits break the barrel.
+seconds_of(blast "EVENT: HeroEvent status: BarrelExplode [^\n]*invokerName: Barrel ")
 string(FIND "${out}" "EVENT: ZoneEvent status: Reached" zoneAt)
 string(FIND "${out}" "EVENT: WaypointEvent status: Reached   waypointID: 3" reachedAt)
 if(reachedAt LESS zoneAt)

@@ -121,8 +121,11 @@ void BuildGlobalsScene(engine::World& world, engine::Scene& scene) {
   engine::GameObject* audioObject = Manager(world, "SimpleAudioManager");
   audioObject->AddComponent<engine::AudioSource>();
   auto* audio = audioObject->AddComponent<SimpleAudioManager>();
-  // The sounds of the level furniture: the doors and the money on the ground.
-  for (const char* sound : {"door", "get-coins", "popup"})
+  // The sounds of the level furniture (the doors and the money on the ground)
+  // and of the fights: the player hit, shots landing, blasts and the bosses.
+  for (const char* sound : {"door", "get-coins", "popup", "get-hit-02", "bullethit_1",
+                            "bullethit_2", "grenade-explosion", "monster_roar_1", "monster_roar_2",
+                            "monster_roar_4", "monster_fire", "monster_landing", "monster_die"})
     audio->audioClips.push_back(engine::AudioClip::Make(sound, 0.5f));
   global->SimpleAudioManager = audio;
 

@@ -1,5 +1,7 @@
 #include "content/scenes/LevelBuilder.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
 #include "content/scenes/CharacterTemplates.h"
@@ -31,12 +33,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/characters/AttackButton.h"
+#include "game/characters/BarrelCharacterManager.h"
+#include "game/characters/CameraPresetHandler.h"
 #include "game/characters/CharacterManager.h"
+#include "game/characters/CheckForWallVisibility.h"
 #include "game/characters/HitAnimatorStateMachineBehaviour.h"
 #include "game/characters/PamroskStateMachineBehaviour.h"
 #include "game/characters/PlayerManager.h"
+#include "game/characters/StaticCharacterManager.h"
 #include "game/characters/ThrowButton.h"
 #include "game/characters/WaypointManager.h"
+#include "game/characters/WormStateMachineBehaviour.h"
 #include "game/core/G.h"
 #include "game/core/GameLayers.h"
 #include "game/core/Global.h"
@@ -221,6 +228,9 @@ GameManager* LevelBuilder::LevelController() {
   level->levelUpPrefab = Level(world_, LevelTemplatePaths::kLevelUp);
   level->grenadeExplosionPrefab = Level(world_, LevelTemplatePaths::kGrenadeExplosion);
   level->grenadeExplosionHitPrefab = Level(world_, LevelTemplatePaths::kGrenadeExplosionHit);
+  level->slimeBulletPrefab = Level(world_, LevelTemplatePaths::kSlimeBullet);
+  level->barrelExplosionPrefab = Level(world_, LevelTemplatePaths::kBarrelExplosion);
+  level->explosionWave = Level(world_, LevelTemplatePaths::kExplosionWave);
   return level;
 }
 
@@ -286,9 +296,11 @@ engine::GameObject* LevelBuilder::LandingSpots(const engine::Vector3& position, 
   return holder;
 }
 
-CharacterManager* LevelBuilder::Character(
-    const std::string& name, const char* tagAndLayer, const engine::Vector3& position,
-    std::shared_ptr<const engine::AnimatorController> controller, engine::GameObject* parent) {
+template <class T>
+T* LevelBuilder::Character(const std::string& name, const char* tagAndLayer,
+                           const engine::Vector3& position,
+                           std::shared_ptr<const engine::AnimatorController> controller,
+                           engine::GameObject* parent) {
   engine::GameObject* body = world_.CreateObject(name, parent);
   body->SetTag(tagAndLayer);
   body->SetLayer(std::string_view(tagAndLayer));
@@ -304,7 +316,7 @@ CharacterManager* LevelBuilder::Character(
   else
     body->AddComponent<engine::Animation>();
   body->AddComponent<engine::OutlineHighlight>();
-  auto* character = body->AddComponent<CharacterManager>();
+  auto* character = body->AddComponent<T>();
   character->damagePrefab = Level(world_, LevelTemplatePaths::kDamageNumber);
   character->bloodPrefab = Level(world_, LevelTemplatePaths::kBlood);
   character->uniqueName = name;
@@ -381,6 +393,77 @@ void LevelBuilder::KeepFriendlyHP(CharacterManager& character) {
   fresh->id = character.characterID;
   fresh->hp = static_cast<std::int32_t>(character.dictHP);
   metrics->AddRowData(fresh);
+}
+
+StaticCharacterManager* LevelBuilder::AnglerWorm(const std::string& name, int enemyTypeID,
+                                                 const engine::Vector3& position, float yaw) {
+  auto* worm = Character<StaticCharacterManager>(name, BaseCharacterManager::kEnemyTag, position,
+                                                 AnglerWormController(), nullptr);
+  engine::GameObject* body = worm->gameObject();
+  body->transform()->SetRotation(engine::AngleAxis(yaw, engine::kUp));
+  // The two chains of bones up to the heads, each bone a little above the one before; the
+  // second chain stands beside the first.
+  for (const char* path : {StaticCharacterManager::kHead1, StaticCharacterManager::kHead2}) {
+    const float side = path == StaticCharacterManager::kHead1 ? -0.02f : 0.02f;
+    engine::GameObject* parent = body;
+    const std::string chain = path;
+    for (std::size_t begin = 0; begin <= chain.size();) {
+      const std::size_t end = std::min(chain.find('/', begin), chain.size());
+      const std::string bone = chain.substr(begin, end - begin);
+      engine::GameObject* existing = parent->Find(bone);
+      engine::GameObject* made = existing ? existing : world_.CreateObject(bone, parent);
+      if (!existing && parent != body) made->transform()->SetLocalPosition({side, 0.15f, 0.0f});
+      parent = made;
+      begin = end + 1;
+    }
+  }
+  worm->entityType = BaseCharacterManager::EntityType::AnglerWorm;
+  worm->playerSide = 2;
+  worm->visibility = 14;
+  worm->throwingForce = 9;
+  TakeTypeRow(*worm, enemyTypeID);
+  return worm;
+}
+
+BarrelCharacterManager* LevelBuilder::Barrel(const engine::Vector3& position, float hp) {
+  engine::GameObject* barrel = world_.CreateObject("Barrel");
+  barrel->SetTag("Barrel");
+  // Low enough to see over: it blocks no creature's sight, but shots hit it.
+  barrel->SetLayer(std::string_view(BaseCharacterManager::kEnemyTag));
+  barrel->transform()->SetPosition(position);
+  auto* shape = barrel->AddComponent<engine::CapsuleCollider>();
+  shape->SetRadius(0.4f);
+  shape->SetHeight(1.4f);
+  shape->SetCenter({0.0f, 0.7f, 0.0f});
+  barrel->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+  barrel->AddComponent<engine::NavMeshArea>()->role = engine::NavMeshRole::Obstacle;
+  barrel->AddComponent<engine::MeshRenderer>();
+  auto* manager = barrel->AddComponent<BarrelCharacterManager>();
+  manager->entityType = BaseCharacterManager::EntityType::Barrel;
+  manager->hp = manager->dictHP = hp;
+  manager->uniqueName = "Barrel";
+  return manager;
+}
+
+engine::GameObject* LevelBuilder::DisappearingWall(const std::string& name,
+                                                   const engine::Vector3& position,
+                                                   const engine::Vector3& size, float yaw) {
+  engine::GameObject* wall = Wall(name, position, size, yaw);
+  wall->SetLayer(std::string_view(CheckForWallVisibility::kWallLayer));
+  wall->AddComponent<engine::MeshRenderer>();
+  return wall;
+}
+
+CheckForWallVisibility* LevelBuilder::WallCheck() {
+  return world_.CreateObject("WallCheck")->AddComponent<CheckForWallVisibility>();
+}
+
+CameraPresetHandler* LevelBuilder::CameraPreset(float distance, float height, float rightOffset) {
+  auto* preset = world_.CreateObject("CameraPreset")->AddComponent<CameraPresetHandler>();
+  preset->defaultDistance = distance;
+  preset->height = height;
+  preset->rightOffset = rightOffset;
+  return preset;
 }
 
 CharacterManager* LevelBuilder::Chest(const std::string& name, int characterID,
@@ -553,6 +636,27 @@ void LevelBuilder::Pieces(engine::GameObject* body) {
   hidden("Mask", {"gas_mask"});
   hidden("Backpack", {"small_bag"});
   hidden("RightHand", {"knife", "axe", "pistol", "rifle"});
+}
+
+std::shared_ptr<const engine::AnimatorController> LevelBuilder::AnglerWormController() {
+  static const auto controller = [] {
+    auto attacking = std::make_shared<WormStateMachineBehaviour>();
+    std::vector<engine::AnimatorState> states = {State("idle battle", 2.0f, true)};
+    for (int head : {1, 2}) {
+      engine::AnimatorState attack = State("attack " + std::to_string(head), 1.6f, false,
+                                           {{0.5f, "MeleeAttackDamage", head, {}}});
+      attack.behaviours.push_back(attacking);
+      states.push_back(attack);
+      states.push_back(State("death " + std::to_string(head), 1.5f, false));
+    }
+    auto made = std::make_shared<engine::AnimatorController>(*OneLayer(
+        "AnglerWorm", {{"isAttacking", engine::AnimatorParameterType::Bool, 0, 0, false}}, states));
+    for (int head : {1, 2})
+      made->layers[0].transitions.push_back(
+          {"attack " + std::to_string(head), "idle battle", {}, true, 1.0f, 0.1f});
+    return std::shared_ptr<const engine::AnimatorController>(made);
+  }();
+  return controller;
 }
 
 // ---- the player

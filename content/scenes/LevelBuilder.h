@@ -40,13 +40,17 @@ class GameObject;
 class World;
 }  // namespace engine
 
+class BarrelCharacterManager;
 class BridgeManager;
+class CameraPresetHandler;
 class CharacterManager;
+class CheckForWallVisibility;
 class CollectableMoneyHandler;
 class DoorHandler;
 class WaypointManager;
 class GameManager;
 class Odin;
+class StaticCharacterManager;
 class WindowProcessor;
 
 class LevelBuilder {
@@ -99,6 +103,14 @@ class LevelBuilder {
   // points kept in its CharactersPermanentHP row (made with full hit points).
   CharacterManager* Friendly(const std::string& name, int enemyTypeID, int characterID,
                              const engine::Vector3& position, engine::GameObject* parent = nullptr);
+  // An angler worm of the enemy side facing `yaw` degrees, with its two head
+  // bones, its attacks (each spitting from its head, 1 or 2) and deaths.
+  StaticCharacterManager* AnglerWorm(const std::string& name, int enemyTypeID,
+                                     const engine::Vector3& position, float yaw);
+  // An explosive barrel named and tagged "Barrel" (its name tells the level
+  // which barrel blew), with `hp` hit points, on the layer "Enemy": shots hit
+  // it, sight lines pass.
+  BarrelCharacterManager* Barrel(const engine::Vector3& position, float hp);
   // A breakable wooden chest, ready (tag "Enemy") until its stored state says otherwise.
   CharacterManager* Chest(const std::string& name, int characterID, std::vector<int> prizes,
                           std::vector<int> openedBy, const engine::Vector3& position);
@@ -117,6 +129,15 @@ class LevelBuilder {
   // child "Completed", and the two materials it needs.
   BridgeManager* Bridge(const std::string& name, const engine::Vector3& position,
                         std::vector<BridgeComponents> materials);
+  // A wall on the layer "isDisappearing", shown by its renderer: when it
+  // stands between the camera and the player, the player's outline shows.
+  engine::GameObject* DisappearingWall(const std::string& name, const engine::Vector3& position,
+                                       const engine::Vector3& size, float yaw = 0.0f);
+  // "WallCheck": the player's outline behind those walls. Build it before
+  // the player, which hands it the body and the camera.
+  CheckForWallVisibility* WallCheck();
+  // "CameraPreset": this level's distance, height and side offset of the player's camera.
+  CameraPresetHandler* CameraPreset(float distance, float height, float rightOffset);
   // Money on the ground: the level's money template holding `amount`.
   CollectableMoneyHandler* Money(const engine::Vector3& position, int amount);
   // "Waypoint<number>" standing on the ground at `position`: tagged
@@ -147,6 +168,7 @@ class LevelBuilder {
   static std::shared_ptr<const engine::AnimatorController> CreatureController();
   static std::shared_ptr<const engine::AnimatorController> FriendlyController();
   static std::shared_ptr<const engine::AnimatorController> ChestController();
+  static std::shared_ptr<const engine::AnimatorController> AnglerWormController();
   // The player's body. Layer 0 holds the moves of the whole body: the swings
   // (each landing with MeleeAttackDamage and ending with MeleeAttackEnded),
   // the throw (Throwing, then MeleeAttackEnded), the footsteps of the walk,
@@ -158,10 +180,10 @@ class LevelBuilder {
 
  private:
   // Without a controller the character gets a clip player instead.
-  CharacterManager* Character(const std::string& name, const char* tagAndLayer,
-                              const engine::Vector3& position,
-                              std::shared_ptr<const engine::AnimatorController> controller,
-                              engine::GameObject* parent);
+  template <class T = CharacterManager>
+  T* Character(const std::string& name, const char* tagAndLayer, const engine::Vector3& position,
+               std::shared_ptr<const engine::AnimatorController> controller,
+               engine::GameObject* parent);
   void Pieces(engine::GameObject* body);
   void TakeTypeRow(CharacterManager& character, int enemyTypeID);
   void KeepFriendlyHP(CharacterManager& character);

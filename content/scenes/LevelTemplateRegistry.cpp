@@ -12,9 +12,12 @@
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextLabel3D.h"
+#include "game/characters/Bullet.h"
 #include "game/characters/DamageIndicatorPositionUpdate.h"
 #include "game/characters/ExplodingProjectile.h"
 #include "game/levels/CollectableMoneyHandler.h"
@@ -53,6 +56,21 @@ engine::TemplateBuilder Effect(std::string name, float lifetime) {
     world.Destroy(effect, lifetime);
     return effect;
   };
+}
+
+// A shot that flies where its shooter moves it and hits what it passes through.
+ExplodingProjectile* Projectile(engine::World& world, engine::GameObject* parent,
+                                const std::string& name, float radius) {
+  engine::GameObject* made = world.CreateObject(name, parent);
+  made->SetLayer(ExplodingProjectile::kIgnoredLayer);
+  made->AddComponent<engine::SphereCollider>()->SetRadius(radius);
+  auto* body = made->AddComponent<engine::Rigidbody>();
+  body->SetIsKinematic(true);
+  body->SetUseGravity(false);
+  auto* shot = made->AddComponent<ExplodingProjectile>();
+  shot->impactPrefab = world.resources().LoadTemplate(LevelTemplatePaths::kImpact);
+  shot->bloodPrefab = world.resources().LoadTemplate(LevelTemplatePaths::kBlood);
+  return shot;
 }
 
 }  // namespace
@@ -101,19 +119,20 @@ void RegisterLevelTemplates(engine::World& world) {
         money->AddComponent<CollectableMoneyHandler>();
         return money;
       });
+  resources.RegisterTemplate(LevelTemplatePaths::kBarrelExplosion, Effect("BarrelExplosion", 2.0f));
+  resources.RegisterTemplate(LevelTemplatePaths::kExplosionWave, Effect("ExplosionWave", 2.0f));
+  std::shared_ptr<engine::Material> trail = engine::Material::Create("Trail");
   resources.RegisterTemplate(
-      LevelTemplatePaths::kBullet, [](engine::World& w, engine::GameObject* parent) {
-        engine::GameObject* bullet = w.CreateObject("Bullet", parent);
-        bullet->SetLayer(ExplodingProjectile::kIgnoredLayer);
-        bullet->AddComponent<engine::SphereCollider>()->SetRadius(0.05f);
-        auto* body = bullet->AddComponent<engine::Rigidbody>();
-        body->SetIsKinematic(true);
-        body->SetUseGravity(false);
-        auto* shot = bullet->AddComponent<ExplodingProjectile>();
-        shot->impactPrefab = w.resources().LoadTemplate(LevelTemplatePaths::kImpact);
-        shot->bloodPrefab = w.resources().LoadTemplate(LevelTemplatePaths::kBlood);
-        return bullet;
+      LevelTemplatePaths::kBullet, [trail](engine::World& w, engine::GameObject* parent) {
+        ExplodingProjectile* shot = Projectile(w, parent, "Bullet", 0.05f);
+        shot->gameObject()->AddComponent<engine::TrailRenderer>()->SetMaterial(trail);
+        shot->gameObject()->AddComponent<Bullet>();
+        return shot->gameObject();
       });
+  resources.RegisterTemplate(LevelTemplatePaths::kSlimeBullet,
+                             [](engine::World& w, engine::GameObject* parent) {
+                               return Projectile(w, parent, "SlimeBullet", 0.12f)->gameObject();
+                             });
   RegisterItemSprites(world);
   for (const char* icon : {LevelTemplatePaths::kFistIcon, LevelTemplatePaths::kSearchIcon,
                            LevelTemplatePaths::kBulletsIcon})

@@ -3,12 +3,14 @@
 // The object templates of the level scenes, by resource path: the effects and
 // pickups that characters create (damage number, blood, gore, the marker over
 // a friendly that is down, money on the ground, a shot's impact, its muzzle
-// flash and shell, the level-up effect, a grenade's blast and hit), the shots
-// themselves and the player (built by LevelBuilder); the item grids' cells
-// and slots (InventoryTemplates), which the start-up scene hands to the item
-// factory, with the sprites they show; the item windows' preview camera
-// (ItemWindowsBuilder); and the action button's sprites (the fist, the
-// search, and the empty-weapon warning's bullets when no weapon is held).
+// flash and shell, the level-up effect, a grenade's blast and hit, a
+// barrel's blast, the boss's ground wave), the shots themselves (a bullet
+// leaves a fading trail) and the angler worm's slime, and the player (built
+// by LevelBuilder); the item grids' cells and slots (InventoryTemplates),
+// which the start-up scene hands to the item factory, with the sprites they
+// show; the item windows' preview camera (ItemWindowsBuilder); and the action
+// button's sprites (the fist, the search, and the empty-weapon warning's
+// bullets when no weapon is held).
 // RegisterLevelTemplates adds them to a world's resources; the level scenes
 // hand them to their level controller and characters by these paths. New
 // level templates belong here, so there is one registry.
@@ -30,6 +32,9 @@ struct LevelTemplatePaths {
   static constexpr const char* kLevelUp = "Effects/LevelUp";
   static constexpr const char* kGrenadeExplosion = "Effects/GrenadeExplosion";
   static constexpr const char* kGrenadeExplosionHit = "Effects/GrenadeExplosionHit";
+  static constexpr const char* kSlimeBullet = "Weapons/SlimeBullet";
+  static constexpr const char* kBarrelExplosion = "Effects/BarrelExplosion";
+  static constexpr const char* kExplosionWave = "Effects/ExplosionWave";
   static constexpr const char* kPlayer = "Player/Player";
   static constexpr const char* kItem = "Inventory/Item";
   static constexpr const char* kItemPickup = "Inventory/ItemPickup";

@@ -7,11 +7,16 @@
 // zombies, and barrier zone 3, whose "Barrier" beyond it goes once the player
 // holds a plank. In the west a wolf patrols the points of "wolf_circle". Route 1's
 // zombies come in at "Waypoint2"; loot lies in "ResourcePoints".
+// West of "Waypoint3" an angler worm, out of sight of the start, and a barrel
+// where its slime flies at a player in the waypoint (its spits break it);
+// walls behind the start that show the player's outline while they stand
+// between the camera and the player; the camera's preset for this level.
 
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/LevelBuilder.h"
 #include "engine/core/World.h"
 #include "game/characters/CharacterManager.h"
+#include "game/characters/StaticCharacterManager.h"
 #include "game/characters/WaypointManager.h"
 #include "game/levels/GameManager.h"
 
@@ -21,6 +26,7 @@ namespace {
 constexpr int kZombieType = 1;
 constexpr int kWolfType = 2;
 constexpr int kBarrierZone = 3;
+constexpr int kAnglerWormType = 7;
 
 }  // namespace
 
@@ -29,6 +35,8 @@ void BuildStreetScene(engine::World& world, engine::Scene& scene) {
   LevelBuilder level(world);
   level.Ground("Ground", {0.0f, 0.0f, 0.0f}, 60.0f, 60.0f);
   level.Wall("House", {6.0f, 0.0f, 4.0f}, {8.0f, 4.0f, 0.5f});
+  level.DisappearingWall("Fence", {0.0f, 0.0f, -13.8f}, {3.0f, 3.0f, 0.2f});
+  level.DisappearingWall("Shed", {0.0f, 0.0f, -14.6f}, {3.0f, 3.0f, 0.2f});
   GameManager* controller = level.LevelController();
   level.Templates(*controller);
   level.Windows();
@@ -52,5 +60,12 @@ void BuildStreetScene(engine::World& world, engine::Scene& scene) {
   level.Waypoint(4, {-12.0f, 0.0f, -2.0f}, {2.0f, 2.0f, 2.0f});
   level.Waypoint(6, {12.0f, 0.0f, -8.0f}, {2.0f, 2.0f, 2.0f});
   level.SpawnAreas("ResourcePoints", {{8.0f, 0.0f, -4.0f}, {-4.0f, 0.0f, -8.0f}}, 2.0f);
+  StaticCharacterManager* worm =
+      level.AnglerWorm("AnglerWorm", kAnglerWormType, {-16.0f, 0.0f, -4.0f}, 90.0f);
+  // Far enough that the player still runs up the road, near enough to reach "Waypoint3".
+  worm->visibility = 17;
+  level.Barrel({-8.8f, 0.0f, -4.2f}, 8.0f);
+  level.WallCheck();
+  level.CameraPreset(3.47f, 1.89f, 0.0f);
   level.Player(*controller, "StreetStart", {0.0f, 0.0f, -12.0f}, 0.0f);
 }

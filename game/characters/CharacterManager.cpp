@@ -79,6 +79,10 @@ float GhostAttackDistance() {
 
 // ---- creation and the game start
 
+CharacterManager::CharacterManager() {
+  RegisterBossEvents();
+}
+
 void CharacterManager::AdditionalTasks() {
   EventsServer* bus = character_services::Bus();
   if (isChest) {
@@ -143,7 +147,7 @@ void CharacterManager::OnGameStarted(HeroEvent& ev) {
     bulletPrefab = spits ? templates.arachnidBulletPrefab : templates.bulletPrefab;
     muzzlePrefab = spits ? templates.arachnidMuzzlePrefab : templates.muzzlePrefab;
   }
-  if (entityType == EntityType::BossMutant) SetBossJumpAnimation();
+  if (entityType == EntityType::BossMutant) StartBossFight();
   if (isChest) ChestInit();
 }
 
@@ -216,6 +220,8 @@ void CharacterManager::Manager() {
     MoveToWaypoint();
   else if (actionType == kMoveToCharacter)
     MoveToCharacter();
+  else if (actionType == kBossMutantAttack)
+    BossMutantAttack();
 }
 
 void CharacterManager::SightHostileCharacters() {
@@ -378,14 +384,6 @@ void CharacterManager::UpdateNavMeshAgent(bool disable) {
     howlWaiting = false;
     actionType = kAttackEnemy;
   }
-}
-
-// ---- what is not built yet
-
-void CharacterManager::SetBossJumpAnimation() {}
-
-void CharacterManager::SetBossMutantParticle(bool onOff) {
-  (void)onOff;
 }
 
 // ---- turns

@@ -45,8 +45,13 @@
 // reached within 1 on the ground plane. Arrivals at waypoints are reported
 // by the waypoints' triggers (WaypointManager).
 //
-// Not built yet, and doing nothing: the boss mutant's fight (its start, its
-// flames and the action "bossMutantAttack").
+// The boss mutant's fight (CharacterManagerBoss.cpp): at the game start the
+// boss camera comes on and the intro holds the player; the clips' events
+// jump the boss to "Waypoint<lastWaypointID>", shake the ground and summon
+// the routes of OnLevelEvents row 17; in "bossMutantAttack" it turns toward
+// the player, breathes fire and meets each lost tenth of its hit points with
+// a fire or a ground attack. Fire hurts every frame, but the player's number
+// for it shows at most twice a second, with the damage summed since.
 
 #include <cstdint>
 #include <memory>
@@ -61,6 +66,7 @@
 #include "game/characters/BaseCharacterManager.h"
 #include "game/characters/BaseEventData.h"
 #include "game/characters/SightCandidates.h"
+#include "game/data/DictTypes.h"
 #include "game/events/HeroEvent.h"
 #include "game/events/RouteEvent.h"
 #include "game/events/WaypointEvent.h"
@@ -97,6 +103,8 @@ class CharacterManager : public BaseCharacterManager {
   // The route records (BaseEventData.h).
   using EventData = ::EventData;
   using BaseEventData = ::BaseEventData;
+
+  CharacterManager();
 
   // ---- fields, in declaration order
   // Target object of the current leg: a waypoint, a patrol point or the character followed.
@@ -202,9 +210,30 @@ class CharacterManager : public BaseCharacterManager {
   // The player passing a guarded zone sends its guard back to walking it.
   void OnWaypointLeaved(WaypointEvent& ev);
 
-  // The boss mutant's intro and flames. Not built yet: do nothing.
-  void SetBossJumpAnimation();
+  // ---- the boss mutant
+  // The tenth of the hit points `x` out of `full`: 10 at full health, 9 below
+  // 90 %, ..., 1 below 10 %, 0 or less at death. Both bosses' phases use it.
+  static int HPTenth(float x, float full);
+  // The game start of the boss: its camera on, a look at the player, the intro.
+  void StartBossFight();
+  // The intro: a roar, then "Start Rage" a frame later, with the player held.
+  engine::Routine SetBossJumpAnimation();
+  // The flamethrower on or off (its light and emissions, "flamethrower" or "idle").
   void SetBossMutantParticle(bool onOff);
+  // Animation events of the boss's clips.
+  void BossMutantJump();
+  void BossMutantEarthquake();
+  void SummonEnemies();
+  // The wave effect at the boss and its damage.
+  void GenerateExplosionWave();
+  engine::Routine MoveBossToPoint();
+  engine::Routine BossMutantEarthquakeIenumerator();
+  engine::Routine CheckDamageFromWave();
+  engine::Routine ReturnControlToPlayer();
+  engine::Routine SummonEnemiesIterator();
+
+  // The player's body takes `damage` at once: its number, its hit points and the player's health.
+  static void DamagePlayer(PlayerManager& body, float damage);
 
   // ---- timed routines
   // Turns on the spot toward `point` with the turning animation, then lets the agent go.
@@ -225,6 +254,27 @@ class CharacterManager : public BaseCharacterManager {
   engine::Routine RunningFromPlayer();
 
  protected:
+  // The step of the action "bossMutantAttack".
+  void BossMutantAttack();
+  // Fire on the player's body this frame: its hit points and the player's
+  // health drop by `amount` now, its number at most every 0.5 s with the sum.
+  void BurnPlayer(PlayerManager& body, float amount);
+  // The bosses' flame reach and turning speed from the settings.
+  static float FlameDistance();
+  static float BossRotationSpeed();
+  // True when the player stands within `maxAngle` degrees of `fireForward` (both on the
+  // ground plane, seen from this character) and within the flame reach.
+  bool PlayerInFire(const engine::Vector3& fireForward, float maxAngle) const;
+  // Turns part of the way toward facing the player, at the bosses' turning speed.
+  void TurnTowardPlayer();
+  // Emission on or off for a fire object and its children "Flames" and "Sparkles".
+  static void SetFireEmission(engine::GameObject* fire, bool on);
+  // Raises a RouteEvent for each route of `row`, `delay` seconds apart; an
+  // "EnemiesRoutes" of "0" or [] raises none.
+  engine::Routine RaiseSummonedRoutes(std::shared_ptr<DictTypes::OnLevelEvents> row);
+  // The object the state machine's player checks read; none before the game start.
+  PlayerManager* PlayerBody() const;
+
   // Ghost contact: the player's body entering the ghost's trigger during a charge.
   void OnTriggerEnter(engine::Collider& other) override;
 
@@ -271,9 +321,6 @@ class CharacterManager : public BaseCharacterManager {
   engine::Physics& Physics();
   // The character on `object` that may be fought: active, and no chest or tree.
   static CharacterManager* Fightable(const engine::GameObject& object);
-  // The object the state machine's player checks read; none before the game start.
-  PlayerManager* PlayerBody() const;
-
   // Agent commands, skipped for an agent that is missing, disabled or off the mesh.
   bool AgentReady() const;
   void HoldAgent(bool stopped);
@@ -301,4 +348,9 @@ class CharacterManager : public BaseCharacterManager {
   // The speed a ghost's agent had before its charge doubled it.
   float speedBeforeCharge_ = 0;
   bool chargeSpeedTaken_ = false;
+  // Registers the boss clips' events by name.
+  static void RegisterBossEvents();
+  // Fire damage waiting for its number, and the game time the last one showed.
+  float flameDamageUnshown_ = 0;
+  double flameDamageShownAt_ = -1.0e9;
 };

@@ -12,6 +12,7 @@
 #include "game/characters/BlockingWindows.h"
 #include "game/characters/CharacterManager.h"
 #include "game/characters/CharacterServices.h"
+#include "game/characters/GiantWormManager.h"
 #include "game/characters/PlayerData.h"
 #include "game/characters/PlayerManager.h"
 #include "game/events/EnemyHPEvent.h"
@@ -144,8 +145,10 @@ void ExplodingProjectile::HitCreature(BaseCharacterManager& creature, engine::Ga
     bus->Invoke(EnemyHPEvent{.hpPerc = creature.hp / creature.dictHP * 100.0f,
                              .enemyId = creature.enemyTypeID,
                              .isCharacterID = false});
-  if (creature.isAnimal) return;
   engine::Animator* animator = target.GetComponent<engine::Animator>();
+  if (auto* worm = dynamic_cast<GiantWormManager*>(&creature); worm && worm->readyToAttack)
+    TailHit(animator);
+  if (creature.isAnimal) return;
   if (animator && !IsBoss(creature)) {
     const engine::Vector3 toTarget = target.transform()->position() - transform()->position();
     const float facing =
@@ -160,6 +163,14 @@ void ExplodingProjectile::HitCreature(BaseCharacterManager& creature, engine::Ga
   }
   if (auto* character = dynamic_cast<CharacterManager*>(&creature))
     character->actionType = CharacterManager::kAttackEnemy;
+}
+
+void ExplodingProjectile::TailHit(engine::Animator* animator) {
+  // The worm's tail flinches, once at a time.
+  if (!animator || !animator->IsInState("Tail Idle", 0) || animator->IsInState("Tail Get Hit", 0))
+    return;
+  if (animator->HasState(animator->GetLayerIndex("Base Layer"), "Tail Get Hit"))
+    animator->CrossFade("Tail Get Hit", 0.0f);
 }
 
 void ExplodingProjectile::HitPlayer(BaseCharacterManager& body) {

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
@@ -92,6 +93,8 @@ class ExplodingProjectile : public MegaBehavior {
                     engine::RaycastHit& hit);
   void HitCreature(BaseCharacterManager& creature, engine::GameObject& target);
   void HitPlayer(BaseCharacterManager& body);
+  // A hit on the giant worm while it is out: its tail's flinch.
+  static void TailHit(engine::Animator* animator);
   void Blood(const engine::GameObject& target);
   void Impact(const engine::Vector3& point, const engine::Quaternion& rotation);
   // The end of a hit or contact: the shot goes, waits for its timer, or stops as a missile.

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "game/characters/CharacterManager.h"
 #include "game/characters/CharacterServices.h"
+#include "game/characters/GiantWormManager.h"
 #include "game/characters/MapPins.h"
 #include "game/characters/PlayerManager.h"
 
@@ -20,6 +21,12 @@ bool IsOneOf(const engine::AnimatorStateInfo& state,
   return false;
 }
 
+// The giant worm whose fire breath this state carries, or none.
+GiantWormManager* FireBreather(engine::Animator& animator, const engine::AnimatorStateInfo& state) {
+  if (!state.IsName("Roar Puke High") || !animator.GetBool("AriseToRoar")) return nullptr;
+  return animator.gameObject()->GetComponent<GiantWormManager>();
+}
+
 void StopRifleLoop() {
   character_services::StopLoopSound("assault-rifle-loop");
 }
@@ -29,7 +36,9 @@ void StopRifleLoop() {
 void HitAnimatorStateMachineBehaviour::OnStateEnter(engine::Animator& animator,
                                                     const engine::AnimatorStateInfo& state, int) {
   engine::GameObject* object = animator.gameObject();
-  if (IsOneOf(state, {"Rifle Hit", "Rifle Back Hit", "Spit"})) {
+  if (GiantWormManager* worm = FireBreather(animator, state)) {
+    worm->SetFlamethrower(true);
+  } else if (IsOneOf(state, {"Rifle Hit", "Rifle Back Hit", "Spit"})) {
     if (auto* character = object->GetComponent<CharacterManager>())
       character->UpdateNavMeshAgent(true);
   } else if (IsOneOf(state, {"Rifle Melee1", "Rifle Melee2"})) {
@@ -47,7 +56,9 @@ void HitAnimatorStateMachineBehaviour::OnStateEnter(engine::Animator& animator,
 void HitAnimatorStateMachineBehaviour::OnStateExit(engine::Animator& animator,
                                                    const engine::AnimatorStateInfo& state, int) {
   engine::GameObject* object = animator.gameObject();
-  if (state.IsName("Selector")) {
+  if (GiantWormManager* worm = FireBreather(animator, state)) {
+    worm->SetFlamethrower(false);
+  } else if (state.IsName("Selector")) {
     character_services::PlaySound("monster_roar_3");
   } else if (state.IsName("Spit")) {
     // The spit held the character (entering it set `isRotating`); its agent stays stopped.

@@ -3,11 +3,13 @@
 // What the characters know of the level controller (GameManager, of the
 // levels): the component on the object tagged "GameManager" of a level scene,
 // the templates it holds for them, the two flags the player's body sets and
-// reads, the search of the nearest body, and the new player it creates when
-// a body is switched off. The level controller stands
+// reads, the boss camera, the search of the nearest body, and the new player
+// it creates when a body is switched off. The level controller stands
 // above the characters (it spawns them and holds the player's manager), so
 // the characters reach it through this base rather than through its class.
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "game/characters/LevelTemplates.h"
 #include "game/core/MegaBehavior.h"
@@ -21,6 +23,9 @@ class LevelController : public MegaBehavior {
   bool isGameStarted = false;
   // The action button searches instead of attacking.
   bool canExamineCorpse = false;
+
+  // The camera a boss switches on at the start of its fight; none without a boss.
+  engine::Ref<engine::GameObject> bossCamera;
 
   // The templates as the level has them now.
   virtual LevelTemplates CharacterTemplates() const = 0;

@@ -4,6 +4,7 @@
 // muzzle flashes they take at game start, the shell a player's shot ejects,
 // the level-up effect, the grenade's blast and hit, the marker over a
 // friendly that is down, the gore of a dying enemy and the money it drops,
+// the slime of the angler worms, a barrel's blast, the boss's ground wave,
 // the aura of a sleeping spot, and the player (a recorded dead body is a
 // copy of it). Each may be none.
 
@@ -25,6 +26,9 @@ struct LevelTemplates {
   std::shared_ptr<engine::Template> collectableMoney;
   // The angler worm's spit.
   std::shared_ptr<engine::Template> slimeBulletPrefab;
+  // A barrel's blast and the boss mutant's ground wave.
+  std::shared_ptr<engine::Template> barrelExplosionPrefab;
+  std::shared_ptr<engine::Template> explosionWave;
   // The aura over a sleeping spot while the player's energy is not full.
   std::shared_ptr<engine::Template> zonePointAuraPrefab;
   std::shared_ptr<engine::Template> player;

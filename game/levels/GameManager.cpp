@@ -12,6 +12,7 @@
 #include "engine/render/OutlineHighlight.h"
 #include "engine/render/Renderer.h"
 #include "game/characters/CharacterServices.h"
+#include "game/characters/CheckForWallVisibility.h"
 #include "game/characters/LevelManifest.h"
 #include "game/core/G.h"
 #include "game/core/Global.h"
@@ -65,6 +66,8 @@ LevelTemplates GameManager::CharacterTemplates() const {
   templates.collectableMoney = collectableMoney;
   templates.slimeBulletPrefab = slimeBulletPrefab;
   templates.player = player;
+  templates.barrelExplosionPrefab = barrelExplosionPrefab;
+  templates.explosionWave = explosionWave;
   templates.zonePointAuraPrefab = zonePointAuraPrefab;
   return templates;
 }
@@ -115,6 +118,8 @@ void GameManager::InstantiatePlayer() {
   // still stand in the world.
   playerInstanceMain = TaggedIn(root, PlayerManager::kPlayerTag);
   if (!playerInstanceMain) playerInstanceMain = world().FindWithTag(PlayerManager::kPlayerTag);
+  // The wall check follows the new body and its camera.
+  if (auto* check = world().FindObjectOfType<CheckForWallVisibility>()) check->SetPlayerAndCamera();
   if (G::O && G::O->Variables) G::O->Variables->previousScene.clear();
 
   DataManager* dictionary = Dictionary();

@@ -127,8 +127,6 @@ class GameManager : public LevelController {
   std::shared_ptr<engine::Template> waypointAuraPrefab;
   std::vector<engine::Ref<engine::GameObject>> waypointAuras;
   std::shared_ptr<engine::Template> zonePointAuraPrefab;
-  // The camera a boss switches on.
-  engine::Ref<engine::GameObject> bossCamera;
   // The last tagged equipment holder found.
   engine::Ref<engine::GameObject> dummy;
   // Seconds until the next bat-wings check.

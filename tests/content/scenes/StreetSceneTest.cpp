@@ -13,6 +13,7 @@
 #include "game/characters/StaticCharacterManager.h"
 #include "game/core/G.h"
 #include "game/core/Global.h"
+#include "game/data/DataManager.h"
 #include "game/events/EventsServer.h"
 #include "game/events/HeroEvent.h"
 #include "game/levels/GameManager.h"
@@ -39,7 +40,11 @@ class StreetSceneTest : public ::testing::Test {
     blasts = world.CreateObject("Blasts")->AddComponent<Blasts>();
     world.KeepAlive(blasts->gameObject());
     G::O->EventsServer->AddListener(blasts, &Blasts::OnHero);
+    // The story has reached the street, so its level controller keeps the
+    // player it creates at its start step here.
+    G::O->Metrics->SetVariable("main_scenario_id", 3);
     ASSERT_TRUE(world.scenes().LoadScene("Street"));
+    world.Frames(1);
     auto* level = world.FindObjectOfType<GameManager>();
     ASSERT_TRUE(level && level->playerInstanceMain);
     body = level->playerInstanceMain->GetComponent<PlayerManager>();

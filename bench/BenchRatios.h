@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -145,6 +147,34 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> times_;
   std::map<std::string, std::map<std::string, double>> counters_;
 };
+
+// The three timings of a bench that measures one part of a level's frame
+// against a baseline doing the same work directly: the baseline, the measured
+// part, or the whole frame (the part and the rest of the frame).
+enum class FramePart { Baseline, Measured, Frame };
+
+// Runs `frame(&baseline, &measured, &rest)` once per iteration and reports the
+// chosen timing as the iteration's manual time. The whole frame also reports
+// its mean share of a 60 fps frame ("budget_fraction"), the measured part the
+// median of the per-frame ratios the level collected ("median_frame_ratio").
+template <class FrameFn>
+void TimeFrameParts(benchmark::State& state, FramePart part, std::vector<double>& ratios,
+                    FrameFn&& frame) {
+  double budget = 0;
+  for (auto _ : state) {
+    double baseline = 0, measured = 0, rest = 0;
+    frame(&baseline, &measured, &rest);
+    state.SetIterationTime(part == FramePart::Baseline   ? baseline
+                           : part == FramePart::Measured ? measured
+                                                         : measured + rest);
+    budget += (measured + rest) * 60.0;
+  }
+  const double frames = static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+  if (part == FramePart::Frame) state.counters["budget_fraction"] = budget / frames;
+  std::sort(ratios.begin(), ratios.end());
+  if (part == FramePart::Measured && !ratios.empty())
+    state.counters["median_frame_ratio"] = ratios[ratios.size() / 2];
+}
 
 inline int RunWithSummary(int argc, char** argv, Summary summary) {
   benchmark::Initialize(&argc, argv);

@@ -206,25 +206,15 @@ struct Level {
   std::vector<double> ratios;
 };
 
-enum class Part { Baseline, Components, Frame };
+using Part = bench::FramePart;
 
 void Run(benchmark::State& state, Part part) {
   Level level;
-  for (auto _ : state) {
-    double baseline = 0, components = 0, step = 0;
-    level.Frame(&baseline, &components, &step);
-    state.SetIterationTime(part == Part::Baseline     ? baseline
-                           : part == Part::Components ? components
-                                                      : components + step);
-    if (part == Part::Frame) state.counters["budget_fraction"] += (components + step) * 60.0;
-  }
+  bench::TimeFrameParts(state, part, level.ratios,
+                        [&](double* baseline, double* measured, double* rest) {
+                          level.Frame(baseline, measured, rest);
+                        });
   benchmark::DoNotOptimize(level.checksum);
-  const double frames = static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
-  if (part == Part::Frame)
-    state.counters["budget_fraction"] = state.counters["budget_fraction"] / frames;
-  std::sort(level.ratios.begin(), level.ratios.end());
-  if (part == Part::Components && !level.ratios.empty())
-    state.counters["median_frame_ratio"] = level.ratios[level.ratios.size() / 2];
   int attacking = 0;
   for (const StaticCharacterManager* worm : level.worms)
     attacking += worm->actionType == CharacterManager::kAttackEnemy ? 1 : 0;
@@ -237,7 +227,7 @@ void BM_BossesBaselineQueries(benchmark::State& state) {
   Run(state, Part::Baseline);
 }
 void BM_BossesComponents(benchmark::State& state) {
-  Run(state, Part::Components);
+  Run(state, Part::Measured);
 }
 void BM_BossesWholeFrame(benchmark::State& state) {
   Run(state, Part::Frame);

@@ -232,25 +232,15 @@ struct Level {
   std::vector<double> ratios;
 };
 
-enum class Part { Baseline, Managers, Frame };
+using Part = bench::FramePart;
 
 void Run(benchmark::State& state, Part part) {
   Level level;
-  for (auto _ : state) {
-    double baseline = 0, managers = 0, step = 0;
-    level.Frame(&baseline, &managers, &step);
-    state.SetIterationTime(part == Part::Baseline   ? baseline
-                           : part == Part::Managers ? managers
-                                                    : managers + step);
-    if (part == Part::Frame) state.counters["budget_fraction"] += (managers + step) * 60.0;
-  }
+  bench::TimeFrameParts(state, part, level.ratios,
+                        [&](double* baseline, double* measured, double* rest) {
+                          level.Frame(baseline, measured, rest);
+                        });
   benchmark::DoNotOptimize(level.checksum);
-  const double frames = static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
-  if (part == Part::Frame)
-    state.counters["budget_fraction"] = state.counters["budget_fraction"] / frames;
-  std::sort(level.ratios.begin(), level.ratios.end());
-  if (part == Part::Managers && !level.ratios.empty())
-    state.counters["median_frame_ratio"] = level.ratios[level.ratios.size() / 2];
   int chasing = 0, attacking = 0;
   for (const CharacterManager* z : level.zombies) {
     chasing += z->agent && !z->agent->isStopped() ? 1 : 0;
@@ -265,7 +255,7 @@ void BM_NpcBaselineQueries(benchmark::State& state) {
   Run(state, Part::Baseline);
 }
 void BM_NpcManagers(benchmark::State& state) {
-  Run(state, Part::Managers);
+  Run(state, Part::Measured);
 }
 void BM_NpcWholeFrame(benchmark::State& state) {
   Run(state, Part::Frame);

@@ -1,5 +1,7 @@
 #include "RunCommand.h"
 
+#include "HudLines.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -403,6 +405,8 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   if (G::O && G::O->Metrics)
     world.Guard(nullptr, "inventory summary",
                 [&] { out << Stamp(world) << InventoryTrace::Summary(*G::O->Metrics) << "\n"; });
+  world.Guard(nullptr, "panel", [&] { out << Stamp(world) << PanelLine(world) << "\n"; });
+  world.Guard(nullptr, "adverts", [&] { out << Stamp(world) << AdvertsLine(world) << "\n"; });
   world.Guard(nullptr, "character summary", [&] { CharacterLines(world, out); });
   world.Guard(nullptr, "player body", [&] { PlayerBodyLine(world, watch, out); });
   world.Quit();

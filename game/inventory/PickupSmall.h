@@ -5,13 +5,15 @@
 // money cell, ask it to take their entry.
 //
 // For now the window shows nothing: pickIndex only notes the index asked for
-// in `taken`, which is what the loot issue builds on.
+// in `taken`, and pickupItems logs and keeps the search it is asked to show
+// in `pickupsAsked`, which is what the loot issue builds on.
 
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/core/MegaBehavior.h"
+#include "game/events/SearchCorpseEvent.h"
 
 class PickupSmall : public MegaBehavior {
  public:
@@ -21,6 +23,11 @@ class PickupSmall : public MegaBehavior {
   // The indexes asked for, oldest first.
   std::vector<int> taken;
 
+  // The searches asked to be shown, oldest first.
+  std::vector<SearchCorpseEvent> pickupsAsked;
+
   // Takes the entry at that index of the loot list.
   void pickIndex(int pickIndex);
+  // Shows the search's loot.
+  void pickupItems(const SearchCorpseEvent& ev);
 };

@@ -180,6 +180,11 @@ class ShowInventory : public MegaBehavior {
   void goldBarClick();
   // The characters' tasks panel of one character.
   void showCharTask(const std::string& charName);
+  // The loot panel of the inventory window for a search whose loot does not
+  // fit the small loot window. For now it logs and keeps the events asked
+  // for (pickupsAsked); the panel itself comes with the loot road.
+  void pickupItems(const SearchCorpseEvent& ev);
+  std::vector<SearchCorpseEvent> pickupsAsked;
   // Clean-up steps of the production view.
   void returnSlotColor();
   void killFlyItems();

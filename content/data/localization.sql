@@ -31,9 +31,15 @@ INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('no_gold_title
 INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('no_money_title', 26, 'Not enough money', 'Недостаточно денег');
 INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('out_of_ammo', 27, 'Out of ammo', 'Нет патронов');
 INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('outfit', 28, 'Outfit', 'Снаряжение');
-INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('rate_tittle2', 29, 'Do you like the game?', 'Вам нравится игра?');
-INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('rate_answer1', 30, 'Yes', 'Да');
-INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('rate_answer2', 31, 'No', 'Нет');
+INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('rate_tittle2', 29, 'What spoils the game for you?', 'Что мешает вам играть?');
+INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('rate_answer1', 30, 'It is too hard', 'Слишком сложно');
+INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('rate_answer2', 31, 'It runs slowly', 'Игра тормозит');
+INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('rate_tittle', 180, 'Do you like the game?', 'Вам нравится игра?');
+INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('rate_button', 181, 'Rate', 'Оценить');
+INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('rate_send', 182, 'Send', 'Отправить');
+INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('rate_answer3', 183, 'Too few things to do', 'Мало заданий');
+INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('rate_answer4', 184, 'Too many adverts', 'Слишком много рекламы');
+INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('rate_answer5', 185, 'Something does not work', 'Что-то не работает');
 INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('required', 32, 'Required', 'Требуется');
 INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('restore', 33, 'Restore', 'Восстановить');
 INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('revard', 34, 'Reward', 'Награда');

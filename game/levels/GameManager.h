@@ -187,6 +187,9 @@ class GameManager : public LevelController {
 
   // The loot-row count for a draw `r` from 1 to 100 with the shares of this controller.
   int LootCount(int r) const;
+  // The loot-row count for a draw `r` from 1 to 100 with the given per-cent shares of
+  // three, two and one rows (the rest of 100 gives none).
+  static int LootBand(int r, float share3, float share2, float share1);
   // Spawn routines still running.
   int runningSpawns() const { return runningSpawns_; }
 

@@ -283,6 +283,7 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   setup.serverUrl = options.server;
   if (!setup.serverUrl.empty() && setup.serverUrl.back() != '/') setup.serverUrl += '/';
   setup.traceEvents = true;
+  setup.firstScene = options.firstScene;
 
   world.log().SetListener([&world, &out](const engine::LogLine& line) {
     const char* level = line.level == engine::LogLevel::Error     ? "error: "
@@ -317,6 +318,10 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   out << Stamp(world) << "data folder: " << dataDir->string() << (firstRun ? " (first run)" : "")
       << "\n";
   RegisterGameScenes(world);
+  if (!options.firstScene.empty() && !world.scenes().IsRegistered(options.firstScene)) {
+    err << "game run: --first-scene " << options.firstScene << ": no scene of that name\n";
+    return kRunBadSetup;
+  }
   world.scenes().LoadScene("Globals");
 
   if (!G::O) {

@@ -27,6 +27,9 @@ struct RunOptions {
   // Written to the metrics variable "main_scenario_id" before the first scene
   // is chosen, so that the run starts at that step of the story.
   std::optional<int> mainScenario;
+  // A registered scene loaded first through the scene loader, in place of
+  // the one the start-up would choose; empty: its choice.
+  std::string firstScene;
   // A device settings file (device_id, language, app_version, platform,
   // data_path, screen_width, screen_height); empty: the device's defaults.
   std::string deviceSettings;

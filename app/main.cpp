@@ -57,6 +57,8 @@ int main(int argc, char** argv) {
                        "Start at this step of the main story (written before the first scene "
                        "is chosen)")
           ->check(CLI::NonNegativeNumber);
+  runCommand->add_option("--first-scene,--scene", run.firstScene,
+                         "Load this scene first, in place of the one the start-up would choose");
   runCommand->callback([&] {
     if (mainScenarioOption->count() > 0) run.mainScenario = mainScenario;
     if (dataDirOption->count() > 0) run.dataDir = dataDir;

@@ -25,7 +25,7 @@
 //
 // Not built yet, and doing nothing: the waypoint auras, the corpse-search
 // watcher, the corpse search and the target listener (`canExamineCorpse`
-// stays false); the restoration of the player's dead body.
+// stays false).
 
 #include <memory>
 #include <string>
@@ -157,8 +157,8 @@ class GameManager : public LevelController {
   void CheckAndSetBatFlyingSound();
   // The player's body loses all its hit points.
   void KillPlayer();
-  // Restores the player's dead body from this controller's template. Not built yet:
-  // does nothing.
+  // Restores the player's dead body recorded for this scene, a copy of this
+  // controller's player template (PlayerManager's restoration).
   void CheckAndInstantiatePlayerDeadBody();
 
   // ---- the corpse search and the auras. Not built yet: do nothing.
@@ -189,6 +189,11 @@ class GameManager : public LevelController {
   int LootCount(int r) const;
   // Spawn routines still running.
   int runningSpawns() const { return runningSpawns_; }
+  // What this level has brought in so far: the routes begun, the characters
+  // their routines made and the animals placed.
+  int routesBegan() const { return routesBegan_; }
+  int spawnedByRoutes() const { return spawnedByRoutes_; }
+  int animalsPlaced() const { return animalsPlaced_; }
 
  protected:
   void Start() override;
@@ -211,4 +216,7 @@ class GameManager : public LevelController {
   void RollLoot(CharacterManager& character, const DictTypes::EnemiesTypes& type);
 
   int runningSpawns_ = 0;
+  int routesBegan_ = 0;
+  int spawnedByRoutes_ = 0;
+  int animalsPlaced_ = 0;
 };

@@ -6,10 +6,10 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Renderer.h"
 #include "game/audio/SimpleAudioManager.h"
+#include "game/characters/CollectableResourceHandler.h"
 #include "game/core/Global.h"
 #include "game/data/DataManager.h"
 #include "game/events/RouteEvent.h"
-#include "game/inventory/CollectableResourceHandler.h"
 #include "game/levels/GameManager.h"
 #include "support/CharacterTestWorld.h"
 

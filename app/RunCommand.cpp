@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "GameTimeClock.h"
+#include "RunRaidWatch.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/GameSetup.h"
 #include "engine/core/World.h"
@@ -29,6 +31,7 @@
 #include "game/data/MetricsTypes.h"
 #include "game/inventory/InventoryTrace.h"
 #include "game/l10n/LocalizationManager.h"
+#include "game/levels/GameManager.h"
 #include "game/scenes/SceneLoader.h"
 #include "game/story/StoryManager.h"
 
@@ -237,6 +240,7 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   engine::WorldOptions worldOptions;
   worldOptions.seed = options.seed;
   engine::World world(worldOptions);
+  if (options.clock) world.SetClock(std::make_shared<GameTimeClock>(world, *options.clock));
 
   if (!options.deviceSettings.empty()) {
     const std::string problem = CheckInputFile(options.deviceSettings, kMaxDeviceBytes);
@@ -367,6 +371,8 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   bool languageShown = false;
   std::int64_t frames = 0;
   bool arrived = false;
+  std::optional<RunRaidWatch> raid;
+  std::optional<std::string> ended;
   std::vector<std::string> notSaved;
   // What the player owns, told as it changes, found at the end of each frame.
   InventoryTrace inventory;
@@ -394,7 +400,17 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
       for (const std::string& failure : notSaved)
         err << "game run: the arrival in '" << scene << "' was not saved whole: " << failure
             << "\n";
-      if (!options.seconds) break;
+      GameManager* level = world.FindObjectOfType<GameManager>();
+      if (level && (options.seconds || !options.script.empty() || level->routesBegan() > 0)) {
+        raid.emplace(world, *level);
+        out << Stamp(world) << "raid: following '" << scene << "'\n";
+      } else if (!options.seconds) {
+        break;
+      }
+    }
+    if (raid) {
+      for (const std::string& line : raid->Look()) out << Stamp(world) << line << "\n";
+      if ((ended = raid->Ended())) break;
     }
     if (options.realtime)
       std::this_thread::sleep_until(
@@ -402,6 +418,10 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   }
   if (!arrived)
     err << "game run: the first scene was not active after " << limit << " s of game time\n";
+  if (raid)
+    world.Guard(nullptr, "raid summary", [&] {
+      out << Stamp(world) << raid->Summary(options.seed, ended.value_or("time limit")) << "\n";
+    });
   if (G::O && G::O->StoryManager)
     world.Guard(nullptr, "story summary",
                 [&] { out << Stamp(world) << G::O->StoryManager->Summary() << "\n"; });

@@ -242,6 +242,8 @@ class EventsProcessor : public MegaBehavior {
   // The tram and the gun's firing, once a frame (EventsProcessorGames.cpp).
   void TramStep();
   void FiringStep();
+  // Logs the drag so far and gives the aim offsets it makes (yaw, pitch), each within its bounds.
+  engine::Vector2 DragAim();
   // The machine-gun game is lost: the player dies.
   void LoseMachinegun();
   // A kill while the game runs.

@@ -155,17 +155,19 @@ void EventsProcessor::HorizontalSwipeStarted() {
                      ", machineGunShiftY: " + engine::ToText(machineGunShiftY));
 }
 
-void EventsProcessor::HorizontalSwipeDetected() {
+engine::Vector2 EventsProcessor::DragAim() {
   const engine::Vector2 pointer = engine::Input::Of(world()).pointerPosition();
   const float dx = machineGunInputX - pointer.x;
   const float dy = machineGunInputY - pointer.y;
   world().log().Info("swipeDeltaX: " + engine::ToText(dx) + ", swipeDeltaY: " + engine::ToText(dy));
-  float yaw =
-      std::min(std::max(machineGunShiftX - dx * swipeMultX, machineGunMinX), machineGunMaxX);
-  float pitch =
-      std::min(std::max(machineGunShiftY + dy * swipeMultY, machineGunMinY), machineGunMaxY);
-  yaw += machineGunStartX;
-  pitch += machineGunStartY;
+  return {std::min(std::max(machineGunShiftX - dx * swipeMultX, machineGunMinX), machineGunMaxX),
+          std::min(std::max(machineGunShiftY + dy * swipeMultY, machineGunMinY), machineGunMaxY)};
+}
+
+void EventsProcessor::HorizontalSwipeDetected() {
+  const engine::Vector2 aim = DragAim();
+  const float yaw = aim.x + machineGunStartX;
+  const float pitch = aim.y + machineGunStartY;
   world().log().Info("SET EULER: " + engine::ToText(yaw) + ", " + engine::ToText(pitch));
   world().log().Info("gun: aim yaw " + Fixed(yaw) + " pitch " + Fixed(pitch));
   if (engine::GameObject* gun = Wired(machinegunObject, "machinegunObject", "aim"))
@@ -177,14 +179,10 @@ void EventsProcessor::HorizontalSwipeEnded() {
   world().log().Info("HorizontalSwipeEnded");
   isMachinegunSwipeActive = false;
   StopLoop(kGunLoop);
+  const engine::Vector2 aim = DragAim();
+  machineGunShiftX = aim.x;
+  machineGunShiftY = aim.y;
   const engine::Vector2 pointer = engine::Input::Of(world()).pointerPosition();
-  const float dx = machineGunInputX - pointer.x;
-  const float dy = machineGunInputY - pointer.y;
-  world().log().Info("swipeDeltaX: " + engine::ToText(dx) + ", swipeDeltaY: " + engine::ToText(dy));
-  machineGunShiftX =
-      std::min(std::max(machineGunShiftX - dx * swipeMultX, machineGunMinX), machineGunMaxX);
-  machineGunShiftY =
-      std::min(std::max(machineGunShiftY + dy * swipeMultY, machineGunMinY), machineGunMaxY);
   machineGunInputX = pointer.x;
   machineGunInputY = pointer.y;
   world().log().Info("ENDED machineGunShiftX: " + engine::ToText(machineGunShiftX) +

@@ -141,6 +141,9 @@ class SetPieceWorld : public body_test::PlayerWorld {
   }
 
   EventsProcessor* Wire(const std::string& scene) {
+    // Added first, so that its per-frame step comes before that of the set pieces.
+    swipe = Object("ScreenSwipe", {}, scene == EventsProcessor::kStreet3);
+    auto* swiper = swipe->AddComponent<ScreenSwipe>();
     engine::GameObject* holder = Object("EventsProcessor");
     auto* e = holder->AddComponent<EventsProcessor>();
     e->introCamera = CameraObject("IntroCamera");
@@ -177,8 +180,7 @@ class SetPieceWorld : public body_test::PlayerWorld {
 
     gun = Object("Machinegun", kGunAt);
     e->machinegunObject = gun;
-    swipe = Object("ScreenSwipe", {}, scene == EventsProcessor::kStreet3);
-    swipe->AddComponent<ScreenSwipe>()->eventsProcessor = e;
+    swiper->eventsProcessor = e;
     e->ScreenSwipe = swipe;
     e->zombieCounter = Object("ZombieCounter")->AddComponent<engine::Text>();
     e->bulletPrefab = world.resources().LoadTemplate(kBullet);

@@ -1,4 +1,5 @@
 #include "RunCommand.h"
+#include "ScenarioStarter.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -30,6 +31,7 @@
 #include "game/inventory/InventoryTrace.h"
 #include "game/l10n/LocalizationManager.h"
 #include "game/scenes/SceneLoader.h"
+#include "game/scenes/onGlobalsLoaded.h"
 #include "game/story/StoryManager.h"
 
 namespace fs = std::filesystem;
@@ -354,6 +356,26 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
       return kRunBadSetup;
     }
     out << Stamp(world) << "main scenario: " << *options.mainScenario << "\n";
+  }
+
+  if (!options.firstScene.empty()) {
+    auto* chooser = world.FindObjectOfType<onGlobalsLoaded>();
+    if (!world.scenes().IsRegistered(options.firstScene) || !chooser) {
+      err << "game run: --first-scene: no scene '" << options.firstScene << "'\n";
+      return kRunBadSetup;
+    }
+    chooser->scenesIndexes[static_cast<std::size_t>(chooser->nextSceneIndex)] = options.firstScene;
+    out << Stamp(world) << "first scene: " << options.firstScene << "\n";
+  }
+  if (options.beginScenario) {
+    engine::GameObject* holder = world.CreateObject("ScenarioStarter");
+    world.KeepAlive(holder);
+    auto* starter = holder->AddComponent<ScenarioStarter>();
+    starter->scenarioID = *options.beginScenario;
+    if (!starter->Listen()) {
+      err << "game run: --begin-scenario: the start-up scene has no event bus\n";
+      return kRunBadSetup;
+    }
   }
 
   const double limit = options.seconds.value_or(kDefaultLimitSeconds);

@@ -27,6 +27,12 @@ struct RunOptions {
   // Written to the metrics variable "main_scenario_id" before the first scene
   // is chosen, so that the run starts at that step of the story.
   std::optional<int> mainScenario;
+  // The first scene the loader opens in place of the one the start-up scene
+  // would choose; empty: the start-up scene's choice.
+  std::string firstScene;
+  // Raised as a main scenario that begins, a second after the player is
+  // ready, as the story engine would raise it (without its popup or routes).
+  std::optional<int> beginScenario;
   // A device settings file (device_id, language, app_version, platform,
   // data_path, screen_width, screen_height); empty: the device's defaults.
   std::string deviceSettings;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,10 @@ struct RestoreCase {
   std::vector<std::string> on;
   std::vector<std::string> off;
 };
+
+void PrintTo(const RestoreCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class EventsProcessorRestore : public SetPieceWorld,
                                public ::testing::WithParamInterface<RestoreCase> {};
@@ -148,6 +153,10 @@ struct TriggerRow {
   std::function<void(SetPieceWorld&)> raise;
   std::function<bool(SetPieceWorld&)> holds;
 };
+
+void PrintTo(const TriggerRow& row, std::ostream* out) {
+  *out << row.name;
+}
 
 class EventsProcessorTriggers : public SetPieceWorld,
                                 public ::testing::WithParamInterface<TriggerRow> {};

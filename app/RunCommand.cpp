@@ -1,4 +1,5 @@
 #include "RunCommand.h"
+#include "ScenarioStarter.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -363,6 +364,17 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
       return kRunBadSetup;
     }
     out << Stamp(world) << "main scenario: " << *options.mainScenario << "\n";
+  }
+
+  if (options.beginScenario) {
+    engine::GameObject* holder = world.CreateObject("ScenarioStarter");
+    world.KeepAlive(holder);
+    auto* starter = holder->AddComponent<ScenarioStarter>();
+    starter->scenarioID = *options.beginScenario;
+    if (!starter->Listen()) {
+      err << "game run: --begin-scenario: the start-up scene has no event bus\n";
+      return kRunBadSetup;
+    }
   }
 
   const double limit = options.seconds.value_or(kDefaultLimitSeconds);

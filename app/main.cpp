@@ -65,9 +65,17 @@ int main(int argc, char** argv) {
       "--clock", clock,
       "Pin the device clock to this Unix time at the start; it moves on with game time "
       "(default: the device's clock)");
+  int beginScenario = 0;
+  CLI::Option* beginScenarioOption =
+      runCommand
+          ->add_option("--begin-scenario", beginScenario,
+                       "A second after the player is ready, begin this main scenario as the "
+                       "story would (without its popup or routes)")
+          ->check(CLI::NonNegativeNumber);
   runCommand->callback([&] {
     if (clockOption->count() > 0) run.clock = clock;
     if (mainScenarioOption->count() > 0) run.mainScenario = mainScenario;
+    if (beginScenarioOption->count() > 0) run.beginScenario = beginScenario;
     if (dataDirOption->count() > 0) run.dataDir = dataDir;
     if (secondsOption->count() > 0) run.seconds = seconds;
     command = [&] { return RunGame(run, std::cout, std::cerr); };

@@ -93,6 +93,14 @@ INSERT INTO "Popups" ("id", "English", "Russian") VALUES (16, 'Production has st
 INSERT INTO "Popups" ("id", "English", "Russian") VALUES (17, 'Your product is ready. Tap Take all.', 'Твой товар готов. Нажми «Забрать всё».');
 INSERT INTO "Popups" ("id", "English", "Russian") VALUES (27, 'Drag the scrap from your backpack onto the drop place.', 'Перетащи лом из рюкзака на место сдачи.');
 INSERT INTO "Popups" ("id", "English", "Russian") VALUES (28, 'Well done. Take your reward.', 'Отлично. Забери награду.');
+INSERT INTO "Popups" ("id", "English", "Russian") VALUES (68, 'The train broke through the tunnel gates.', 'Поезд прорвался через ворота туннеля.');
+INSERT INTO "Popups" ("id", "English", "Russian") VALUES (80, 'The shaking has stopped. Go on.', 'Тряска прекратилась. Иди дальше.');
+INSERT INTO "Popups" ("id", "English", "Russian") VALUES (81, 'Something big is moving under the hospital.', 'Под больницей движется что-то большое.');
+INSERT INTO "Popups" ("id", "English", "Russian") VALUES (82, 'The gun held them off. The way is clear.', 'Пулемёт их сдержал. Путь свободен.');
+INSERT INTO "Popups" ("id", "English", "Russian") VALUES (90, 'The barrels blew the wall down.', 'Бочки снесли стену.');
+INSERT INTO "Popups" ("id", "English", "Russian") VALUES (91, 'The giant worm has gone underground.', 'Гигантский червь ушёл под землю.');
+INSERT INTO "Popups" ("id", "English", "Russian") VALUES (92, 'The truck has cleared the road.', 'Грузовик расчистил дорогу.');
+INSERT INTO "Popups" ("id", "English", "Russian") VALUES (103, 'You stopped the tram in time.', 'Ты вовремя остановил трамвай.');
 CREATE TABLE "Characters" ("id" integer primary key not null, "Afrikaans" varchar(140), "Arabic" varchar(140), "Basque" varchar(140), "Belarusian" varchar(140), "Bulgarian" varchar(140), "Catalan" varchar(140), "Chinese" varchar(140), "Czech" varchar(140), "Danish" varchar(140), "Dutch" varchar(140), "English" varchar(140), "Estonian" varchar(140), "Faroese" varchar(140), "Finnish" varchar(140), "French" varchar(140), "German" varchar(140), "Greek" varchar(140), "Hebrew" varchar(140), "Hungarian" varchar(140), "Icelandic" varchar(140), "Indonesian" varchar(140), "Italian" varchar(140), "Japanese" varchar(140), "Korean" varchar(140), "Latvian" varchar(140), "Lithuanian" varchar(140), "Norwegian" varchar(140), "Polish" varchar(140), "Portuguese" varchar(140), "Romanian" varchar(140), "Russian" varchar(140), "SerboCroatian" varchar(140), "Slovak" varchar(140), "Slovenian" varchar(140), "Spanish" varchar(140), "Swedish" varchar(140), "Thai" varchar(140), "Turkish" varchar(140), "Ukrainian" varchar(140), "Vietnamese" varchar(140), "ChineseSimplified" varchar(140), "ChineseTraditional" varchar(140), "Unknown" varchar(140));
 INSERT INTO "Characters" ("id", "English", "Russian") VALUES (1, 'Zombie', 'Зомби');
 INSERT INTO "Characters" ("id", "English", "Russian") VALUES (2, 'Wolf', 'Волк');

@@ -1,5 +1,6 @@
 #include "content/scenes/GameScenes.h"
 
+#include "content/scenes/ChapterScenes.h"
 #include "content/scenes/LevelTemplateRegistry.h"
 #include "engine/core/World.h"
 #include "game/core/GameLayers.h"
@@ -20,7 +21,12 @@ void RegisterGameScenes(engine::World& world) {
       world.scenes().Register(name, BuildSampleScene);
     else if (name == "Street")
       world.scenes().Register(name, BuildStreetScene);
+    else if (name == "ContinueGame")
+      world.scenes().Register(name, BuildContinueGameScene);
     else
       world.scenes().Register(name, [](engine::World&, engine::Scene&) {});
   }
+  // The tester's scenes, which nothing in the story reaches.
+  world.scenes().Register("DraftScene1", BuildDraftScene1);
+  world.scenes().Register("DraftScene2", BuildDraftScene2);
 }

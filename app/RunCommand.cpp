@@ -320,6 +320,9 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
 
   out << Stamp(world) << "data folder: " << dataDir->string() << (firstRun ? " (first run)" : "")
       << "\n";
+  if (options.clock)
+    out << Stamp(world) << "device clock: " << *options.clock
+        << " (Unix seconds, UTC), moving with game time\n";
   RegisterGameScenes(world);
   world.scenes().LoadScene("Globals");
 

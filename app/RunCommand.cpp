@@ -1,4 +1,5 @@
 #include "RunCommand.h"
+#include "ScenarioStarter.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -287,6 +288,7 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   setup.serverUrl = options.server;
   if (!setup.serverUrl.empty() && setup.serverUrl.back() != '/') setup.serverUrl += '/';
   setup.traceEvents = true;
+  setup.firstScene = options.firstScene;
 
   world.log().SetListener([&world, &out](const engine::LogLine& line) {
     const char* level = line.level == engine::LogLevel::Error     ? "error: "
@@ -324,6 +326,10 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
     out << Stamp(world) << "device clock: " << *options.clock
         << " (Unix seconds, UTC), moving with game time\n";
   RegisterGameScenes(world);
+  if (!options.firstScene.empty() && !world.scenes().IsRegistered(options.firstScene)) {
+    err << "game run: --first-scene " << options.firstScene << ": no scene of that name\n";
+    return kRunBadSetup;
+  }
   world.scenes().LoadScene("Globals");
 
   if (!G::O) {
@@ -361,6 +367,17 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
       return kRunBadSetup;
     }
     out << Stamp(world) << "main scenario: " << *options.mainScenario << "\n";
+  }
+
+  if (options.beginScenario) {
+    engine::GameObject* holder = world.CreateObject("ScenarioStarter");
+    world.KeepAlive(holder);
+    auto* starter = holder->AddComponent<ScenarioStarter>();
+    starter->scenarioID = *options.beginScenario;
+    if (!starter->Listen()) {
+      err << "game run: --begin-scenario: the start-up scene has no event bus\n";
+      return kRunBadSetup;
+    }
   }
 
   const double limit = options.seconds.value_or(kDefaultLimitSeconds);

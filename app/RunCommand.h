@@ -30,9 +30,15 @@ struct RunOptions {
   // Written to the metrics variable "main_scenario_id" before the first scene
   // is chosen, so that the run starts at that step of the story.
   std::optional<int> mainScenario;
+  // A registered scene loaded first through the scene loader, in place of
+  // the one the start-up would choose; empty: its choice.
+  std::string firstScene;
   // The device clock's Unix time at the start; it moves on with game time.
   // None: the device's own clock.
   std::optional<std::int64_t> clock;
+  // Raised as a main scenario that begins, a second after the player is
+  // ready, as the story engine would raise it (without its popup or routes).
+  std::optional<int> beginScenario;
   // A device settings file (device_id, language, app_version, platform,
   // data_path, screen_width, screen_height); empty: the device's defaults.
   std::string deviceSettings;

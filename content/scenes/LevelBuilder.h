@@ -49,6 +49,7 @@ class CheckForWallVisibility;
 class CollectableMoneyHandler;
 class CollectableResourceHandler;
 class DoorHandler;
+class EventsProcessor;
 class WaypointManager;
 class GameManager;
 class Odin;
@@ -176,6 +177,23 @@ class LevelBuilder {
   // holding hidden models by Equipment pic; "Resources", one loot object per
   // Equipment pic.
   void Templates(GameManager& level);
+
+  // ---- set pieces (LevelBuilderSetPieces.cpp)
+  // "EventsProcessor", the level's set pieces, after its "ScreenSwipe" holder
+  // (active when `swipeActive`; its per-frame step comes first). The HUD's
+  // attack and throw buttons are its on-screen controls: build the HUD first.
+  EventsProcessor* SetPieces(bool swipeActive);
+  // A camera object `name` at `position` looking `yaw` degrees, off.
+  engine::GameObject* SetPieceCamera(const std::string& name, const engine::Vector3& position,
+                                     float yaw);
+  // The machine gun "Machinegun" on its stand at `position`, facing `yaw`
+  // degrees: its camera behind it, the blocker "BlockMachinegun" (off), the
+  // zombie counter under "GUI Layer" and the level's bullet template.
+  void MachineGun(EventsProcessor& set, const engine::Vector3& position, float yaw);
+  // The tram "train" at `position`: its animator holds one non-looping state "tram_move" of 20 s
+  // that a scene editor would have filled with the ride; its camera, and the handle "tramHandle"
+  // under "GUI Layer". Headless, the animator moves nothing.
+  void Tram(EventsProcessor& set, const engine::Vector3& position);
 
   // The animation controllers of the creatures, the friendlies and the chests.
   static std::shared_ptr<const engine::AnimatorController> CreatureController();

@@ -8,7 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/OutlineHighlight.h"
 #include "engine/render/Renderer.h"
-#include "game/characters/CollectableResourceHandler.h"
+#include "game/inventory/CollectableResourceHandler.h"
 #include "game/characters/WaypointManager.h"
 #include "game/levels/GameManager.h"
 

@@ -14,7 +14,6 @@
 #include "engine/render/Renderer.h"
 #include "game/characters/CharacterServices.h"
 #include "game/characters/CheckForWallVisibility.h"
-#include "game/characters/CollectableResourceHandler.h"
 #include "game/characters/LevelManifest.h"
 #include "game/core/G.h"
 #include "game/core/Global.h"
@@ -22,8 +21,8 @@
 #include "game/data/DataManager.h"
 #include "game/data/DictTypes.h"
 #include "game/data/MetricsTypes.h"
-#include "game/events/BridgeEvent.h"
 #include "game/events/EventsServer.h"
+#include "game/inventory/CollectableResourceHandler.h"
 #include "game/levels/BridgeManager.h"
 #include "game/scenes/SceneLoader.h"
 #include "game/ui/Window.h"
@@ -391,36 +390,4 @@ void GameManager::CheckAndSetBatFlyingSound() {
 
 void GameManager::OnDestroy() {
   character_services::StopLoopSound(kBatWings);
-}
-
-// ---- the corpse search and the auras
-
-void GameManager::UpdateWaypointAuras() {}
-
-engine::Routine GameManager::CanExamineCorpse() {
-  co_return;
-}
-
-void GameManager::OnSearchCorpseEvent(SearchCorpseEvent& ev) {
-  (void)ev;
-}
-
-void GameManager::OnTargetEvent(TargetEvent& ev) {
-  (void)ev;
-}
-
-void GameManager::ExamineNearestBody() {
-  if (!playerInstanceMain) return;
-  const engine::Vector3 from = playerInstanceMain->transform()->position();
-  BridgeManager* bridge = nullptr;
-  for (engine::GameObject* object : world().FindGameObjectsWithTag(BridgeManager::kTag)) {
-    auto* candidate = object->GetComponent<BridgeManager>();
-    if (candidate && glm::distance(from, object->transform()->position()) <= highlightDistance)
-      bridge = candidate;
-  }
-  if (!bridge) return;
-  if (EventsServer* bus = character_services::Bus())
-    bus->Invoke(BridgeEvent{.bridgeComponents = bridge->bridgeComponents,
-                            .bridge = bridge->gameObject(),
-                            .status = BridgeEvent::Status::IWantABridge});
 }

@@ -209,10 +209,14 @@ bool GameManager::SpawnOne(const BaseEventData& route, int typeID, int index) {
 }
 
 int GameManager::LootCount(int r) const {
+  return LootBand(r, items3, items2, items1);
+}
+
+int GameManager::LootBand(int r, float share3, float share2, float share1) {
   const float draw = static_cast<float>(r);
-  if (draw > 100 - items3) return 3;
-  if (draw > 100 - items3 - items2) return 2;
-  if (draw > 100 - items3 - items2 - items1) return 1;
+  if (draw > 100 - share3) return 3;
+  if (draw > 100 - share3 - share2) return 2;
+  if (draw > 100 - share3 - share2 - share1) return 1;
   return 0;
 }
 

@@ -6,7 +6,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Renderer.h"
 #include "game/audio/SimpleAudioManager.h"
-#include "game/characters/CollectableResourceHandler.h"
+#include "game/inventory/CollectableResourceHandler.h"
 #include "game/core/Global.h"
 #include "game/data/DataManager.h"
 #include "game/events/RouteEvent.h"

@@ -322,6 +322,9 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
 
   out << Stamp(world) << "data folder: " << dataDir->string() << (firstRun ? " (first run)" : "")
       << "\n";
+  if (options.clock)
+    out << Stamp(world) << "device clock: " << *options.clock
+        << " (Unix seconds, UTC), moving with game time\n";
   RegisterGameScenes(world);
   if (!options.firstScene.empty() && !world.scenes().IsRegistered(options.firstScene)) {
     err << "game run: --first-scene " << options.firstScene << ": no scene of that name\n";

@@ -362,6 +362,7 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   bool languageShown = false;
   std::int64_t frames = 0;
   bool arrived = false;
+  bool loaderWasBusy = false;
   std::vector<std::string> notSaved;
   // What the player owns, told as it changes, found at the end of each frame.
   InventoryTrace inventory;
@@ -378,18 +379,24 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
           << G::O->L10n->systemLanguage << ")\n";
       languageShown = true;
     }
-    if (!arrived && Arrived(world)) {
+    // Every arrival is told: the first, and each later one through an exit or a restart.
+    const bool busy = G::O && G::O->SceneLoader && G::O->SceneLoader->isBusy();
+    const bool arriving = Arrived(world) && (!arrived || loaderWasBusy);
+    loaderWasBusy = busy;
+    if (arriving) {
+      const bool first = !arrived;
       arrived = true;
       const std::string scene = G::O->SceneLoader->nextSceneName;
       const int openings = Openings(scene);
       out << Stamp(world) << "arrived: '" << scene << "' is active and the loading screen is gone ("
           << frames << " frames); opened " << openings << (openings == 1 ? " time" : " times")
           << " so far\n";
-      notSaved = G::O->SceneLoader->arrivalErrors;
-      for (const std::string& failure : notSaved)
+      for (const std::string& failure : G::O->SceneLoader->arrivalErrors) {
+        notSaved.push_back(failure);
         err << "game run: the arrival in '" << scene << "' was not saved whole: " << failure
             << "\n";
-      if (!options.seconds) break;
+      }
+      if (first && !options.seconds) break;
     }
     if (options.realtime)
       std::this_thread::sleep_until(

@@ -47,6 +47,7 @@ class CharacterManager;
 class CheckForWallVisibility;
 class CollectableMoneyHandler;
 class DoorHandler;
+class ExitZone;
 class WaypointManager;
 class GameManager;
 class Odin;
@@ -129,6 +130,9 @@ class LevelBuilder {
   // child "Completed", and the two materials it needs.
   BridgeManager* Bridge(const std::string& name, const engine::Vector3& position,
                         std::vector<BridgeComponents> materials);
+  // An exit to `nextScene`: a box trigger of `size` standing on the ground at `position`.
+  ExitZone* Exit(const std::string& name, const engine::Vector3& position,
+                 const engine::Vector3& size, const std::string& nextScene);
   // A wall on the layer "isDisappearing", shown by its renderer: when it
   // stands between the camera and the player, the player's outline shows.
   engine::GameObject* DisappearingWall(const std::string& name, const engine::Vector3& position,

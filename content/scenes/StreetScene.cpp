@@ -10,7 +10,8 @@
 // West of "Waypoint3" an angler worm, out of sight of the start, and a barrel
 // where its slime flies at a player in the waypoint (its spits break it);
 // walls behind the start that show the player's outline while they stand
-// between the camera and the player; the camera's preset for this level.
+// between the camera and the player; the camera's preset for this level; a
+// few steps west of the start, "ExitToBase" leads back to "SampleScene".
 
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/LevelBuilder.h"
@@ -68,4 +69,6 @@ void BuildStreetScene(engine::World& world, engine::Scene& scene) {
   level.WallCheck();
   level.CameraPreset(3.47f, 1.89f, 0.0f);
   level.Player(*controller, "StreetStart", {0.0f, 0.0f, -12.0f}, 0.0f);
+  // A few steps west of the start, the way back to the base.
+  level.Exit("ExitToBase", {-5.0f, 0.0f, -12.0f}, {2.0f, 2.0f, 2.0f}, "SampleScene");
 }

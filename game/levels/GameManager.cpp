@@ -7,6 +7,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/character/ThirdPersonCamera.h"
 #include "engine/character/ThirdPersonController.h"
+#include "engine/core/TextForm.h"
 #include "engine/core/World.h"
 #include "engine/json/Json.h"
 #include "engine/render/OutlineHighlight.h"
@@ -22,6 +23,7 @@
 #include "game/data/MetricsTypes.h"
 #include "game/events/EventsServer.h"
 #include "game/inventory/CollectableResourceHandler.h"
+#include "game/levels/BridgeManager.h"
 #include "game/scenes/SceneLoader.h"
 #include "game/ui/Window.h"
 
@@ -156,7 +158,15 @@ void GameManager::KillPlayer() {
   if (auto* body = playerInstanceMain->GetComponent<PlayerManager>()) body->hp = 0;
 }
 
-void GameManager::CheckAndInstantiatePlayerDeadBody() {}
+void GameManager::CheckAndInstantiatePlayerDeadBody() {
+  if (!playerManager) {
+    world().log().Info("GameManager: no player to restore the dead body of");
+    return;
+  }
+  // The body the restoration makes is a copy of this controller's player template.
+  playerManager->gameManager = this;
+  playerManager->CheckAndInstantiatePlayerDeadBody();
+}
 
 // ---- the manifest
 
@@ -176,7 +186,13 @@ void GameManager::GetLevelManifest() {
       world().log().Error("OnLevelManifest row " + std::to_string(row.id) + ": " + error +
                           "; skipped");
   });
-  for (const DictTypes::OnLevelManifest& row : rows) ApplyManifestRow(row);
+  for (const DictTypes::OnLevelManifest& row : rows) {
+    world().log().Info("GameManager: OnLevelManifest row " + std::to_string(row.id) +
+                       " applied: items " + row.OnLevelItems + ", animals " + row.OnLevelAnimals +
+                       ", friendly routes " + row.FriendlyRoutes + ", enemy routes " +
+                       row.EnemiesRoutes);
+    ApplyManifestRow(row);
+  }
 }
 
 void GameManager::ApplyManifestRow(const DictTypes::OnLevelManifest& row) {
@@ -280,6 +296,9 @@ void GameManager::GenerateAnimalOnLevel(int itemID, const std::string& patrolCir
   if (!manager) return;
   manager->patrolCircle = patrolCircle;
   manager->enemyTypeID = itemID;
+  ++animalsPlaced_;
+  world().log().Info("animal: " + animal->name() + " type " + std::to_string(itemID) + " at " +
+                     engine::ToText(at) + " circle " + patrolCircle);
   const std::vector<int> loot = LevelManifest::IdList(type->loot_drop).value_or(std::vector<int>{});
   if (loot.empty()) return;
   auto row = std::make_shared<MetricsTypes::Inventory>();

@@ -37,8 +37,6 @@
 // level events; completed barrier zones lose their collider, and the friends
 // of a route named by a level event of an open target turn hostile. A row
 // the rebuild or the search cannot read is logged and skipped.
-//
-// Not built yet, and doing nothing: the restoration of the player's dead body.
 
 #include <memory>
 #include <string>
@@ -172,8 +170,8 @@ class GameManager : public LevelController {
   void CheckAndSetBatFlyingSound();
   // The player's body loses all its hit points.
   void KillPlayer();
-  // Restores the player's dead body from this controller's template. Not built yet:
-  // does nothing.
+  // Restores the player's dead body recorded for this scene, a copy of this
+  // controller's player template (PlayerManager's restoration).
   void CheckAndInstantiatePlayerDeadBody();
 
   // ---- the corpse search and the auras
@@ -248,6 +246,11 @@ class GameManager : public LevelController {
   static int LootBand(int r, float share3, float share2, float share1);
   // Spawn routines still running.
   int runningSpawns() const { return runningSpawns_; }
+  // What this level has brought in so far: the routes begun, the characters
+  // their routines made and the animals placed.
+  int routesBegan() const { return routesBegan_; }
+  int spawnedByRoutes() const { return spawnedByRoutes_; }
+  int animalsPlaced() const { return animalsPlaced_; }
 
  protected:
   void Start() override;
@@ -294,4 +297,7 @@ class GameManager : public LevelController {
   void RollLoot(CharacterManager& character, const DictTypes::EnemiesTypes& type);
 
   int runningSpawns_ = 0;
+  int routesBegan_ = 0;
+  int spawnedByRoutes_ = 0;
+  int animalsPlaced_ = 0;
 };

@@ -52,6 +52,7 @@ void GameManager::OnRouteEvent(RouteEvent& ev) {
   if (!RouteData(ev, row)) return;
   world().log().Info("route began: " + std::string(row.routeType == 1 ? "friendly " : "enemy ") +
                      std::to_string(row.routeID) + " at Waypoint" + std::to_string(row.startZone));
+  ++routesBegan_;
   StartRoutine(GetEventFromBase(std::move(row)));
 }
 
@@ -192,8 +193,10 @@ bool GameManager::SpawnOne(const BaseEventData& route, int typeID, int index) {
   character->SetWeaponAnimation();
   MapPins::Refresh(world());
 
+  ++spawnedByRoutes_;
   const engine::Vector3 at = made->transform()->position();
-  int money = 0;
+  // All the money the character carries: what it drops on its death and its money row.
+  int money = character->moneyDrop;
   for (const auto& row : character->lootDrop)
     if (row->item_id == 0) money += row->placement;
   world().log().Info(

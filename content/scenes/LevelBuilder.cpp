@@ -55,6 +55,7 @@
 #include "game/levels/BridgeManager.h"
 #include "game/levels/CollectableMoneyHandler.h"
 #include "game/levels/DoorHandler.h"
+#include "game/levels/ExitZone.h"
 #include "game/levels/GameManager.h"
 #include "game/windows/WindowProcessor.h"
 
@@ -232,6 +233,8 @@ GameManager* LevelBuilder::LevelController() {
   level->slimeBulletPrefab = Level(world_, LevelTemplatePaths::kSlimeBullet);
   level->barrelExplosionPrefab = Level(world_, LevelTemplatePaths::kBarrelExplosion);
   level->explosionWave = Level(world_, LevelTemplatePaths::kExplosionWave);
+  level->waypointAuraPrefab = Level(world_, LevelTemplatePaths::kWaypointAura);
+  level->zonePointAuraPrefab = Level(world_, LevelTemplatePaths::kZonePointAura);
   return level;
 }
 
@@ -554,6 +557,19 @@ BridgeManager* LevelBuilder::Bridge(const std::string& name, const engine::Vecto
   return manager;
 }
 
+ExitZone* LevelBuilder::Exit(const std::string& name, const engine::Vector3& position,
+                             const engine::Vector3& size, const std::string& nextScene) {
+  engine::GameObject* zone = world_.CreateObject(name);
+  zone->SetLayer(GameLayers::kWaypoints);
+  zone->transform()->SetPosition(position + engine::kUp * (size.y * 0.5f));
+  auto* box = zone->AddComponent<engine::BoxCollider>();
+  box->SetSize(size);
+  box->SetIsTrigger(true);
+  auto* exit = zone->AddComponent<ExitZone>();
+  exit->nextScene = nextScene;
+  return exit;
+}
+
 CollectableMoneyHandler* LevelBuilder::Money(const engine::Vector3& position, int amount) {
   auto money = Level(world_, LevelTemplatePaths::kCollectableMoney);
   if (!money) return nullptr;
@@ -789,6 +805,11 @@ std::shared_ptr<const engine::AnimatorController> LevelBuilder::PlayerController
       back(body, reaction, "Idle");
     }
     body.states.push_back(State("Die", 1.5f, false));
+    // The search: kneeling until the search ends, getting up, and standing free (a note).
+    body.states.push_back(State(GameManager::kSitState, 1.0f, false));
+    body.states.push_back(State(GameManager::kUpState, 1.0f, false));
+    back(body, GameManager::kUpState, "Idle");
+    body.states.push_back(State(GameManager::kFreeState, 1.0f, true));
 
     engine::AnimatorLayer arms;
     arms.name = "Arms";

@@ -50,6 +50,7 @@ class CollectableMoneyHandler;
 class CollectableResourceHandler;
 class DoorHandler;
 class EventsProcessor;
+class ExitZone;
 class WaypointManager;
 class GameManager;
 class Odin;
@@ -132,6 +133,9 @@ class LevelBuilder {
   // child "Completed", and the two materials it needs.
   BridgeManager* Bridge(const std::string& name, const engine::Vector3& position,
                         std::vector<BridgeComponents> materials);
+  // An exit to `nextScene`: a box trigger of `size` standing on the ground at `position`.
+  ExitZone* Exit(const std::string& name, const engine::Vector3& position,
+                 const engine::Vector3& size, const std::string& nextScene);
   // A wall on the layer "isDisappearing", shown by its renderer: when it
   // stands between the camera and the player, the player's outline shows.
   engine::GameObject* DisappearingWall(const std::string& name, const engine::Vector3& position,

@@ -122,6 +122,14 @@ void RegisterLevelTemplates(engine::World& world) {
       });
   resources.RegisterTemplate(LevelTemplatePaths::kBarrelExplosion, Effect("BarrelExplosion", 2.0f));
   resources.RegisterTemplate(LevelTemplatePaths::kExplosionWave, Effect("ExplosionWave", 2.0f));
+  // The glowing markers on the waypoints the story points to; the level controller removes them.
+  for (const char* aura : {LevelTemplatePaths::kWaypointAura, LevelTemplatePaths::kZonePointAura})
+    resources.RegisterTemplate(aura, [aura](engine::World& w, engine::GameObject* parent) {
+      engine::GameObject* made =
+          w.CreateObject(std::string(aura).substr(std::string("Effects/").size()), parent);
+      made->AddComponent<engine::ParticleSystem>();
+      return made;
+    });
   std::shared_ptr<engine::Material> trail = engine::Material::Create("Trail");
   resources.RegisterTemplate(
       LevelTemplatePaths::kBullet, [trail](engine::World& w, engine::GameObject* parent) {

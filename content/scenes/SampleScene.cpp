@@ -15,7 +15,10 @@
 // for each zone of the base, of the zone's type; the waypoints of the shop
 // (8) and the campfire (9); the base's bed (Waypoint10) in the north-east,
 // and the "Buildings" holder with the built and ruined models of the
-// workshop, the shop and the campfire.
+// workshop, the shop and the campfire. The manifest's planks lie on the way
+// from the start to the gates. Far down the field "ExitToStreet" leads to
+// "Street"; "BaseReturn", outside the Raid gate, is where the player comes
+// back from there.
 
 #include <string>
 
@@ -58,6 +61,7 @@ constexpr float kWayX = -12.0f;
 constexpr float kWayWidth = 4.0f;
 constexpr float kBaseGateZ = -16.0f;
 constexpr float kRaidGateZ = -19.0f;
+constexpr float kStreetExitZ = -50.0f;
 
 // A fence across the ground at `z`, from one edge to the other, open where the way runs.
 void Fence(LevelBuilder& level, const std::string& name, float z) {
@@ -80,7 +84,9 @@ void BuildSampleScene(engine::World& world, engine::Scene& scene) {
   level.Wall("Wall", {-4.0f, 0.0f, 10.0f}, {12.0f, 3.0f, 0.5f});
   GameManager* controller = level.LevelController();
   level.Templates(*controller);
-  level.SpawnAreas("ResourcePoints", {{10.0f, 0.0f, 10.0f}}, 2.0f);
+  // The manifest's planks lie on the way south from the start, more than the
+  // run distance (15) from every enemy, so that the button searches beside them.
+  level.SpawnAreas("ResourcePoints", {{-12.5f, 0.0f, -8.0f}}, 1.0f);
   BuildBaseWindows(*level.Windows());
   level.Hud();
   level.LandingSpots({-14.0f, 0.0f, -12.0f}, 4);
@@ -124,6 +130,10 @@ void BuildSampleScene(engine::World& world, engine::Scene& scene) {
   level.Gate("RaidGate", BaseGateHandler::GateType::Raid, kBase, {kWayX, 0.0f, kRaidGateZ},
              kWayWidth);
   level.Door("HouseDoor", {-8.0f, 0.0f, 4.0f}, 1.2f);
+  // Far down the field the way leads on to "Street"; who comes back from there
+  // stands just outside the Raid gate.
+  level.Exit("ExitToStreet", {kWayX, 0.0f, kStreetExitZ}, {6.0f, 2.0f, 1.0f}, "Street");
+  world.CreateObject("BaseReturn")->transform()->SetPosition({kWayX, 0.0f, kRaidGateZ - 4.0f});
   level.Bridge("Bridge", {16.0f, 0.0f, -14.0f},
                {{.itemID = kPlank, .amount = 2}, {.itemID = kNails, .amount = 1}});
 }

@@ -14,7 +14,8 @@
 // Route 3's bandit comes in at "Waypoint7" in the north-east and walks west to
 // "Waypoint2", well north of the start and of "Waypoint3"; beside "Waypoint6"
 // stands the "Crate" its level event unlocks; a wooden chest in the east and
-// a tree in the south-east.
+// a tree in the south-east. A few steps west of the start, "ExitToBase" leads
+// back to "SampleScene".
 
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/LevelBuilder.h"
@@ -82,4 +83,6 @@ void BuildStreetScene(engine::World& world, engine::Scene& scene) {
   level.WallCheck();
   level.CameraPreset(3.47f, 1.89f, 0.0f);
   level.Player(*controller, "StreetStart", {0.0f, 0.0f, -12.0f}, 0.0f);
+  // A few steps west of the start, the way back to the base.
+  level.Exit("ExitToBase", {-5.0f, 0.0f, -12.0f}, {2.0f, 2.0f, 2.0f}, "SampleScene");
 }

@@ -7,6 +7,7 @@
 #include "content/scenes/CharacterTemplates.h"
 #include "content/scenes/ItemWindowsBuilder.h"
 #include "content/scenes/LevelTemplateRegistry.h"
+#include "content/scenes/LootObjects.h"
 #include "content/scenes/MetaWindows.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
@@ -231,6 +232,7 @@ GameManager* LevelBuilder::LevelController() {
   level->slimeBulletPrefab = Level(world_, LevelTemplatePaths::kSlimeBullet);
   level->barrelExplosionPrefab = Level(world_, LevelTemplatePaths::kBarrelExplosion);
   level->explosionWave = Level(world_, LevelTemplatePaths::kExplosionWave);
+  level->chestTimer = Level(world_, LootObjects::kChestTimerPath);
   return level;
 }
 
@@ -238,6 +240,7 @@ WindowProcessor* LevelBuilder::Windows() {
   engine::GameObject* holder = ScreenCanvas(world_, "Windows");
   auto* router = holder->AddComponent<WindowProcessor>();
   ItemWindowsBuilder(world_).Build(holder, *router);
+  LootObjects(world_).Windows(holder, *router);
   BuildMetaWindows(*router);
   return router;
 }

@@ -7,6 +7,7 @@
 #include "content/scenes/CharacterTemplates.h"
 #include "content/scenes/ItemWindowsBuilder.h"
 #include "content/scenes/LevelTemplateRegistry.h"
+#include "content/scenes/LootObjects.h"
 #include "content/scenes/MetaWindows.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
@@ -235,6 +236,7 @@ GameManager* LevelBuilder::LevelController() {
   level->explosionWave = Level(world_, LevelTemplatePaths::kExplosionWave);
   level->waypointAuraPrefab = Level(world_, LevelTemplatePaths::kWaypointAura);
   level->zonePointAuraPrefab = Level(world_, LevelTemplatePaths::kZonePointAura);
+  level->chestTimer = Level(world_, LootObjects::kChestTimerPath);
   return level;
 }
 
@@ -242,6 +244,7 @@ WindowProcessor* LevelBuilder::Windows(engine::GameObject* parent) {
   engine::GameObject* holder = ScreenCanvas(world_, "Windows", parent);
   auto* router = holder->AddComponent<WindowProcessor>();
   ItemWindowsBuilder(world_).Build(holder, *router);
+  LootObjects(world_).Windows(holder, *router);
   BuildMetaWindows(*router);
   return router;
 }

@@ -7,6 +7,7 @@
 #include "content/scenes/InventoryTemplates.h"
 #include "content/scenes/ItemWindowsBuilder.h"
 #include "content/scenes/LevelBuilder.h"
+#include "content/scenes/LootObjects.h"
 #include "content/scenes/RouterTemplates.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -153,6 +154,7 @@ void RegisterLevelTemplates(engine::World& world) {
                              ItemCellTemplate(ItemCellKind::MoneyPickup));
   resources.RegisterTemplate(LevelTemplatePaths::kItemSlot, ItemSlotTemplate());
   ItemWindowsBuilder::RegisterSprites(world);
+  LootObjects::RegisterTemplates(world);
   resources.RegisterTemplate(LevelTemplatePaths::kPreviewCamera,
                              ItemWindowsBuilder::PreviewCameraTemplate());
   // The characters the level controller spawns.

@@ -1,6 +1,7 @@
 // "SampleScene", a new game's first scene: ground with a navigation mesh and a
 // wall, and south of it an open field; the level controller, the window
-// router and the HUD; a zombie, a friendly trader, a wooden chest and a tree;
+// router and the HUD; a zombie, a friendly trader, a wooden chest and a tree,
+// a reloading supply box and a note;
 // birds' landing spots; and the player at "StartPoint", facing south toward
 // the field. The creatures wait for the player's HeroEvent Ready, which its
 // body raises a second after the scene comes.
@@ -26,6 +27,7 @@
 #include "content/scenes/CharacterTemplates.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/LevelBuilder.h"
+#include "content/scenes/LootObjects.h"
 #include "engine/core/World.h"
 #include "game/characters/CharacterManager.h"
 #include "game/levels/GameManager.h"
@@ -36,6 +38,11 @@ namespace {
 constexpr int kAxe = 2;
 constexpr int kCannedFood = 4;
 constexpr int kBandage = 5;
+// The supply box refills two minutes after a search, which takes 5 s; the
+// note by the house shows the trader's greeting.
+constexpr int kSupplyBoxReload = 120;
+constexpr int kSupplyBoxOpenTime = 5;
+constexpr int kNotePopup = 5;
 constexpr int kPlank = 6;
 constexpr int kNails = 7;
 
@@ -122,6 +129,10 @@ void BuildSampleScene(engine::World& world, engine::Scene& scene) {
                    {"CampfireRuined", {10.0f, 0.0f, -8.5f}}});
   level.Chest("WoodenChest", kWoodenChest, {kCannedFood, kBandage}, {kAxe}, {5.0f, 0.0f, 0.0f});
   level.Tree("Tree", {kPlank}, {7.0f, 0.0f, 5.0f});
+  LootObjects loot(world);
+  loot.Chest("SupplyBox", {kCannedFood, kBandage}, kSupplyBoxReload, kSupplyBoxOpenTime,
+             {8.0f, 0.0f, -3.0f});
+  loot.Note("Note", kNotePopup, {-9.0f, 0.0f, 8.0f});
 
   Fence(level, "BaseFence", kBaseGateZ);
   Fence(level, "RaidFence", kRaidGateZ);

@@ -31,6 +31,8 @@ namespace {
 constexpr int kZombieType = 1;
 constexpr int kWolfType = 2;
 constexpr int kBarrierZone = 3;
+// What the "Crate" by "Waypoint6" holds.
+constexpr int kCrateItem = 7;
 constexpr int kAnglerWormType = 7;
 constexpr int kStreetChest = 2;
 // Items of the sample dictionary.
@@ -71,7 +73,7 @@ void BuildStreetScene(engine::World& world, engine::Scene& scene) {
   level.Waypoint(4, {-12.0f, 0.0f, -2.0f}, {2.0f, 2.0f, 2.0f});
   level.Waypoint(6, {12.0f, 0.0f, -8.0f}, {2.0f, 2.0f, 2.0f});
   level.Waypoint(7, {20.0f, 0.0f, 20.0f}, {2.0f, 2.0f, 2.0f});
-  level.Crate({14.0f, 0.0f, -10.0f});
+  level.Crate({14.0f, 0.0f, -10.0f})->itemID = kCrateItem;
   level.Chest("WoodenChest", kStreetChest, {kBandage, kScrap}, {kAxe}, {22.0f, 0.0f, 6.0f});
   level.Tree("Tree", {kPlank}, {20.0f, 0.0f, -18.0f});
   level.SpawnAreas("ResourcePoints", {{8.0f, 0.0f, -4.0f}, {-4.0f, 0.0f, -8.0f}}, 2.0f);

@@ -178,6 +178,7 @@ ShowInventory::ShowInventory() {
   engine::Operations::Register("returnSlotColor", &ShowInventory::returnSlotColor);
   engine::Operations::Register("killFlyItems", &ShowInventory::killFlyItems);
   engine::Operations::Register("OnButtonAnimation", &ShowInventory::OnButtonAnimation);
+  engine::Operations::Register("dressingEvent", &ShowInventory::dressingEvent);
 }
 
 // ---------------------------------------------------------------- lookups
@@ -233,6 +234,8 @@ void ShowInventory::OnEnable() {
 }
 
 void ShowInventory::OnDisable() {
+  // A loot panel switched off by any hand ends its search as its close does.
+  if (loot_.isOpen() && G::O && G::O->Metrics && G::O->EventsServer) closePickup();
   isScriptDisabled = true;
   if (pCam) world().Destroy(pCam.get());
   pCam = nullptr;
@@ -265,6 +268,7 @@ void ShowInventory::DrawCurrentStats() {
 // ---------------------------------------------------------------- the grid
 
 void ShowInventory::redrawInventoryItems(int filterType) {
+  if (loot_.isOpen()) SyncLoot();
   CurrentFilterType = filterType;
   PlayerData& player = Player();
   ObjectsGenerator& factory = Factory();
@@ -317,6 +321,7 @@ void ShowInventory::redrawInventoryItems(int filterType) {
   };
   std::vector<int> backpack;
   for (const auto& row : InventoryRows::Metrics().GetTableData<MetricsTypes::Inventory>()) {
+    if (InPanel(row->id)) continue;
     if (row->placement == 0) {
       backpack.push_back(row->id);
       continue;
@@ -349,6 +354,7 @@ void ShowInventory::redrawInventoryItems(int filterType) {
       Paint::Remove(slotObject);
     }
   }
+  if (loot_.isOpen()) DrawLoot();
   updateInventoryHeader();
 }
 

@@ -31,6 +31,7 @@
 #include "game/events/BridgeEvent.h"
 #include "game/events/HeroEvent.h"
 #include "game/events/LevelUpEvent.h"
+#include "game/events/SearchCorpseEvent.h"
 #include "game/events/UpdateStatusEvent.h"
 #include "game/events/ZoneEvent.h"
 #include "game/inventory/ConsumeAnimations.h"
@@ -132,6 +133,10 @@ class WindowProcessor : public MegaBehavior,
   void OnLevelUpEvent(LevelUpEvent& ev);
   // The HUD's settings button.
   void showSettingsWindow();
+  // Listener: at ShowWindow the small loot window when the backpack has room
+  // for every record (money and items the player holds need none), else the
+  // loot panel of "PickupFull".
+  void OnSearchCorpseEvent(SearchCorpseEvent& ev);
 
   engine::GameObject* fingerObject() const override { return TutorialFinger.get(); }
   engine::GameObject* productionWindowObject() const override { return productionWindow.get(); }

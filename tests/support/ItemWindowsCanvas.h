@@ -358,6 +358,8 @@ class ItemWindowsCanvas : public player_test::PlayerDataWorld, public Finger {
     return tab;
   }
 
+ protected:
+  // An item window of that type under "Windows", switched off, with the frame's paths.
   TestItemWindow Window(const std::string& name, const std::string& windowType) {
     TestItemWindow made;
     made.object = Box(world, name, windows, {2000.0f, 1200.0f}, false);
@@ -394,6 +396,7 @@ class ItemWindowsCanvas : public player_test::PlayerDataWorld, public Finger {
     return made;
   }
 
+ private:
   void ShopPanel(TestItemWindow& made) {
     for (const WindowPath& path : ShopPaths()) Add(made.object, path.path, path.part);
     engine::GameObject* buildings = made.object->Find("Factory switches");

@@ -90,8 +90,10 @@ class BaseFurnitureTest : public ::testing::Test {
     return gate ? gate->GetComponent<BaseGateHandler>() : nullptr;
   }
   std::vector<std::shared_ptr<MetricsTypes::GenericChestsOpenTime>> BridgeRows() {
+    // The bridge's row: the scene's reloading chests keep theirs in the same table.
+    const std::string key = BridgeManager::BridgeKey("SampleScene", {16.0f, 0.0f, -14.0f});
     return G::O->Metrics->FindAll<MetricsTypes::GenericChestsOpenTime>(
-        [](const auto& row) { return row.chest_id.rfind("SampleScene", 0) == 0; });
+        [&key](const auto& row) { return row.chest_id == key; });
   }
 
   // A tap in the middle of the button at `path`, as recorded input gives it.

@@ -16,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include "GameTimeClock.h"
+#include "RunRaidWatch.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/GameSetup.h"
 #include "engine/core/World.h"
@@ -30,8 +32,8 @@
 #include "game/data/MetricsTypes.h"
 #include "game/inventory/InventoryTrace.h"
 #include "game/l10n/LocalizationManager.h"
+#include "game/levels/GameManager.h"
 #include "game/scenes/SceneLoader.h"
-#include "game/scenes/onGlobalsLoaded.h"
 #include "game/story/StoryManager.h"
 
 namespace fs = std::filesystem;
@@ -239,6 +241,7 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   engine::WorldOptions worldOptions;
   worldOptions.seed = options.seed;
   engine::World world(worldOptions);
+  if (options.clock) world.SetClock(std::make_shared<GameTimeClock>(world, *options.clock));
 
   if (!options.deviceSettings.empty()) {
     const std::string problem = CheckInputFile(options.deviceSettings, kMaxDeviceBytes);
@@ -285,6 +288,7 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   setup.serverUrl = options.server;
   if (!setup.serverUrl.empty() && setup.serverUrl.back() != '/') setup.serverUrl += '/';
   setup.traceEvents = true;
+  setup.firstScene = options.firstScene;
 
   world.log().SetListener([&world, &out](const engine::LogLine& line) {
     const char* level = line.level == engine::LogLevel::Error     ? "error: "
@@ -319,6 +323,10 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   out << Stamp(world) << "data folder: " << dataDir->string() << (firstRun ? " (first run)" : "")
       << "\n";
   RegisterGameScenes(world);
+  if (!options.firstScene.empty() && !world.scenes().IsRegistered(options.firstScene)) {
+    err << "game run: --first-scene " << options.firstScene << ": no scene of that name\n";
+    return kRunBadSetup;
+  }
   world.scenes().LoadScene("Globals");
 
   if (!G::O) {
@@ -358,15 +366,6 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
     out << Stamp(world) << "main scenario: " << *options.mainScenario << "\n";
   }
 
-  if (!options.firstScene.empty()) {
-    auto* chooser = world.FindObjectOfType<onGlobalsLoaded>();
-    if (!world.scenes().IsRegistered(options.firstScene) || !chooser) {
-      err << "game run: --first-scene: no scene '" << options.firstScene << "'\n";
-      return kRunBadSetup;
-    }
-    chooser->scenesIndexes[static_cast<std::size_t>(chooser->nextSceneIndex)] = options.firstScene;
-    out << Stamp(world) << "first scene: " << options.firstScene << "\n";
-  }
   if (options.beginScenario) {
     engine::GameObject* holder = world.CreateObject("ScenarioStarter");
     world.KeepAlive(holder);
@@ -384,6 +383,8 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   bool languageShown = false;
   std::int64_t frames = 0;
   bool arrived = false;
+  std::optional<RunRaidWatch> raid;
+  std::optional<std::string> ended;
   std::vector<std::string> notSaved;
   // What the player owns, told as it changes, found at the end of each frame.
   InventoryTrace inventory;
@@ -411,7 +412,17 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
       for (const std::string& failure : notSaved)
         err << "game run: the arrival in '" << scene << "' was not saved whole: " << failure
             << "\n";
-      if (!options.seconds) break;
+      GameManager* level = world.FindObjectOfType<GameManager>();
+      if (level && (options.seconds || !options.script.empty() || level->routesBegan() > 0)) {
+        raid.emplace(world, *level);
+        out << Stamp(world) << "raid: following '" << scene << "'\n";
+      } else if (!options.seconds) {
+        break;
+      }
+    }
+    if (raid) {
+      for (const std::string& line : raid->Look()) out << Stamp(world) << line << "\n";
+      if ((ended = raid->Ended())) break;
     }
     if (options.realtime)
       std::this_thread::sleep_until(
@@ -419,6 +430,10 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   }
   if (!arrived)
     err << "game run: the first scene was not active after " << limit << " s of game time\n";
+  if (raid)
+    world.Guard(nullptr, "raid summary", [&] {
+      out << Stamp(world) << raid->Summary(options.seed, ended.value_or("time limit")) << "\n";
+    });
   if (G::O && G::O->StoryManager)
     world.Guard(nullptr, "story summary",
                 [&] { out << Stamp(world) << G::O->StoryManager->Summary() << "\n"; });

@@ -31,9 +31,15 @@ INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('no_gold_title
 INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('no_money_title', 26, 'Not enough money', 'Недостаточно денег');
 INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('out_of_ammo', 27, 'Out of ammo', 'Нет патронов');
 INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('outfit', 28, 'Outfit', 'Снаряжение');
-INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('rate_tittle2', 29, 'Do you like the game?', 'Вам нравится игра?');
-INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('rate_answer1', 30, 'Yes', 'Да');
-INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('rate_answer2', 31, 'No', 'Нет');
+INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('rate_tittle2', 29, 'What spoils the game for you?', 'Что мешает вам играть?');
+INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('rate_answer1', 30, 'It is too hard', 'Слишком сложно');
+INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('rate_answer2', 31, 'It runs slowly', 'Игра тормозит');
+INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('rate_tittle', 180, 'Do you like the game?', 'Вам нравится игра?');
+INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('rate_button', 181, 'Rate', 'Оценить');
+INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('rate_send', 182, 'Send', 'Отправить');
+INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('rate_answer3', 183, 'Too few things to do', 'Мало заданий');
+INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('rate_answer4', 184, 'Too many adverts', 'Слишком много рекламы');
+INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('rate_answer5', 185, 'Something does not work', 'Что-то не работает');
 INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('required', 32, 'Required', 'Требуется');
 INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('restore', 33, 'Restore', 'Восстановить');
 INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('revard', 34, 'Reward', 'Награда');
@@ -99,6 +105,7 @@ CREATE TABLE "Characters" ("id" integer primary key not null, "Afrikaans" varcha
 INSERT INTO "Characters" ("id", "English", "Russian") VALUES (1, 'Zombie', 'Зомби');
 INSERT INTO "Characters" ("id", "English", "Russian") VALUES (2, 'Wolf', 'Волк');
 INSERT INTO "Characters" ("id", "English", "Russian") VALUES (3, 'Trader', 'Торговец');
+INSERT INTO "Characters" ("id", "English", "Russian") VALUES (4, 'Bandit', 'Бандит');
 CREATE TABLE "Targets" ("id" integer primary key not null, "Afrikaans" varchar(140), "Arabic" varchar(140), "Basque" varchar(140), "Belarusian" varchar(140), "Bulgarian" varchar(140), "Catalan" varchar(140), "Chinese" varchar(140), "Czech" varchar(140), "Danish" varchar(140), "Dutch" varchar(140), "English" varchar(140), "Estonian" varchar(140), "Faroese" varchar(140), "Finnish" varchar(140), "French" varchar(140), "German" varchar(140), "Greek" varchar(140), "Hebrew" varchar(140), "Hungarian" varchar(140), "Icelandic" varchar(140), "Indonesian" varchar(140), "Italian" varchar(140), "Japanese" varchar(140), "Korean" varchar(140), "Latvian" varchar(140), "Lithuanian" varchar(140), "Norwegian" varchar(140), "Polish" varchar(140), "Portuguese" varchar(140), "Romanian" varchar(140), "Russian" varchar(140), "SerboCroatian" varchar(140), "Slovak" varchar(140), "Slovenian" varchar(140), "Spanish" varchar(140), "Swedish" varchar(140), "Thai" varchar(140), "Turkish" varchar(140), "Ukrainian" varchar(140), "Vietnamese" varchar(140), "ChineseSimplified" varchar(140), "ChineseTraditional" varchar(140), "Unknown" varchar(140));
 INSERT INTO "Targets" ("id", "English", "Russian") VALUES (1, 'Meet the trader at the gate', 'Встретить торговца у ворот');
 INSERT INTO "Targets" ("id", "English", "Russian") VALUES (2, 'Kill two zombies', 'Убить двух зомби');
@@ -150,6 +157,7 @@ CREATE TABLE "EnemiesTypes" ("id" integer primary key not null, "Afrikaans" varc
 INSERT INTO "EnemiesTypes" ("id", "English", "Russian") VALUES (1, 'Zombie', 'Зомби');
 INSERT INTO "EnemiesTypes" ("id", "English", "Russian") VALUES (2, 'Wolf', 'Волк');
 INSERT INTO "EnemiesTypes" ("id", "English", "Russian") VALUES (3, 'Trader', 'Торговец');
+INSERT INTO "EnemiesTypes" ("id", "English", "Russian") VALUES (4, 'Bandit', 'Бандит');
 INSERT INTO "EnemiesTypes" ("id", "English", "Russian") VALUES (7, 'Angler worm', 'Червь-удильщик');
 CREATE TABLE "Chapters" ("id" integer primary key not null, "Afrikaans" varchar(140), "Arabic" varchar(140), "Basque" varchar(140), "Belarusian" varchar(140), "Bulgarian" varchar(140), "Catalan" varchar(140), "Chinese" varchar(140), "Czech" varchar(140), "Danish" varchar(140), "Dutch" varchar(140), "English" varchar(140), "Estonian" varchar(140), "Faroese" varchar(140), "Finnish" varchar(140), "French" varchar(140), "German" varchar(140), "Greek" varchar(140), "Hebrew" varchar(140), "Hungarian" varchar(140), "Icelandic" varchar(140), "Indonesian" varchar(140), "Italian" varchar(140), "Japanese" varchar(140), "Korean" varchar(140), "Latvian" varchar(140), "Lithuanian" varchar(140), "Norwegian" varchar(140), "Polish" varchar(140), "Portuguese" varchar(140), "Romanian" varchar(140), "Russian" varchar(140), "SerboCroatian" varchar(140), "Slovak" varchar(140), "Slovenian" varchar(140), "Spanish" varchar(140), "Swedish" varchar(140), "Thai" varchar(140), "Turkish" varchar(140), "Ukrainian" varchar(140), "Vietnamese" varchar(140), "ChineseSimplified" varchar(140), "ChineseTraditional" varchar(140), "Unknown" varchar(140));
 INSERT INTO "Chapters" ("id", "English", "Russian") VALUES (1, 'Chapter one', 'Глава первая');

@@ -164,4 +164,5 @@ void BuildGlobalsScene(engine::World& world, engine::Scene& scene) {
   auto* chooser = world.CreateObject("onGlobalsLoaded")->AddComponent<onGlobalsLoaded>();
   chooser->nextSceneIndex = SceneIndex::Scene1;
   chooser->scenesIndexes[1] = "SampleScene";
+  chooser->firstScene = setup.firstScene;
 }

@@ -28,6 +28,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/AnimatorController.h"
@@ -46,6 +47,7 @@ class CameraPresetHandler;
 class CharacterManager;
 class CheckForWallVisibility;
 class CollectableMoneyHandler;
+class CollectableResourceHandler;
 class DoorHandler;
 class EventsProcessor;
 class WaypointManager;
@@ -150,6 +152,17 @@ class LevelBuilder {
   WaypointManager* Waypoint(int number, const engine::Vector3& position,
                             const engine::Vector3& size, int zonePointID = 0,
                             int zonePointType = 0);
+  // A sleeping spot of the base `baseID`: "Waypoint<number>" whose zone point
+  // is a bed (LevelBuilderRaid.cpp, with the crate and the buildings).
+  WaypointManager* Bed(int number, int baseID, const engine::Vector3& position);
+  // "Crate": a box the player may search once a level event unlocks it, with
+  // its outline off and its resource handler.
+  CollectableResourceHandler* Crate(const engine::Vector3& position);
+  // The holder "Buildings", tagged so, with one model per name at its place,
+  // each a renderer without a collider; the level controller shows the built
+  // or the ruined one of each building.
+  engine::GameObject* Buildings(
+      std::initializer_list<std::pair<const char*, engine::Vector3>> models);
   // A patrol circle: `name` holding one child per point on the ground.
   engine::GameObject* PatrolCircle(const std::string& name,
                                    std::initializer_list<engine::Vector3> points);

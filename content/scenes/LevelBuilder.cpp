@@ -100,8 +100,9 @@ std::shared_ptr<engine::Template> Level(engine::World& world, const char* path) 
 // A canvas over the whole screen, at the root of the level. It takes the
 // screen's size at once (its own creation step does so only once the scene is
 // built), so that what the builder anchors to its corners lands there.
-engine::GameObject* ScreenCanvas(engine::World& world, const char* name) {
-  engine::GameObject* holder = world.CreateObject<engine::RectTransform>(name);
+engine::GameObject* ScreenCanvas(engine::World& world, const char* name,
+                                 engine::GameObject* parent = nullptr) {
+  engine::GameObject* holder = world.CreateObject<engine::RectTransform>(name, parent);
   auto* canvas = holder->AddComponent<engine::Canvas>();
   static_cast<engine::RectTransform*>(holder->transform())->SetSizeDelta(canvas->size());
   return holder;
@@ -234,8 +235,8 @@ GameManager* LevelBuilder::LevelController() {
   return level;
 }
 
-WindowProcessor* LevelBuilder::Windows() {
-  engine::GameObject* holder = ScreenCanvas(world_, "Windows");
+WindowProcessor* LevelBuilder::Windows(engine::GameObject* parent) {
+  engine::GameObject* holder = ScreenCanvas(world_, "Windows", parent);
   auto* router = holder->AddComponent<WindowProcessor>();
   ItemWindowsBuilder(world_).Build(holder, *router);
   BuildMetaWindows(*router);

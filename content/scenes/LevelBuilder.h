@@ -71,8 +71,8 @@ class LevelBuilder {
   GameManager* LevelController();
   // "Windows", a canvas over the screen, with the window router, the
   // inactive item windows (ItemWindowsBuilder) and the inactive
-  // "GameOverWindow".
-  WindowProcessor* Windows();
+  // "GameOverWindow". Under `parent`, or at the root without one.
+  WindowProcessor* Windows(engine::GameObject* parent = nullptr);
   // "GUI Layer", a canvas over the screen, with the HUD, and under it
   // "Profile" with the vitals panel and the action buttons (ActionButtons).
   Odin* Hud();

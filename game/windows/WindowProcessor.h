@@ -125,6 +125,9 @@ class WindowProcessor : public MegaBehavior,
   int pendingLevelUps = 0;
   // Switches the level-up window on, or counts the gain while it is open.
   void showLevelUpWindow();
+  // Shows the level-up window as it is (no gain counted); logs when the
+  // scene has none.
+  void ShowLevelUpWindow();
   // Listener: a raise confirmed.
   void OnLevelUpEvent(LevelUpEvent& ev);
   // The HUD's settings button.

@@ -81,9 +81,11 @@ INSERT INTO "OnLevelZone" ("id", "zone_type", "popups_id", "PersonOrBuilding_id"
 INSERT INTO "OnLevelZone" ("id", "zone_type", "popups_id", "PersonOrBuilding_id", "is_repeat", "collider_id", "target_id", "comment", "item_id", "icon", "location_name") VALUES (4, 1, 0, 6, 1, '0', '0', 'shop', 0, 'shop', 'SampleScene');
 CREATE TABLE "StartZones" ("id" integer primary key not null, "main_scenario_min" integer, "main_scenario_max" integer, "StartZone" varchar(140), "Scene_name" varchar(140), "BaseId" integer);
 INSERT INTO "StartZones" ("id", "main_scenario_min", "main_scenario_max", "StartZone", "Scene_name", "BaseId") VALUES (1, 0, 2, 'StartPoint', 'SampleScene', 1);
-INSERT INTO "StartZones" ("id", "main_scenario_min", "main_scenario_max", "StartZone", "Scene_name", "BaseId") VALUES (2, 3, 100, 'StreetStart', 'Street', 1);
+INSERT INTO "StartZones" ("id", "main_scenario_min", "main_scenario_max", "StartZone", "Scene_name", "BaseId") VALUES (2, 3, 13, 'StreetStart', 'Street', 1);
 INSERT INTO "StartZones" ("id", "main_scenario_min", "main_scenario_max", "StartZone", "Scene_name", "BaseId") VALUES (3, 14, 16, 'MedicalStart', 'MedicineAria', 1);
 INSERT INTO "StartZones" ("id", "main_scenario_min", "main_scenario_max", "StartZone", "Scene_name", "BaseId") VALUES (4, 28, 28, 'TramStart', 'Street-part3', 1);
+INSERT INTO "StartZones" ("id", "main_scenario_min", "main_scenario_max", "StartZone", "Scene_name", "BaseId") VALUES (5, 17, 27, 'StreetStart', 'Street', 1);
+INSERT INTO "StartZones" ("id", "main_scenario_min", "main_scenario_max", "StartZone", "Scene_name", "BaseId") VALUES (6, 29, 100, 'StreetStart', 'Street', 1);
 CREATE TABLE "Levels" ("id" integer primary key not null, "level" integer, "xp" integer, "attack" integer, "speed" float, "shoot" integer, "health" integer, "food" integer, "min_main_scenario" integer, "sprint_speed" float);
 INSERT INTO "Levels" ("id", "level", "xp", "attack", "speed", "shoot", "health", "food", "min_main_scenario", "sprint_speed") VALUES (1, 1, 100, 10, 30, 10, 100, 100, 0, 50);
 INSERT INTO "Levels" ("id", "level", "xp", "attack", "speed", "shoot", "health", "food", "min_main_scenario", "sprint_speed") VALUES (2, 2, 250, 12, 31, 11, 110, 105, 1, 51);

@@ -3,7 +3,7 @@
 // "MedicineAria": the medical level. The player comes in at "MedicalStart"
 // (main scenarios 14 to 16) facing north toward "Waypoint17", the post of a
 // machine gun; stepping into it during scenario 14 mans the gun. North of the
-// gun, beyond a zombie's sight of the post, the zombies of enemy route 3 walk
+// gun, beyond a zombie's sight of the post, the zombies of enemy route 4 walk
 // from "Waypoint19" in the west across the gun's field of fire to
 // "Waypoint18" in the east: the first of them gets there a while after the
 // player has manned the gun, and any that does loses the game. Between the

@@ -23,6 +23,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/MetricsTypes.h"
 #include "game/events/EventsServer.h"
+#include "game/levels/GateCollide.h"
 
 namespace {
 
@@ -415,6 +416,9 @@ void EventsProcessor::TrainGate() {
     moving->transform()->SetPosition(vagonPosition + engine::Vector3{-kRideDistance, 0.0f, 0.0f});
   if (engine::GameObject* tunnel = world().Find(kTunnelTrain))
     if (auto* box = tunnel->GetComponent<engine::BoxCollider>()) box->SetIsTrigger(false);
+  // The gates the train broke stay gone.
+  for (GateCollide* gate : world().FindObjectsOfType<GateCollide>())
+    gate->gameObject()->SetActive(false);
 }
 
 void EventsProcessor::OpenGates() {

@@ -9,7 +9,9 @@
 //   - the cameras "IntroCamera", "MachinegunCamera", "TrainCamera" and
 //     "VagonBossCamera" (off), and two on-screen controls;
 //   - the train "tunnel_train" at (0, 0, 0) with a kinematic body and a box,
-//     "tunnel_train (1)" whose box is a trigger, the waypoints 48, 50, 60, 74
+//     "tunnel_train (1)" whose box is a trigger, two tunnel gates across the
+//     train's way ("TunnelGate20" and "TunnelGate60": a trigger box, a kinematic
+//     body and GateCollide), the waypoints 48, 50, 60, 74
 //     and 104 as plain marks, the big gate and the explodable wall with their
 //     animators (the wall with a box), and the basement's particles (off, three
 //     children);
@@ -46,6 +48,7 @@
 #include "game/characters/ExplodingProjectile.h"
 #include "game/data/MetricsTypes.h"
 #include "game/levels/EventsProcessor.h"
+#include "game/levels/GateCollide.h"
 #include "game/levels/ScreenSwipe.h"
 #include "support/PlayerTestWorld.h"
 
@@ -166,6 +169,16 @@ class SetPieceWorld : public body_test::PlayerWorld {
     e->train = tram;
     engine::GameObject* second = Object(EventsProcessor::kTunnelTrain, {-40.0f, 0.0f, 10.0f});
     second->AddComponent<engine::BoxCollider>()->SetIsTrigger(true);
+    // Two tunnel gates across the ride's way.
+    for (float x : {-20.0f, -60.0f}) {
+      engine::GameObject* gate =
+          Object("TunnelGate" + std::to_string(static_cast<int>(-x)), {x, 1.5f, 0.0f});
+      auto* box = gate->AddComponent<engine::BoxCollider>();
+      box->SetSize({1.0f, 3.0f, 6.0f});
+      box->SetIsTrigger(true);
+      gate->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+      gate->AddComponent<GateCollide>();
+    }
     for (int n : {48, 50, 60, 74, 104})
       Object("Waypoint" + std::to_string(n), {static_cast<float>(n), 0.0f, 3.0f});
     e->bigGateObject = Object("BigGate");

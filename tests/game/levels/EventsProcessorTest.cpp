@@ -324,8 +324,20 @@ class RideTest : public EventsProcessorTest {
     EXPECT_LE(std::abs(rest.y), 0.005f);
     EXPECT_EQ(Sounds("train_stop"), soundOn ? 1u : 0u);
     EXPECT_TRUE(set->stopPlayed);
+    // The moving train knocked both gates away.
+    struct Gate {
+      const char* name;
+      float x;  // where it stood
+    };
+    for (const Gate& g : {Gate{"TunnelGate20", -20.0f}, Gate{"TunnelGate60", -60.0f}}) {
+      engine::GameObject* gate = FindAny(g.name);
+      EXPECT_FALSE(gate->GetComponent<engine::Rigidbody>()->isKinematic()) << g.name;
+      EXPECT_LT(gate->transform()->position().x, g.x - 0.5f) << g.name;
+    }
     Begin(5);
     EXPECT_NEAR(tram->transform()->position().x, -105.0f, 1e-4f);
+    EXPECT_FALSE(On("TunnelGate20"));
+    EXPECT_FALSE(On("TunnelGate60"));
   }
 };
 

@@ -7,6 +7,7 @@
 #include "content/scenes/InventoryTemplates.h"
 #include "content/scenes/ItemWindowsBuilder.h"
 #include "content/scenes/LevelBuilder.h"
+#include "content/scenes/RouterTemplates.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/World.h"
@@ -148,4 +149,6 @@ void RegisterLevelTemplates(engine::World& world) {
                              ItemWindowsBuilder::PreviewCameraTemplate());
   // The characters the level controller spawns.
   RegisterCharacterTemplates(world);
+  // The router's no-money window and the HUD panel's pictures.
+  RegisterRouterTemplates(world);
 }

@@ -47,6 +47,7 @@
 #include "engine/render/Sprite.h"
 #include "game/characters/shopListItem.h"
 #include "game/core/MegaBehavior.h"
+#include "game/data/DictTypes.h"
 #include "game/data/MetricsTypes.h"
 #include "game/events/PopupEvent.h"
 #include "game/events/SearchCorpseEvent.h"
@@ -212,7 +213,8 @@ class ShowInventory : public MegaBehavior {
   // The take-all button: every unit past its end that fits into the
   // backpack, each one piece of its product, in one store transaction.
   void getProduced();
-  // The work-in-progress blocks of locationId.
+  // The work-in-progress blocks of locationId: one WIPBlock from WIPPrefab
+  // per recipe with units still running there.
   void redrawProductionBlock();
 
   // ---- loot panel of the "PickupFull" window (ShowInventoryPickup.cpp)
@@ -272,6 +274,13 @@ class ShowInventory : public MegaBehavior {
   static LocalizationManager& L10n();
 
   void Listen();
+  // The building tabs: unlocked ones lit and pressable, `chosenType` chosen.
+  void drawBuildingTabs(int chosenType);
+  // The recipe cells of a building type; `selection` becomes the first
+  // recipe when it is 0.
+  void drawRecipeCells(int factoryId, int& selection);
+  // The ingredients a start took fly from the create button to their slots.
+  void flyReceipts(const DictTypes::Recipes& recipe);
   void DrawFrontCamera();
   void DrawCurrentStats();
   // The selected cell, when it is still there.

@@ -7,6 +7,8 @@
 #include "content/scenes/InventoryTemplates.h"
 #include "content/scenes/ItemWindowsBuilder.h"
 #include "content/scenes/LevelBuilder.h"
+#include "content/scenes/ResearchWindowBuilder.h"
+#include "content/scenes/SleepWindowTemplate.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/World.h"
@@ -148,4 +150,7 @@ void RegisterLevelTemplates(engine::World& world) {
                              ItemWindowsBuilder::PreviewCameraTemplate());
   // The characters the level controller spawns.
   RegisterCharacterTemplates(world);
+  // The window the level controller opens at a bed, and the rows of the research window.
+  RegisterSleepWindowTemplate(world);
+  RegisterResearchTemplates(world);
 }

@@ -9,8 +9,8 @@
 // Base gate, then its Raid gate. Inside stand the door of the base's house
 // and a broken bridge that wants planks and nails, far enough from every
 // enemy for a search beside it; a new game's kit holds enough for the nails
-// but not for the planks. Under "Windows" wait the bridge restore window and
-// the leave-base warning. The story's waypoints: Waypoint1 inside the Base
+// but not for the planks. Under "Windows" wait the bridge restore window,
+// the leave-base warning and the research window. The story's waypoints: Waypoint1 inside the Base
 // gate, where the trader (from Waypoint5) meets the player, and one waypoint
 // for each zone of the base, of the zone's type.
 
@@ -20,9 +20,11 @@
 #include "content/scenes/CharacterTemplates.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/LevelBuilder.h"
+#include "content/scenes/ResearchWindowBuilder.h"
 #include "engine/core/World.h"
 #include "game/characters/CharacterManager.h"
 #include "game/levels/GameManager.h"
+#include "game/windows/WindowProcessor.h"
 
 namespace {
 
@@ -75,7 +77,9 @@ void BuildSampleScene(engine::World& world, engine::Scene& scene) {
   GameManager* controller = level.LevelController();
   level.Templates(*controller);
   level.SpawnAreas("ResourcePoints", {{10.0f, 0.0f, 10.0f}}, 2.0f);
-  BuildBaseWindows(*level.Windows());
+  WindowProcessor* router = level.Windows();
+  BuildBaseWindows(*router);
+  BuildResearchWindow(*router);
   level.Hud();
   level.LandingSpots({-14.0f, 0.0f, -12.0f}, 4);
   level.Player(*controller, "StartPoint", {-12.0f, 0.0f, 12.0f}, 180.0f);

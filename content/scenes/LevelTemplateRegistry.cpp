@@ -9,6 +9,8 @@
 #include "content/scenes/LevelBuilder.h"
 #include "content/scenes/LootObjects.h"
 #include "content/scenes/RouterTemplates.h"
+#include "content/scenes/ResearchWindowBuilder.h"
+#include "content/scenes/SleepWindowTemplate.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/World.h"
@@ -161,4 +163,7 @@ void RegisterLevelTemplates(engine::World& world) {
   RegisterCharacterTemplates(world);
   // The router's no-money window and the HUD panel's pictures.
   RegisterRouterTemplates(world);
+  // The window the level controller opens at a bed, and the rows of the research window.
+  RegisterSleepWindowTemplate(world);
+  RegisterResearchTemplates(world);
 }

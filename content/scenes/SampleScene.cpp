@@ -10,8 +10,8 @@
 // Base gate, then its Raid gate. Inside stand the door of the base's house
 // and a broken bridge that wants planks and nails, far enough from every
 // enemy for a search beside it; a new game's kit holds enough for the nails
-// but not for the planks. Under "Windows" wait the bridge restore window and
-// the leave-base warning. The story's waypoints: Waypoint1 inside the Base
+// but not for the planks. Under "Windows" wait the bridge restore window,
+// the leave-base warning and the research window. The story's waypoints: Waypoint1 inside the Base
 // gate, where the trader (from Waypoint5) meets the player, and one waypoint
 // for each zone of the base, of the zone's type; the waypoints of the shop
 // (8) and the campfire (9); the base's bed (Waypoint10) in the north-east,
@@ -28,9 +28,11 @@
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/LevelBuilder.h"
 #include "content/scenes/LootObjects.h"
+#include "content/scenes/ResearchWindowBuilder.h"
 #include "engine/core/World.h"
 #include "game/characters/CharacterManager.h"
 #include "game/levels/GameManager.h"
+#include "game/windows/WindowProcessor.h"
 
 namespace {
 
@@ -94,7 +96,9 @@ void BuildSampleScene(engine::World& world, engine::Scene& scene) {
   // The manifest's planks lie on the way south from the start, more than the
   // run distance (15) from every enemy, so that the button searches beside them.
   level.SpawnAreas("ResourcePoints", {{-12.5f, 0.0f, -8.0f}}, 1.0f);
-  BuildBaseWindows(*level.Windows());
+  WindowProcessor* router = level.Windows();
+  BuildBaseWindows(*router);
+  BuildResearchWindow(*router);
   level.Hud();
   level.LandingSpots({-14.0f, 0.0f, -12.0f}, 4);
   level.Player(*controller, "StartPoint", {-12.0f, 0.0f, 12.0f}, 180.0f);

@@ -222,13 +222,17 @@ TEST_F(ShowInventoryPickupTest, TakeAllAndTheCloseAreWholeOrAbsent) {
   FillBackpack(1);
   const int plank = Inventory().front()->id;
   OpenPanel({Record(4), Record(8), Money(25)});
+  // The plank swaps places with loot 4, which is staged in the grid.
   Drag(Centre(*full.GridCells()[0]->gameObject()), At(LootSlot(0)));
   ASSERT_EQ(LootSlot(0).ItemCell()->rowData->id, plank);
   inventory_test::ExpectWholeOrNothing(ledger, metrics(), [&] { full.window->closePickup(); },
-                                       {{Ledger::CountOf(6), -1}, {Ledger::RowsOf(6, 0), -1}});
-  inventory_test::ExpectWholeOrNothing(
-      ledger, metrics(), [&] { full.window->pickAll(); },
-      {{Ledger::kWood, 25}, {Ledger::CountOf(8), 1}, {Ledger::RowsOf(8, 0), 1}});
+                                       {{Ledger::CountOf(6), -1},
+                                        {Ledger::RowsOf(6, 0), -1},
+                                        {Ledger::CountOf(4), 1},
+                                        {Ledger::RowsOf(4, 0), 1}});
+  // The one free cell is the staged loot's: take-all pays and takes no new item.
+  inventory_test::ExpectWholeOrNothing(ledger, metrics(), [&] { full.window->pickAll(); },
+                                       {{Ledger::kWood, 25}});
 }
 
 }  // namespace

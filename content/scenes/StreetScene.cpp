@@ -23,6 +23,7 @@
 #include "game/characters/CharacterManager.h"
 #include "game/characters/StaticCharacterManager.h"
 #include "game/characters/WaypointManager.h"
+#include "game/inventory/CollectableResourceHandler.h"
 #include "game/levels/GameManager.h"
 
 namespace {

@@ -176,7 +176,10 @@ void DRAFT::ShowRateWindow() {
     return;
   }
   engine::GameObject* made = world().resources().Instantiate(kRateWindow, hud);
-  if (auto* window = made ? made->GetComponent<Window>() : nullptr) window->Open();
+  if (auto* window = made ? made->GetComponent<Window>() : nullptr) {
+    window->Open();
+    world().log().Info(std::string("DRAFT.ShowRateWindow: opened '") + kRateWindow + "'");
+  }
 }
 
 void DRAFT::ShowRaidWindow() {

@@ -43,6 +43,7 @@ class TestLevel : public LevelController {
   LevelTemplates CharacterTemplates() const override { return templates; }
   void ExamineNearestBody() override {}
   void InstantiatePlayer() override {}
+  void ShowSleepWindow() override {}
 };
 
 // Every search event heard, in order.

@@ -21,7 +21,7 @@ void RegisterGameScenes(engine::World& world);
 // SampleScene.cpp), "Street" the street beyond it (StreetScene.cpp);
 // "ContinueGame" the chapter screen.
 // "MedicineAria" and "Street-part3" hold the machine gun and the tram ride
-// (SetPieceScenes.cpp).
+// (StagedScenes.cpp).
 const std::vector<std::string>& LevelSceneNames();
 
 void BuildGlobalsScene(engine::World& world, engine::Scene& scene);

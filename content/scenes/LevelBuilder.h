@@ -182,14 +182,14 @@ class LevelBuilder {
   // Equipment pic.
   void Templates(GameManager& level);
 
-  // ---- set pieces (LevelBuilderSetPieces.cpp)
-  // "EventsProcessor", the level's set pieces, after its "ScreenSwipe" holder
+  // ---- staged scenes (LevelBuilderStaging.cpp)
+  // "EventsProcessor", the level's staged scenes, after its "ScreenSwipe" holder
   // (active when `swipeActive`; its per-frame step comes first). The HUD's
   // attack and throw buttons are its on-screen controls: build the HUD first.
-  EventsProcessor* SetPieces(bool swipeActive);
+  EventsProcessor* StagedScenes(bool swipeActive);
   // A camera object `name` at `position` looking `yaw` degrees, off.
-  engine::GameObject* SetPieceCamera(const std::string& name, const engine::Vector3& position,
-                                     float yaw);
+  engine::GameObject* StagedSceneCamera(const std::string& name, const engine::Vector3& position,
+                                        float yaw);
   // The machine gun "Machinegun" on its stand at `position`, facing `yaw`
   // degrees: its camera behind it, the blocker "BlockMachinegun" (off), the
   // zombie counter under "GUI Layer" and the level's bullet template.

@@ -89,7 +89,7 @@ void EventsProcessor::Start() {
     bus->AddListener(this, &EventsProcessor::waypointListener);
     bus->AddListener(this, &EventsProcessor::popupEventListener);
   } else {
-    world().log().Error("EventsProcessor: no event bus; the set pieces hear nothing");
+    world().log().Error("EventsProcessor: no event bus; the staged scenes hear nothing");
   }
   if (engine::GameObject* camera = world().Find(kPlayerCamera)) playerCamera = camera;
   if (engine::GameObject* body = world().Find(kPlayerMain)) playerMain = body;
@@ -642,5 +642,5 @@ void EventsProcessor::PlaceAt(const char* objectName, float rise) {
 }
 
 void EventsProcessor::Step(std::string_view step) {
-  world().log().Info("set piece: " + std::string(step));
+  world().log().Info("staged scene: " + std::string(step));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// The set pieces' test levels, on the player tests' small level
+// The staged scenes' test levels, on the player tests' small level
 // (PlayerTestWorld.h): a scene of a given name ("SampleScene", "MedicineAria",
 // "Vagon", "Street-part2", "Street-part3", "Basement"), loaded beside the
 // start-up scene and made active, holding one EventsProcessor wired to every
@@ -25,7 +25,7 @@
 //     the handle under "GUI Layer".
 // In "Street-part2" the train is the body the worm throws: a moving body at
 // (4, 10, 0) without gravity, level with the blast and within its reach.
-// The player is made before the set pieces unless the test says otherwise.
+// The player is made before the staged scenes unless the test says otherwise.
 
 #include <gtest/gtest.h>
 
@@ -54,8 +54,8 @@
 
 namespace setpiece_test {
 
-// The sounds the set pieces play.
-inline const std::vector<std::string>& SetPieceSounds() {
+// The sounds the staged scenes play.
+inline const std::vector<std::string>& StagedSceneSounds() {
   static const std::vector<std::string> names = {"train_main",      "train_horn",    "train_stop",
                                                  "gate_open",       "worm_appear",   "worm_roar",
                                                  "machinegun-loop", "train_gate_hit"};
@@ -82,7 +82,7 @@ inline std::shared_ptr<const engine::AnimatorController> Controller(
   return made;
 }
 
-class SetPieceWorld : public body_test::PlayerWorld {
+class StagingWorld : public body_test::PlayerWorld {
  public:
   static constexpr engine::Vector3 kGunAt{0.0f, 1.0f, 0.0f};
   static constexpr const char* kBullet = "Test/GunBullet";
@@ -95,7 +95,7 @@ class SetPieceWorld : public body_test::PlayerWorld {
   void SetUp() override {
     PlayerWorld::SetUp();
     SimpleAudioManager& audio = *G::O->SimpleAudioManager;
-    for (const std::string& name : SetPieceSounds())
+    for (const std::string& name : StagedSceneSounds())
       audio.clipLinks.emplace(name, engine::AudioClip::Make(name, 0.5f));
     world.resources().RegisterTemplate(kBullet, [](engine::World& w, engine::GameObject* p) {
       engine::GameObject* shot = w.CreateObject("GunBullet", p);
@@ -112,7 +112,7 @@ class SetPieceWorld : public body_test::PlayerWorld {
 
   // Loads the scene `name` beside the start-up scene, makes it active and
   // builds its objects, the player first unless `withPlayer` is false; the
-  // set pieces start at the next frame.
+  // staged scenes start at the next frame.
   EventsProcessor* Open(const std::string& name, bool withPlayer = true) {
     world.scenes().Register(name, [](engine::World&, engine::Scene&) {});
     engine::Scene* scene = world.scenes().LoadScene(name, engine::LoadMode::Additive);
@@ -144,7 +144,7 @@ class SetPieceWorld : public body_test::PlayerWorld {
   }
 
   EventsProcessor* Wire(const std::string& scene) {
-    // Added first, so that its per-frame step comes before that of the set pieces.
+    // Added first, so that its per-frame step comes before that of the staged scenes.
     swipe = Object("ScreenSwipe", {}, scene == EventsProcessor::kStreet3);
     auto* swiper = swipe->AddComponent<ScreenSwipe>();
     engine::GameObject* holder = Object("EventsProcessor");

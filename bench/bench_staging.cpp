@@ -1,4 +1,4 @@
-// The machine gun of the set pieces: 100 bullet routines in flight at once
+// The machine gun of the staged scenes: 100 bullet routines in flight at once
 // among 50 zombie capsules and 20 walls, each routine stepping its bullet 1.5
 // units a frame for 3 s while the bullet's projectile component ray-tests the
 // stretch it covered every physics step; a routine that ends is replaced by a

@@ -1,4 +1,4 @@
-// "MedicineAria" and "Street-part3" with the bundled data: their set pieces
+// "MedicineAria" and "Street-part3" with the bundled data: their staged scenes
 // are wired to the scene's objects, the story's step puts the player at the
 // scene's start, and the gun and the tram start from their events.
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@
 
 namespace {
 
-class SetPieceScenesTest : public ::testing::Test {
+class StagedScenesTest : public ::testing::Test {
  public:
   void SetUp() override {
     startup_test::StartBundledGame(world, bundle, data);
@@ -54,7 +54,7 @@ class SetPieceScenesTest : public ::testing::Test {
   PlayerManager* body = nullptr;
 };
 
-TEST_F(SetPieceScenesTest, TheMedicalGunIsMannedAtItsPostDuringFourteen) {
+TEST_F(StagedScenesTest, TheMedicalGunIsMannedAtItsPostDuringFourteen) {
   Enter("MedicineAria", 14);
   EXPECT_EQ(set->SceneName, "MedicineAria");
   testing_support::ExpectNear(body->transform()->position(),
@@ -79,7 +79,7 @@ TEST_F(SetPieceScenesTest, TheMedicalGunIsMannedAtItsPostDuringFourteen) {
   world.Frames(10);
 }
 
-TEST_F(SetPieceScenesTest, TheTramRideStartsStandingWhenTwentyEightBegins) {
+TEST_F(StagedScenesTest, TheTramRideStartsStandingWhenTwentyEightBegins) {
   Enter("Street-part3", 28);
   testing_support::ExpectNear(body->transform()->position(),
                               world.Find("TramStart")->transform()->position(), 1e-3f);

@@ -42,7 +42,7 @@ expect_in_order("${second}"
 expect_none("${second}" "PopupEvent action: Request" "PopupEvent action: Show")
 
 # Started at step 3 on a fresh folder: the step is announced without its
-# popup, and only the street's own route brings characters.
+# popup, and only the street's own two routes bring characters.
 file(REMOVE_RECURSE "${DATA_DIR}")
 run_game(third --main-scenario 3 --seconds 10)
 expect_in_order("${third}"
@@ -50,6 +50,6 @@ expect_in_order("${third}"
   "ScenarioEvent phase: Began   scenarioID: 3   scenarioType: Main   popupID: 0")
 expect_none("${third}" "PopupEvent action: Request" "PopupEvent action: Show")
 count_of(routes "${third}" "route began: ")
-if(NOT routes EQUAL 1)
-  message(FATAL_ERROR "a run started at step 3 began ${routes} routes, not the street's one\n${third}")
+if(NOT routes EQUAL 2)
+  message(FATAL_ERROR "a run started at step 3 began ${routes} routes, not the street's two\n${third}")
 endif()

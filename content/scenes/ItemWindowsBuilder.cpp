@@ -290,6 +290,7 @@ void ItemWindowsBuilder::Build(engine::GameObject* windows, WindowProcessor& rou
   engine::GameObject* shop = Window(windows, "ShopWindow", "shop");
   ShopPanel(shop);
   engine::GameObject* tasks = Window(windows, "TaskCharWin", "tasks");
+  router.pickupFullWindow = Window(windows, "PickupFull", "pickup");
   router.inventoryWindow = inventory;
   router.shopWindow = shop;
   router.charTasksWindow = tasks;

@@ -2,7 +2,8 @@
 
 // ItemWindowsBuilder: the item windows of a level under its "Windows" canvas,
 // with what a scene editor would set on them: "InventoryWindow" (windowType
-// "inventory"), "ShopWindow" ("shop") and "TaskCharWin" ("tasks"), each
+// "inventory"), "ShopWindow" ("shop"), "TaskCharWin" ("tasks") and
+// "PickupFull" ("pickup", its loot panel laid by LootObjects), each
 // switched off. Every window holds the objects its ShowInventory draws into,
 // by their paths: the backpack grid "Inventory/Scroll View/Viewport/Content"
 // (a grid layout of six cells a row), the capacity header, the Eat, Split and
@@ -15,7 +16,7 @@
 // and price, and the two balance texts. Every button is bound to its
 // operation; each window has a "CloseButton" that switches it off.
 //
-// The router gets its inventory, shop and tasks windows, the tutorial finger
+// The router gets its inventory, shop, tasks and loot panel windows, the tutorial finger
 // and the preview camera.
 //
 // Everything a finger presses lies at a fixed rectangle, written down here

@@ -8,6 +8,14 @@
 
 using MetricsTypes::Production;
 
+std::array<ProductionOrders::Ingredient, 4> ProductionOrders::IngredientsOf(
+    const DictTypes::Recipes& recipe) {
+  return {Ingredient{recipe.item_1, recipe.item_1_number},
+          Ingredient{recipe.item_2, recipe.item_2_number},
+          Ingredient{recipe.item_3, recipe.item_3_number},
+          Ingredient{recipe.item_4, recipe.item_4_number}};
+}
+
 std::int64_t ProductionOrders::QueueStart(int locationId, std::int64_t now) {
   std::int64_t start = now;
   metrics_.ForEachRow<Production>([&](const Production& row) {

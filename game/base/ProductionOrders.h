@@ -15,6 +15,7 @@
 // Rows are walked in table order (the order they were stored), which is the
 // order of the queue and of taking.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -34,6 +35,15 @@ class ProductionOrders {
     int recipeId = 0;
     int count = 0;
   };
+
+  // One ingredient slot of a recipe: the item (below 1: none) and the
+  // pieces one unit uses.
+  struct Ingredient {
+    int item = 0;
+    int number = 0;
+  };
+  // The recipe's four slots, item_1 to item_4.
+  static std::array<Ingredient, 4> IngredientsOf(const DictTypes::Recipes& recipe);
 
   explicit ProductionOrders(DataManager& metrics) : metrics_(metrics) {}
 

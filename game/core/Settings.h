@@ -26,7 +26,9 @@ class Settings : public engine::Behaviour {
   std::string appVersion = "1.0.0/ru";
   float enemyHPMultplier = 0.1f;
   float energyFillTime = 15.0f;
-  std::vector<int> rateGameAfterPopups;
+  // The popups after whose closing the rate-the-game window comes (the
+  // wolf hunt's popup of the sample story).
+  std::vector<int> rateGameAfterPopups{4};
   std::vector<int> showAdsAfterPopups;
   int lastMainScenario = 0;
   float machineGunFood = 1.0f;
@@ -40,4 +42,7 @@ class Settings : public engine::Behaviour {
   float bossMutantWaveDistance = 6.0f;
   float bossMutantWaveTime = 0.5f;
   NoMoneyWndSettings noMoneyWndSettings;
+  // The maker's two social pages, offered on the chapter screen.
+  std::string firstSocialPage = "https://raidgame.example/community";
+  std::string secondSocialPage = "https://raidgame.example/news";
 };

@@ -47,10 +47,12 @@
 #include "engine/render/Sprite.h"
 #include "game/characters/shopListItem.h"
 #include "game/core/MegaBehavior.h"
+#include "game/data/DictTypes.h"
 #include "game/data/MetricsTypes.h"
 #include "game/events/PopupEvent.h"
 #include "game/events/SearchCorpseEvent.h"
 #include "game/events/UpdateStatusEvent.h"
+#include "game/inventory/LootSession.h"
 
 namespace engine {
 class ThirdPersonController;
@@ -150,7 +152,8 @@ class ShowInventory : public MegaBehavior {
   // ---- lifecycle
   // The first opening starts both listeners; every opening draws the window.
   void OnEnable() override;
-  // isScriptDisabled again, and the preview camera goes.
+  // isScriptDisabled again, and the preview camera goes; an open loot panel
+  // closes as closePickup does.
   void OnDisable() override;
 
   // ---- the frame of every window
@@ -180,11 +183,6 @@ class ShowInventory : public MegaBehavior {
   void goldBarClick();
   // The characters' tasks panel of one character.
   void showCharTask(const std::string& charName);
-  // The loot panel of the inventory window for a search whose loot does not
-  // fit the small loot window. For now it logs and keeps the events asked
-  // for (pickupsAsked); the panel itself comes with the loot road.
-  void pickupItems(const SearchCorpseEvent& ev);
-  std::vector<SearchCorpseEvent> pickupsAsked;
   // Clean-up steps of the production view.
   void returnSlotColor();
   void killFlyItems();
@@ -215,8 +213,30 @@ class ShowInventory : public MegaBehavior {
   // The take-all button: every unit past its end that fits into the
   // backpack, each one piece of its product, in one store transaction.
   void getProduced();
-  // The work-in-progress blocks of locationId.
+  // The work-in-progress blocks of locationId: one WIPBlock from WIPPrefab
+  // per recipe with units still running there.
   void redrawProductionBlock();
+
+  // ---- loot panel of the "PickupFull" window (ShowInventoryPickup.cpp)
+  // Opens the panel on a ShowWindow search whose loot needs more backpack
+  // room than there is: the loot in three cells, the top view of the body.
+  // An open panel first ends its running search with its leftovers.
+  void pickupItems(SearchCorpseEvent evData);
+  // Takes what fits, in one store transaction: money, items the player holds
+  // (they stack), new items while the grid has empty cells (the store's free
+  // count less the loot staged there); a stored row dragged into the panel
+  // goes back unchanged. The rest stays offered. The panel closes 0.5 s
+  // later, unless it has closed or opened again meanwhile.
+  void pickAll();
+  // Closes an open panel, in one store transaction with its EndSearch: the
+  // stored rows left in the loot cells are removed and become leftovers,
+  // staged loot is stored (in an equipment slot with that slot's
+  // placement), the rest is left.
+  void closePickup();
+  // The panel's records and where each is now (read from the cells first).
+  const LootSession& lootSession();
+  // DressingEvent with status true (the follow-up of loot put on at the close).
+  void dressingEvent();
 
   // ---- shop view
   // The shop (factoryId 6) with its list and the backpack, or the production
@@ -254,6 +274,13 @@ class ShowInventory : public MegaBehavior {
   static LocalizationManager& L10n();
 
   void Listen();
+  // The building tabs: unlocked ones lit and pressable, `chosenType` chosen.
+  void drawBuildingTabs(int chosenType);
+  // The recipe cells of a building type; `selection` becomes the first
+  // recipe when it is 0.
+  void drawRecipeCells(int factoryId, int& selection);
+  // The ingredients a start took fly from the create button to their slots.
+  void flyReceipts(const DictTypes::Recipes& recipe);
   void DrawFrontCamera();
   void DrawCurrentStats();
   // The selected cell, when it is still there.
@@ -268,6 +295,19 @@ class ShowInventory : public MegaBehavior {
   void GlowShopCells(int itemId);
   bool ReadyToSell(int& price, std::shared_ptr<MetricsTypes::Inventory>& row);
 
+  // The panel's cells: where each record lies now, read from its cell, and
+  // the stored rows dragged into the loot cells.
+  void SyncLoot();
+  // The session's cells after a grid drawing: staged loot into the grid and
+  // the equipment slots (loot that lost its cell back to a free loot place,
+  // else aside), then the three loot cells.
+  void DrawLoot();
+  void DrawLootPlaces();
+  // Whether the stored row is held by the panel (not drawn in the grid).
+  bool InPanel(int rowId) const;
+  void PlaceTopCamera();
+
+  LootSession loot_;
   bool listening_ = false;
   // The item of the row chosen for sale: row ids are reused, so a sale checks it.
   int sellItemId_ = 0;

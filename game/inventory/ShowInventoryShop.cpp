@@ -36,6 +36,7 @@
 #include "game/inventory/NoMoneyPrompt.h"
 #include "game/inventory/ObjectsGenerator.h"
 #include "game/inventory/PlacementFollowUps.h"
+#include "game/inventory/ResearchItem.h"
 #include "game/l10n/LocalizationManager.h"
 #include "game/l10n/LocalizationManagerException.h"
 
@@ -43,7 +44,6 @@ namespace {
 
 using Paint = ItemWindowPaint;
 
-constexpr const char* kBuildingTabs = "Factory switches";
 constexpr const char* kShopTabs = "ShopSwitches";
 constexpr const char* kShopList = "ProdSelectContent";
 constexpr const char* kSellButton = "SellButton";
@@ -55,10 +55,6 @@ constexpr const char* kGoldBalance = "GoldBlockValue";
 constexpr const char* kBackground = "BackgroundImage";
 constexpr const char* kRouterObject = "Windows";
 
-// Where the shop's building tab slides, and where the others.
-constexpr int kChosenBuildingX = -1185;
-constexpr int kOtherBuildingX = -1150;
-constexpr int kHalfAlpha = 128;
 // Filter 3 also lists food and medicine.
 constexpr int kFoodFilter = 3;
 constexpr float kPremiumScale = 1.1f;
@@ -108,27 +104,7 @@ void ShowInventory::redrawShopTypes(int factoryId, int bdId) {
   if (factoryId == kShopBuilding) {
     productionId = kShopBuilding;
     shopId = kShopBuilding;
-    if (engine::GameObject* tabs = FindInWindow(kBuildingTabs)) {
-      const auto buildings = InventoryRows::Metrics().GetTableData<MetricsTypes::Buildings>();
-      const auto& children = tabs->transform()->children();
-      for (std::size_t i = children.size(); i-- > 0;) {
-        auto* tab = children[i]->gameObject()->GetComponent<InventoryFilter>();
-        if (!tab) continue;
-        for (const auto& building : buildings) {
-          if (building->id != tab->filterColore) continue;
-          const bool open = building->is_production_unlocked != 0;
-          const engine::Color tint =
-              open ? engine::Color::White() : Paint::Bytes(255, 255, 255, kHalfAlpha);
-          Paint::Tint(tab->gameObject(), tint);
-          Paint::Tint(tab->iconObject.get(), tint);
-          if (auto* button = tab->GetComponent<engine::Button>()) button->SetInteractable(open);
-        }
-        const bool chosen = tab->filterColore == kShopBuilding;
-        Paint::SetSprite(tab->gameObject(), chosen ? tab->selectedButton : tab->unselectedButton);
-        Paint::SetSprite(tab->iconObject.get(), chosen ? tab->selectedIcon : tab->unselectedIcon);
-        tab->targetX = chosen ? kChosenBuildingX : kOtherBuildingX;
-      }
-    }
+    drawBuildingTabs(kShopBuilding);
     redrawShopItems(lastFilterType);
     redrawInventoryItems(0);
   } else {
@@ -460,6 +436,9 @@ bool ShowInventory::ReadyToSell(int& price, std::shared_ptr<MetricsTypes::Invent
     refusal = "holds item " + std::to_string(row->item_id) + ", which is not in Equipment";
   } else if (item->strength_type == DragHandler::kKeptStrength) {
     refusal = "holds an item that is never sold";
+  } else if (ResearchItem::IsResearched(InventoryRows::Metrics(), row->item_id)) {
+    // Research hands such gear out again free at every equip.
+    refusal = "holds researched gear, which is never sold";
   } else if (CountFromText(row->count, &readable); !readable) {
     refusal = "has the count '" + row->count + "', which is not a number";
   }

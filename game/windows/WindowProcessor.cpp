@@ -257,6 +257,14 @@ void WindowProcessor::showLevelUpWindow() {
   levelUpWindow->SetActive(true);
 }
 
+void WindowProcessor::ShowLevelUpWindow() {
+  if (!levelUpWindow) {
+    world().log().Warning("WindowProcessor: no level-up window in this scene");
+    return;
+  }
+  levelUpWindow->SetActive(true);
+}
+
 void WindowProcessor::OnLevelUpEvent(LevelUpEvent&) {
   if (pendingLevelUps <= 0 || !levelUpWindow) return;
   --pendingLevelUps;

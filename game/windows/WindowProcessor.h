@@ -136,8 +136,10 @@ class WindowProcessor : public MegaBehavior,
   void showResearchWindow();
 
   // A search: its start tells the player when the backpack lacks room; its
-  // window opens the loot window that fits, or gives the player's own former
-  // body back; its end is logged.
+  // window opens the small loot window when the backpack has room for every
+  // record (money and items the player holds need none), else the loot panel
+  // of "PickupFull", or gives the player's own former body back; its end is
+  // logged.
   void OnSearchCorpseEvent(SearchCorpseEvent& ev);
   // Restarts are the player character's business.
   void OnGameOverEvent(GameOverEvent& ev);
@@ -157,6 +159,9 @@ class WindowProcessor : public MegaBehavior,
   int pendingLevelUps = 0;
   // Switches the level-up window on, or counts the gain while it is open.
   void showLevelUpWindow();
+  // Shows the level-up window as it is (no gain counted); logs when the
+  // scene has none.
+  void ShowLevelUpWindow();
   // Listener: a raise confirmed.
   void OnLevelUpEvent(LevelUpEvent& ev);
   // The HUD's settings button.
@@ -174,9 +179,6 @@ class WindowProcessor : public MegaBehavior,
  private:
   // The building's metrics row, made or unlocked.
   void UnlockBuilding(int buildingId);
-  // The backpack's free places, one more for each loot record that needs no
-  // new place (money, or an item the player holds some of).
-  int FreeSlots(const SearchCorpseEvent& ev) const;
   // "need_bigger_backpack" with the worn backpack's picture, for 3 seconds.
   void SmallBackpackInfo();
   // The player's former body gives its belongings back (or keeps them all).

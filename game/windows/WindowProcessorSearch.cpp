@@ -12,6 +12,7 @@
 #include "game/events/DressingEvent.h"
 #include "game/events/EventsServer.h"
 #include "game/events/InfoShowEvent.h"
+#include "game/inventory/LootSession.h"
 #include "game/inventory/ObjectsGenerator.h"
 #include "game/inventory/PickupSmall.h"
 #include "game/inventory/ShowInventory.h"
@@ -35,19 +36,6 @@ void WindowProcessor::LogLoot(const char* title, const SearchCorpseEvent& ev) {
     if (record) world().log().Info("FOUND ITEM: " + std::to_string(record->item_id));
 }
 
-int WindowProcessor::FreeSlots(const SearchCorpseEvent& ev) const {
-  PlayerData* player = character_services::Player();
-  if (!player) return 0;
-  int free = player->getPlayerEquipment().backpackSlotsFree;
-  for (const auto& record : ev.lootItems) {
-    if (!record) continue;
-    if (record->item_id == 0 ||
-        (record->item_id > 0 && player->checkAvailableItems(record->item_id) > 0))
-      ++free;
-  }
-  return free;
-}
-
 void WindowProcessor::SmallBackpackInfo() {
   InfoShowEvent info;
   info.text = G::O && G::O->L10n ? G::O->L10n->GetText("need_bigger_backpack")
@@ -62,11 +50,13 @@ void WindowProcessor::SmallBackpackInfo() {
 }
 
 void WindowProcessor::OnSearchCorpseEvent(SearchCorpseEvent& ev) {
+  PlayerData* player = character_services::Player();
+  if (!player) return;
   const int records = static_cast<int>(ev.lootItems.size());
   switch (ev.status) {
     case SearchCorpseEvent::Status::StartSearch:
       LogLoot("LOOT START:", ev);
-      if (FreeSlots(ev) < records) SmallBackpackInfo();
+      if (LootSession::FreeSlots(*player, ev.lootItems) < records) SmallBackpackInfo();
       return;
     case SearchCorpseEvent::Status::EndSearch:
       LogLoot("LOOT LEFT:", ev);
@@ -76,7 +66,7 @@ void WindowProcessor::OnSearchCorpseEvent(SearchCorpseEvent& ev) {
     default:
       return;
   }
-  const int free = FreeSlots(ev);
+  const int free = LootSession::FreeSlots(*player, ev.lootItems);
   world().log().Info("FREE SLOTS :" + std::to_string(free) + " <> " + std::to_string(records));
   if (ev.gameObject && ev.gameObject->layer() == kFormerBodyLayer) {
     auto* body = ev.gameObject->GetComponent<PlayerManager>();

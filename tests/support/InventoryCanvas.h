@@ -156,7 +156,19 @@ inline engine::GameObject* BuildCell(engine::World& world, engine::GameObject* p
   engine::GameObject* label = Box(world, "countCurrent", badge, {30.0f, 20.0f}, false);
   label->AddComponent<engine::Text>();
   cell->countCurrent = label;
-  if (withBar) cell->durabiltyCurrent = Box(world, "durability", root, {80.0f, 6.0f});
+  if (withBar) {
+    engine::GameObject* holder = Box(world, "durabilityBlock", root, {80.0f, 6.0f}, false);
+    cell->durabiltyCurrent = Box(world, "durability", holder, {80.0f, 6.0f});
+  }
+  // The level badge and the check mark of recipe and article cells, hidden.
+  engine::GameObject* level = Box(world, "levelBlock", root, {40.0f, 30.0f});
+  level->SetActive(false);
+  cell->levelBlock = level;
+  cell->levelValue = Box(world, "levelValue", level, {40.0f, 30.0f}, false);
+  cell->levelValue->AddComponent<engine::Text>();
+  engine::GameObject* check = Box(world, "checkImage", root, {30.0f, 30.0f});
+  check->SetActive(false);
+  cell->checkImage = check;
   return root;
 }
 

@@ -15,6 +15,11 @@
 //       the equipment slots 1 to 12, the four zones and "Slot Mover" as the
 //             cell fixture lays them (WindowSlots); "WeaponSelector" and the
 //             hidden "GoldBlock";
+//     the production window also: the building tabs 1, 6 and 7 (with
+//             buttons), the title, the recipe list, "WIPContent", the four
+//             ingredient slots with their parts and plus signs, the create
+//             and take-all buttons with their captions (ProductionPaths), and
+//             "Test/WIPBlock" as its WIPPrefab;
 //     the shop window also: the building tabs 1, 6 and 7 (with buttons), the
 //             shop tabs 0, 3 and 5, the list "ProdSelectContent" and the
 //             "SellButton" with its icon, label and price;
@@ -25,6 +30,7 @@
 // "Test/CharsTaskPanel", and, when a test asks for it, the no-money window
 // "NoMoneyWindow/NoMoneyWindow", which notes the modes it is opened in.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <utility>
@@ -42,6 +48,7 @@
 #include "game/inventory/ItemWindowsRouter.h"
 #include "game/inventory/NoMoneyPrompt.h"
 #include "game/inventory/ShowInventory.h"
+#include "game/inventory/WIPBlock.h"
 #include "game/ui/SimpleObjectMove.h"
 #include "support/InventoryCanvas.h"
 
@@ -50,7 +57,7 @@ namespace inventory_test {
 // What an object of a window's path carries.
 enum class Part { Plain, Image, Text, RichText };
 struct WindowPath {
-  const char* path;
+  std::string path;
   Part part;
 };
 
@@ -88,6 +95,66 @@ inline const std::vector<WindowPath>& ShopPaths() {
       {"GoldBlockValue", Part::Text},
   };
   return paths;
+}
+
+// The objects the production window draws into besides.
+inline const std::vector<WindowPath>& ProductionPaths() {
+  static const std::vector<WindowPath> paths = [] {
+    std::vector<WindowPath> made = {
+        {"Factory switches", Part::Plain},    {"ProductionSelect/ProdName", Part::Text},
+        {"ProdSelectContent", Part::Plain},   {"WIPContent", Part::Plain},
+        {"RequiredItems/Plus1", Part::Image}, {"RequiredItems/Plus2", Part::Image},
+        {"RequiredItems/Plus3", Part::Image}, {"CreateButton", Part::Image},
+        {"CreateText", Part::Text},           {"TakeAllButton", Part::Image},
+        {"TakeAllButton/Image", Part::Image}, {"PickAllText", Part::Text},
+    };
+    for (int k = 1; k <= 4; ++k) {
+      const std::string slot = "RequiredItems/RequireItemSlot" + std::to_string(k);
+      for (const char* part : {"", "/ItemImage", "/CountFrame"})
+        made.push_back({slot + part, Part::Image});
+      for (const char* part : {"/CountFrame/CountItem", "/CountNeeded"})
+        made.push_back({slot + part, Part::Text});
+    }
+    return made;
+  }();
+  return paths;
+}
+
+// The work-in-progress block of the tests ("Test/WIPBlock"): every part of a
+// WIPBlock, the count badge at x 0, the countdown at x 100.
+inline engine::GameObject* BuildWipBlock(engine::World& world, engine::GameObject* parent) {
+  engine::GameObject* root = Box(world, "WIPBlock", parent, {600.0f, 120.0f});
+  auto* block = root->AddComponent<WIPBlock>();
+  const auto text = [&](const char* name, engine::GameObject* under) {
+    engine::GameObject* made = Box(world, name, under, {100.0f, 40.0f}, false);
+    made->AddComponent<engine::Text>()->SetFontSize(20.0f);
+    return made;
+  };
+  block->productionBarBG = Box(world, "CountBack", root, {60.0f, 40.0f});
+  block->productionCount = text("Count", block->productionBarBG.get());
+  block->productionTimerValue = text("Timer", root);
+  interface_test::RectOf(block->productionTimerValue.get())->SetAnchoredPosition({100.0f, 10.0f});
+  block->productionTimerIcon = Box(world, "Clock", root, {30.0f, 30.0f});
+  block->fillBar = Box(world, "Fill", root, {276.0f, 20.0f});
+  block->Plus1 = Box(world, "Plus1", root, {20.0f, 20.0f});
+  block->Plus2 = Box(world, "Plus2", root, {20.0f, 20.0f});
+  block->Plus3 = Box(world, "Plus3", root, {20.0f, 20.0f});
+  const std::array<std::array<engine::Ref<engine::GameObject>*, 4>, 4> items = {{
+      {&block->item1Frame, &block->item1Image, &block->item1CountBlock, &block->item1CountValue},
+      {&block->item2Frame, &block->item2Image, &block->item2CountBlock, &block->item2CountValue},
+      {&block->item3Frame, &block->item3Image, &block->item3CountBlock, &block->item3CountValue},
+      {&block->item4Frame, &block->item4Image, &block->item4CountBlock, &block->item4CountValue},
+  }};
+  for (std::size_t k = 0; k < items.size(); ++k) {
+    engine::GameObject* frame = Box(world, "Item" + std::to_string(k + 1), root, {80.0f, 80.0f});
+    *items[k][0] = frame;
+    *items[k][1] = Box(world, "Image", frame, {60.0f, 60.0f});
+    *items[k][2] = Box(world, "Badge", frame, {30.0f, 20.0f});
+    *items[k][3] = text("Value", items[k][2]->get());
+  }
+  block->defFrame = world.resources().Load<engine::Sprite>("wip-waiting");
+  block->activeFrame = world.resources().Load<engine::Sprite>("wip-running");
+  return root;
 }
 
 // The router of the fixture.
@@ -189,6 +256,9 @@ class ItemWindowsCanvas : public player_test::PlayerDataWorld, public Finger {
       camera->AddComponent<engine::Camera>();
       return camera;
     });
+    resources.RegisterTemplate("Test/WIPBlock", BuildWipBlock);
+    for (const char* sprite : {"wip-waiting", "wip-running", "slot-empty"})
+      resources.Register(sprite, engine::Sprite::Create(sprite, 8, 8));
     resources.RegisterTemplate("Test/CharsTaskPanel", [](engine::World& w, engine::GameObject* p) {
       engine::GameObject* panel = Box(w, "CharsTaskPanel", p, {600.0f, 800.0f});
       panel->AddComponent<NotedTasksPanel>();
@@ -196,6 +266,7 @@ class ItemWindowsCanvas : public player_test::PlayerDataWorld, public Finger {
     });
     Texts();
     StockItems();
+    Buildings();
     Build();
     StartPlayer();
     world.Frames(1, kFrame);
@@ -208,7 +279,9 @@ class ItemWindowsCanvas : public player_test::PlayerDataWorld, public Finger {
                                                           {"buy", "Buy"},
                                                           {"sell", "Sell"},
                                                           {"information", "Information"},
-                                                          {"item_desc_info", "Item"}})
+                                                          {"item_desc_info", "Item"},
+                                                          {"take_all", "Take all"},
+                                                          {"fill", "Create"}})
       Text(key, text);
   }
 
@@ -256,6 +329,42 @@ class ItemWindowsCanvas : public player_test::PlayerDataWorld, public Finger {
     Item(19, "Odd tool", 11, 1, [](DictTypes::Equipment& e) { e.colore_type = 2; });
   }
 
+  // The dictionary's buildings: the workshop (1), a shed (3, named only in
+  // the dictionary), the shop (6) and the campfire (7), each with a name text
+  // of its own id.
+  void Buildings() {
+    for (const auto& [id, name] : std::vector<std::pair<int, std::string>>{
+             {1, "Workshop"}, {3, "Shed"}, {6, "Shop"}, {7, "Campfire"}}) {
+      auto row = player_test::Row<DictTypes::Buildings>(id);
+      row->name = name;
+      row->name_text_id = id;
+      dictionary().AddRowData(row);
+      if (id == 3) continue;
+      auto text = player_test::Row<L10nTypes::Buildings>(id);
+      text->English = name + " L10n";
+      L10nStore().AddRowData(text);
+    }
+  }
+
+  // A dictionary recipe: `result` made at building type `building` in `time`
+  // seconds from `level`, of up to four (item, pieces) ingredients.
+  void Recipe(int id, int result, int building, int time, int level,
+              const std::vector<std::pair<int, int>>& ingredients) {
+    auto row = player_test::Row<DictTypes::Recipes>(id);
+    row->item_result = result;
+    row->building = building;
+    row->time = time;
+    row->player_level = level;
+    int* items[] = {&row->item_1, &row->item_2, &row->item_3, &row->item_4};
+    int* numbers[] = {&row->item_1_number, &row->item_2_number, &row->item_3_number,
+                      &row->item_4_number};
+    for (std::size_t k = 0; k < ingredients.size() && k < 4; ++k) {
+      *items[k] = ingredients[k].first;
+      *numbers[k] = ingredients[k].second;
+    }
+    dictionary().AddRowData(row);
+  }
+
   void Build() {
     windows = interface_test::MakeCanvas(world, "Windows", {2000.0f, 1200.0f});
     router = windows->AddComponent<WindowsRouter>();
@@ -263,6 +372,7 @@ class ItemWindowsCanvas : public player_test::PlayerDataWorld, public Finger {
     shop = Window("ShopWindow", "shop");
     production = Window("Production", "production");
     ShopPanel(shop);
+    ProductionPanel(production);
     router->inventory = inventory.object;
     router->shop = shop.object;
     router->production = production.object;
@@ -285,6 +395,14 @@ class ItemWindowsCanvas : public player_test::PlayerDataWorld, public Finger {
   void Close(TestItemWindow& window) {
     window.object->SetActive(false);
     world.Frames(1, kFrame);
+  }
+
+  // The production window opened at a building, as the router opens it.
+  void OpenProductionAt(int type, int location) {
+    if (production.object->activeSelf()) Close(production);
+    production.window->productionId = type;
+    production.window->locationId = location;
+    Open(production);
   }
 
   // The no-money window's template; the modes it is opened in.
@@ -358,6 +476,8 @@ class ItemWindowsCanvas : public player_test::PlayerDataWorld, public Finger {
     return tab;
   }
 
+ protected:
+  // An item window of that type under "Windows", switched off, with the frame's paths.
   TestItemWindow Window(const std::string& name, const std::string& windowType) {
     TestItemWindow made;
     made.object = Box(world, name, windows, {2000.0f, 1200.0f}, false);
@@ -394,21 +514,33 @@ class ItemWindowsCanvas : public player_test::PlayerDataWorld, public Finger {
     return made;
   }
 
-  void ShopPanel(TestItemWindow& made) {
-    for (const WindowPath& path : ShopPaths()) Add(made.object, path.path, path.part);
+  // The building tabs 1, 6 and 7 and the list "ProdSelectContent" of the
+  // shop and production windows.
+  void BuildingPanel(TestItemWindow& made) {
     engine::GameObject* buildings = made.object->Find("Factory switches");
     float x = 0.0f;
     for (int building : {1, 6, 7})
       Tab(buildings, building, x += 100.0f)->AddComponent<engine::Button>();
-    engine::GameObject* filters = made.object->Find("ShopSwitches");
-    x = 0.0f;
-    for (int filter : {0, 3, 5}) Tab(filters, filter, x += 100.0f);
     engine::GameObject* list = made.object->Find("ProdSelectContent");
     interface_test::RectOf(list)->SetSizeDelta({1800.0f, 160.0f});
     interface_test::RectOf(list)->SetAnchoredPosition({0.0f, -520.0f});
     auto* layout = list->AddComponent<engine::GridLayoutGroup>();
     layout->cellSize = {150.0f, 140.0f};
     layout->columns = 10;
+  }
+
+  void ProductionPanel(TestItemWindow& made) {
+    for (const WindowPath& path : ProductionPaths()) Add(made.object, path.path, path.part);
+    BuildingPanel(made);
+    made.window->WIPPrefab = world.resources().LoadTemplate("Test/WIPBlock");
+  }
+
+  void ShopPanel(TestItemWindow& made) {
+    for (const WindowPath& path : ShopPaths()) Add(made.object, path.path, path.part);
+    BuildingPanel(made);
+    engine::GameObject* filters = made.object->Find("ShopSwitches");
+    float x = 0.0f;
+    for (int filter : {0, 3, 5}) Tab(filters, filter, x += 100.0f);
   }
 };
 

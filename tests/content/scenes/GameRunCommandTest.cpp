@@ -213,6 +213,8 @@ TEST_F(GameRunCommandTest, OptionsThatCannotBeUsedAreRefusedBeforeAnythingIsWrit
       {{"--seconds", "0"}, "--seconds 0 is out of range"},
       {{"--seconds", "-2"}, "--seconds -2 is out of range"},
       {{"--seconds", "soon"}, "--seconds"},
+      {{"--clock", "soon"}, "--clock"},
+      {{"--clock", "1.5"}, "--clock"},
       {{"--script", "/dev/zero"}, "--script /dev/zero: not a regular file"},
       {{"--script", folder}, "--script " + folder + ": not a regular file"},
       {{"--script", bigScript}, "larger than 64 MB"},
@@ -221,6 +223,7 @@ TEST_F(GameRunCommandTest, OptionsThatCannotBeUsedAreRefusedBeforeAnythingIsWrit
       {{"--device", "/dev/zero"}, "--device /dev/zero: not a regular file"},
       {{"--device", bigDevice}, "larger than 64 KB"},
       {{"--bundled-data", empty}, "the packaged database " + empty + "/dictionary.db is missing"},
+      {{"--first-scene", "Nowhere"}, "--first-scene Nowhere: no scene of that name"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[0] + " " + c.args[1]);
@@ -369,6 +372,15 @@ TEST_F(GameRunCommandTest, TheStoryPointChosenOnTheCommandLineStartsTheStreetWit
   for (const char* part : {"main scenario: 3", "active scene: Street",
                            "player placed at StreetStart (StartZones row 2)",
                            "route began: enemy 1 at Waypoint2", "spawn: zombie_"})
+    EXPECT_EQ(Has(outcome.out, part), "");
+}
+
+TEST_F(GameRunCommandTest, TheFirstSceneNamedOnTheCommandLineComesInPlaceOfTheChosenOne) {
+  const std::string folder = Folder("named");
+  const Outcome outcome = Run(Args({"--data-dir", folder, "--first-scene", "ContinueGame"}));
+  EXPECT_EQ(outcome.code, kArrived) << outcome.err;
+  for (const char* part :
+       {"first scene 'ContinueGame': named by the runner", "arrived: 'ContinueGame' is active"})
     EXPECT_EQ(Has(outcome.out, part), "");
 }
 

@@ -51,6 +51,7 @@ TEST_F(ShowInventoryFrameTest, InventoryEventsRedrawOnlyOpenWindows) {
 }
 
 TEST_F(ShowInventoryFrameTest, ProductionBlockReachesOnlyAnOpenProductionWindow) {
+  Recipe(7, 4, 3, 60, 1, {});
   Open(production);
   Open(inventory);
   Open(shop);

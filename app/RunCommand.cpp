@@ -1,4 +1,5 @@
 #include "RunCommand.h"
+#include "ScenarioStarter.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -15,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include "GameTimeClock.h"
+#include "RunRaidWatch.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/GameSetup.h"
 #include "engine/core/World.h"
@@ -29,6 +32,7 @@
 #include "game/data/MetricsTypes.h"
 #include "game/inventory/InventoryTrace.h"
 #include "game/l10n/LocalizationManager.h"
+#include "game/levels/GameManager.h"
 #include "game/scenes/SceneLoader.h"
 #include "game/story/StoryManager.h"
 
@@ -237,6 +241,7 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   engine::WorldOptions worldOptions;
   worldOptions.seed = options.seed;
   engine::World world(worldOptions);
+  if (options.clock) world.SetClock(std::make_shared<GameTimeClock>(world, *options.clock));
 
   if (!options.deviceSettings.empty()) {
     const std::string problem = CheckInputFile(options.deviceSettings, kMaxDeviceBytes);
@@ -283,6 +288,7 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   setup.serverUrl = options.server;
   if (!setup.serverUrl.empty() && setup.serverUrl.back() != '/') setup.serverUrl += '/';
   setup.traceEvents = true;
+  setup.firstScene = options.firstScene;
 
   world.log().SetListener([&world, &out](const engine::LogLine& line) {
     const char* level = line.level == engine::LogLevel::Error     ? "error: "
@@ -317,6 +323,10 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   out << Stamp(world) << "data folder: " << dataDir->string() << (firstRun ? " (first run)" : "")
       << "\n";
   RegisterGameScenes(world);
+  if (!options.firstScene.empty() && !world.scenes().IsRegistered(options.firstScene)) {
+    err << "game run: --first-scene " << options.firstScene << ": no scene of that name\n";
+    return kRunBadSetup;
+  }
   world.scenes().LoadScene("Globals");
 
   if (!G::O) {
@@ -356,12 +366,25 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
     out << Stamp(world) << "main scenario: " << *options.mainScenario << "\n";
   }
 
+  if (options.beginScenario) {
+    engine::GameObject* holder = world.CreateObject("ScenarioStarter");
+    world.KeepAlive(holder);
+    auto* starter = holder->AddComponent<ScenarioStarter>();
+    starter->scenarioID = *options.beginScenario;
+    if (!starter->Listen()) {
+      err << "game run: --begin-scenario: the start-up scene has no event bus\n";
+      return kRunBadSetup;
+    }
+  }
+
   const double limit = options.seconds.value_or(kDefaultLimitSeconds);
   BodyWatch watch;
   const auto started = std::chrono::steady_clock::now();
   bool languageShown = false;
   std::int64_t frames = 0;
   bool arrived = false;
+  std::optional<RunRaidWatch> raid;
+  std::optional<std::string> ended;
   std::vector<std::string> notSaved;
   // What the player owns, told as it changes, found at the end of each frame.
   InventoryTrace inventory;
@@ -389,7 +412,17 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
       for (const std::string& failure : notSaved)
         err << "game run: the arrival in '" << scene << "' was not saved whole: " << failure
             << "\n";
-      if (!options.seconds) break;
+      GameManager* level = world.FindObjectOfType<GameManager>();
+      if (level && (options.seconds || !options.script.empty() || level->routesBegan() > 0)) {
+        raid.emplace(world, *level);
+        out << Stamp(world) << "raid: following '" << scene << "'\n";
+      } else if (!options.seconds) {
+        break;
+      }
+    }
+    if (raid) {
+      for (const std::string& line : raid->Look()) out << Stamp(world) << line << "\n";
+      if ((ended = raid->Ended())) break;
     }
     if (options.realtime)
       std::this_thread::sleep_until(
@@ -397,6 +430,10 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   }
   if (!arrived)
     err << "game run: the first scene was not active after " << limit << " s of game time\n";
+  if (raid)
+    world.Guard(nullptr, "raid summary", [&] {
+      out << Stamp(world) << raid->Summary(options.seed, ended.value_or("time limit")) << "\n";
+    });
   if (G::O && G::O->StoryManager)
     world.Guard(nullptr, "story summary",
                 [&] { out << Stamp(world) << G::O->StoryManager->Summary() << "\n"; });

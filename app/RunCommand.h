@@ -19,7 +19,10 @@ struct RunOptions {
   std::string language;
   std::string server;
   // Game time the run lasts: it stays in the first scene after the arrival
-  // until then. None: the run ends at the arrival, or fails after 120 s.
+  // until then. None: the run ends at the arrival (or fails after 120 s),
+  // unless the first scene is a level whose set-up began a route or a script
+  // plays: then it follows the raid for up to 120 s. In a level the run ends
+  // earlier at the player's death or once the raid is cleared.
   std::optional<double> seconds;
   bool realtime = false;
   // A recorded-input file played from the first frame.
@@ -27,6 +30,15 @@ struct RunOptions {
   // Written to the metrics variable "main_scenario_id" before the first scene
   // is chosen, so that the run starts at that step of the story.
   std::optional<int> mainScenario;
+  // A registered scene loaded first through the scene loader, in place of
+  // the one the start-up would choose; empty: its choice.
+  std::string firstScene;
+  // The device clock's Unix time at the start; it moves on with game time.
+  // None: the device's own clock.
+  std::optional<std::int64_t> clock;
+  // Raised as a main scenario that begins, a second after the player is
+  // ready, as the story engine would raise it (without its popup or routes).
+  std::optional<int> beginScenario;
   // A device settings file (device_id, language, app_version, platform,
   // data_path, screen_width, screen_height); empty: the device's defaults.
   std::string deviceSettings;

@@ -3,6 +3,7 @@
 // the commands themselves take plain options.
 #include <CLI/CLI.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <iostream>
 
@@ -57,8 +58,24 @@ int main(int argc, char** argv) {
                        "Start at this step of the main story (written before the first scene "
                        "is chosen)")
           ->check(CLI::NonNegativeNumber);
+  runCommand->add_option("--first-scene,--scene", run.firstScene,
+                         "Load this scene first, in place of the one the start-up would choose");
+  std::int64_t clock = 0;
+  CLI::Option* clockOption = runCommand->add_option(
+      "--clock", clock,
+      "Pin the device clock to this Unix time at the start; it moves on with game time "
+      "(default: the device's clock)");
+  int beginScenario = 0;
+  CLI::Option* beginScenarioOption =
+      runCommand
+          ->add_option("--begin-scenario", beginScenario,
+                       "A second after the player is ready, begin this main scenario as the "
+                       "story would (without its popup or routes)")
+          ->check(CLI::NonNegativeNumber);
   runCommand->callback([&] {
+    if (clockOption->count() > 0) run.clock = clock;
     if (mainScenarioOption->count() > 0) run.mainScenario = mainScenario;
+    if (beginScenarioOption->count() > 0) run.beginScenario = beginScenario;
     if (dataDirOption->count() > 0) run.dataDir = dataDir;
     if (secondsOption->count() > 0) run.seconds = seconds;
     command = [&] { return RunGame(run, std::cout, std::cerr); };

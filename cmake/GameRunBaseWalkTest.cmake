@@ -4,19 +4,9 @@
 # its offset of 0.2) of the player.
 # Called by ctest with -DGAME=<game executable> -DSCRIPT=<walk file>
 # -DDATA_DIR=<scratch folder>.
+include(${CMAKE_CURRENT_LIST_DIR}/GameRunSupport.cmake)
 file(REMOVE_RECURSE "${DATA_DIR}")
-execute_process(COMMAND "${GAME}" run --data-dir "${DATA_DIR}" --seed 7 --seconds 60
-                        --script "${SCRIPT}"
-  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "game run with the walk round the wall exited with ${rc}\n${out}\n${err}")
-endif()
-foreach(bad "] error: " "errors were caught")
-  string(FIND "${out}${err}" "${bad}" at)
-  if(NOT at EQUAL -1)
-    message(FATAL_ERROR "game run with the walk round the wall printed '${bad}'\n${out}\n${err}")
-  endif()
-endforeach()
+run_game(out --seconds 60 --script "${SCRIPT}")
 if(NOT out MATCHES "character Zombie: attackEnemy, hp [0-9.]+, ([0-9]+\\.[0-9]+) from the player")
   message(FATAL_ERROR "the zombie did not end the run attacking the player\n${out}")
 endif()

@@ -6,26 +6,9 @@
 # inactive, with its saved health full again.
 # Called by ctest with -DGAME=<game executable> -DSCRIPT=<script file>
 # -DDATA_DIR=<scratch folder>.
+include(${CMAKE_CURRENT_LIST_DIR}/GameRunSupport.cmake)
 file(REMOVE_RECURSE "${DATA_DIR}")
-
-execute_process(COMMAND "${GAME}" run --data-dir "${DATA_DIR}" --seed 7 --main-scenario 3
-                        --seconds 130 --script "${SCRIPT}"
-  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 600)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "game run on the street exited with ${rc}\n${out}\n${err}")
-endif()
-foreach(bad "] error: " "errors were caught")
-  string(FIND "${out}${err}" "${bad}" at)
-  if(NOT at EQUAL -1)
-    message(FATAL_ERROR "game run on the street printed '${bad}'\n${out}\n${err}")
-  endif()
-endforeach()
-
-function(count result text pattern)
-  string(REGEX MATCHALL "${pattern}" found "${text}")
-  list(LENGTH found n)
-  set(${result} ${n} PARENT_SCOPE)
-endfunction()
+run_game(out --main-scenario 3 --seconds 130 --script "${SCRIPT}")
 
 foreach(line "active scene: Street" "BUTTON DOWN" "BUTTON UP"
              "EVENT: UpdateStatusEvent type: AttackDown" "showGameOverWindow : 1")
@@ -34,7 +17,7 @@ foreach(line "active scene: Street" "BUTTON DOWN" "BUTTON UP"
     message(FATAL_ERROR "game run on the street printed no '${line}'\n${out}")
   endif()
 endforeach()
-count(deaths "${out}" "EVENT: HeroEvent status: Died")
+count_of(deaths "${out}" "EVENT: HeroEvent status: Died")
 if(NOT deaths EQUAL 1)
   message(FATAL_ERROR "game run on the street raised ${deaths} deaths, not one\n${out}")
 endif()

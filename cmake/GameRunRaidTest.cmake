@@ -4,19 +4,9 @@
 # its figures; nothing goes wrong on the way.
 # Called by ctest with -DGAME=<game executable> -DSCRIPT=<walk file>
 # -DDATA_DIR=<scratch folder>.
+include(${CMAKE_CURRENT_LIST_DIR}/GameRunSupport.cmake)
 file(REMOVE_RECURSE "${DATA_DIR}")
-execute_process(COMMAND "${GAME}" run --data-dir "${DATA_DIR}" --seed 7 --seconds 27
-                        --script "${SCRIPT}"
-  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "game run with the raid walk exited with ${rc}\n${out}\n${err}")
-endif()
-foreach(bad "] error: " "errors were caught")
-  string(FIND "${out}${err}" "${bad}" at)
-  if(NOT at EQUAL -1)
-    message(FATAL_ERROR "game run with the raid walk printed '${bad}'\n${out}\n${err}")
-  endif()
-endforeach()
+run_game(out --seconds 27 --script "${SCRIPT}")
 string(FIND "${out}" "RAID STARTED, " started)
 string(REGEX MATCH "RAID ENDED, money [0-9]+, exp [0-9]+, wasted hp [0-9]+, killed [0-9]+, time [0-9]+ s"
        ended "${out}")
@@ -24,8 +14,7 @@ string(FIND "${out}" "RAID ENDED, " endedAt)
 if(started EQUAL -1 OR NOT ended OR endedAt LESS started)
   message(FATAL_ERROR "the walk out and back showed no raid started, then ended with its figures\n${out}")
 endif()
-string(REGEX MATCHALL "RAID STARTED, " starts "${out}")
-list(LENGTH starts count)
+count_of(count "${out}" "RAID STARTED, ")
 if(NOT count EQUAL 1)
   message(FATAL_ERROR "one walk out started ${count} raids\n${out}")
 endif()

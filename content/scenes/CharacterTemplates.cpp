@@ -42,6 +42,13 @@ void RegisterCharacterTemplates(engine::World& world) {
             ->gameObject();
       });
   resources.RegisterTemplate(
+      CharacterTemplatePaths::kBandit, [](engine::World& w, engine::GameObject* parent) {
+        CharacterManager* bandit = LevelBuilder(w).Enemy(Pic(CharacterTemplatePaths::kBandit),
+                                                         SampleCharacterRows::kBandit, {}, parent);
+        bandit->visibility = kZombieSight;
+        return bandit->gameObject();
+      });
+  resources.RegisterTemplate(
       CharacterTemplatePaths::kTrader, [](engine::World& w, engine::GameObject* parent) {
         return LevelBuilder(w)
             .Friendly(Pic(CharacterTemplatePaths::kTrader), SampleCharacterRows::kTrader,

@@ -8,7 +8,10 @@
 //   that fight with their hands and see 10 units;
 // - "wolf": an animal of the enemy side (row 2), tagged "Animal", whose clip
 //   player plays its walk, its meal and its death;
-// - "trader": a character of the player's side (row 3, `characterID` 4).
+// - "trader": a character of the player's side (row 3, `characterID` 4);
+// - "bandit": a human of the enemy side (row 4) who sees 10 units and fights
+//   with what the spawner puts in his hand (his row gives him a knife and a
+//   helmet).
 // The humans carry the animation controllers of LevelBuilder.
 
 namespace engine {
@@ -23,6 +26,7 @@ struct CharacterTemplatePaths {
   static constexpr const char* kZombie2 = "Characters/zombie_2";
   static constexpr const char* kWolf = "Characters/wolf";
   static constexpr const char* kTrader = "Characters/trader";
+  static constexpr const char* kBandit = "Characters/bandit";
 };
 
 // The EnemiesTypes rows of the sample dictionary the characters are made
@@ -32,6 +36,7 @@ struct SampleCharacterRows {
   static constexpr int kWolf = 2;
   static constexpr int kTrader = 3;
   static constexpr int kTraderCharacter = 4;
+  static constexpr int kBandit = 4;
 };
 
 // Registers the templates above (again: the same templates).

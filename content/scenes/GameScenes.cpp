@@ -5,7 +5,8 @@
 #include "game/core/GameLayers.h"
 
 const std::vector<std::string>& LevelSceneNames() {
-  static const std::vector<std::string> names = {"SampleScene", "Street", "ContinueGame"};
+  static const std::vector<std::string> names = {"SampleScene", "Street", "ContinueGame",
+                                                 "MedicineAria", "Street-part3"};
   return names;
 }
 
@@ -20,6 +21,10 @@ void RegisterGameScenes(engine::World& world) {
       world.scenes().Register(name, BuildSampleScene);
     else if (name == "Street")
       world.scenes().Register(name, BuildStreetScene);
+    else if (name == "MedicineAria")
+      world.scenes().Register(name, BuildMedicineAriaScene);
+    else if (name == "Street-part3")
+      world.scenes().Register(name, BuildStreetPart3Scene);
     else
       world.scenes().Register(name, [](engine::World&, engine::Scene&) {});
   }

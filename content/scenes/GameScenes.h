@@ -18,9 +18,13 @@ void RegisterGameScenes(engine::World& world);
 // The level scenes. "SampleScene" holds a small level with the base (see
 // SampleScene.cpp), "Street" the street beyond it (StreetScene.cpp);
 // "ContinueGame" is still empty, but a real scene that loads and unloads.
+// "MedicineAria" and "Street-part3" hold the machine gun and the tram ride
+// (SetPieceScenes.cpp).
 const std::vector<std::string>& LevelSceneNames();
 
 void BuildGlobalsScene(engine::World& world, engine::Scene& scene);
 void BuildLoadingScene(engine::World& world, engine::Scene& scene);
 void BuildSampleScene(engine::World& world, engine::Scene& scene);
 void BuildStreetScene(engine::World& world, engine::Scene& scene);
+void BuildMedicineAriaScene(engine::World& world, engine::Scene& scene);
+void BuildStreetPart3Scene(engine::World& world, engine::Scene& scene);

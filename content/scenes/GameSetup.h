@@ -15,6 +15,8 @@ struct GameSetup {
   // Base address of the game server; empty: no server.
   std::string serverUrl;
   bool traceEvents = false;
+  // The first scene in place of the start-up's own choice; empty: its choice.
+  std::string firstScene;
   // Seconds the loading screen stays after the arrival.
   float loadingScreenDelay = 1.0f;
 

@@ -122,10 +122,14 @@ void BuildGlobalsScene(engine::World& world, engine::Scene& scene) {
   audioObject->AddComponent<engine::AudioSource>();
   auto* audio = audioObject->AddComponent<SimpleAudioManager>();
   // The sounds of the level furniture (the doors and the money on the ground)
-  // and of the fights: the player hit, shots landing, blasts and the bosses.
+  // and of the fights: the player hit, shots landing, blasts and the bosses;
+  // the trains, gates, worm and machine gun of the set pieces.
   for (const char* sound : {"door", "get-coins", "popup", "get-hit-02", "bullethit_1",
                             "bullethit_2", "grenade-explosion", "monster_roar_1", "monster_roar_2",
-                            "monster_roar_4", "monster_fire", "monster_landing", "monster_die"})
+                            "monster_roar_4", "monster_fire", "monster_landing", "monster_die",
+                            // the set pieces
+                            "train_main", "train_horn", "train_stop", "train_gate_hit", "gate_open",
+                            "worm_appear", "worm_roar", "machinegun-loop"})
     audio->audioClips.push_back(engine::AudioClip::Make(sound, 0.5f));
   global->SimpleAudioManager = audio;
 
@@ -160,4 +164,5 @@ void BuildGlobalsScene(engine::World& world, engine::Scene& scene) {
   auto* chooser = world.CreateObject("onGlobalsLoaded")->AddComponent<onGlobalsLoaded>();
   chooser->nextSceneIndex = SceneIndex::Scene1;
   chooser->scenesIndexes[1] = "SampleScene";
+  chooser->firstScene = setup.firstScene;
 }

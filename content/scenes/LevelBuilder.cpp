@@ -607,7 +607,8 @@ void LevelBuilder::Templates(GameManager& level) {
   // The characters of the sample dictionary, by their Characters pic, as their templates
   // make them, with the equipment holders the spawner dresses.
   for (const char* path : {CharacterTemplatePaths::kZombie1, CharacterTemplatePaths::kZombie2,
-                           CharacterTemplatePaths::kWolf, CharacterTemplatePaths::kTrader}) {
+                           CharacterTemplatePaths::kWolf, CharacterTemplatePaths::kTrader,
+                           CharacterTemplatePaths::kBandit}) {
     const auto made = Level(world_, path);
     if (!made) continue;
     Pieces(made->builder()(world_, characters));

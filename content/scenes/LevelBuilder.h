@@ -28,6 +28,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/AnimatorController.h"
@@ -46,7 +47,9 @@ class CameraPresetHandler;
 class CharacterManager;
 class CheckForWallVisibility;
 class CollectableMoneyHandler;
+class CollectableResourceHandler;
 class DoorHandler;
+class EventsProcessor;
 class WaypointManager;
 class GameManager;
 class Odin;
@@ -149,6 +152,17 @@ class LevelBuilder {
   WaypointManager* Waypoint(int number, const engine::Vector3& position,
                             const engine::Vector3& size, int zonePointID = 0,
                             int zonePointType = 0);
+  // A sleeping spot of the base `baseID`: "Waypoint<number>" whose zone point
+  // is a bed (LevelBuilderRaid.cpp, with the crate and the buildings).
+  WaypointManager* Bed(int number, int baseID, const engine::Vector3& position);
+  // "Crate": a box the player may search once a level event unlocks it, with
+  // its outline off and its resource handler.
+  CollectableResourceHandler* Crate(const engine::Vector3& position);
+  // The holder "Buildings", tagged so, with one model per name at its place,
+  // each a renderer without a collider; the level controller shows the built
+  // or the ruined one of each building.
+  engine::GameObject* Buildings(
+      std::initializer_list<std::pair<const char*, engine::Vector3>> models);
   // A patrol circle: `name` holding one child per point on the ground.
   engine::GameObject* PatrolCircle(const std::string& name,
                                    std::initializer_list<engine::Vector3> points);
@@ -163,6 +177,23 @@ class LevelBuilder {
   // holding hidden models by Equipment pic; "Resources", one loot object per
   // Equipment pic.
   void Templates(GameManager& level);
+
+  // ---- set pieces (LevelBuilderSetPieces.cpp)
+  // "EventsProcessor", the level's set pieces, after its "ScreenSwipe" holder
+  // (active when `swipeActive`; its per-frame step comes first). The HUD's
+  // attack and throw buttons are its on-screen controls: build the HUD first.
+  EventsProcessor* SetPieces(bool swipeActive);
+  // A camera object `name` at `position` looking `yaw` degrees, off.
+  engine::GameObject* SetPieceCamera(const std::string& name, const engine::Vector3& position,
+                                     float yaw);
+  // The machine gun "Machinegun" on its stand at `position`, facing `yaw`
+  // degrees: its camera behind it, the blocker "BlockMachinegun" (off), the
+  // zombie counter under "GUI Layer" and the level's bullet template.
+  void MachineGun(EventsProcessor& set, const engine::Vector3& position, float yaw);
+  // The tram "train" at `position`: its animator holds one non-looping state "tram_move" of 20 s
+  // that a scene editor would have filled with the ride; its camera, and the handle "tramHandle"
+  // under "GUI Layer". Headless, the animator moves nothing.
+  void Tram(EventsProcessor& set, const engine::Vector3& position);
 
   // The animation controllers of the creatures, the friendlies and the chests.
   static std::shared_ptr<const engine::AnimatorController> CreatureController();

@@ -8,6 +8,7 @@
 #include "content/scenes/ItemWindowsBuilder.h"
 #include "content/scenes/LevelBuilder.h"
 #include "content/scenes/ResearchWindowBuilder.h"
+#include "content/scenes/RouterTemplates.h"
 #include "content/scenes/SleepWindowTemplate.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -150,6 +151,8 @@ void RegisterLevelTemplates(engine::World& world) {
                              ItemWindowsBuilder::PreviewCameraTemplate());
   // The characters the level controller spawns.
   RegisterCharacterTemplates(world);
+  // The router's no-money window and the HUD panel's pictures.
+  RegisterRouterTemplates(world);
   // The window the level controller opens at a bed, and the rows of the research window.
   RegisterSleepWindowTemplate(world);
   RegisterResearchTemplates(world);

@@ -10,7 +10,8 @@
 // which the start-up scene hands to the item factory, with the sprites they
 // show; the item windows' preview camera (ItemWindowsBuilder); and the action
 // button's sprites (the fist, the search, and the empty-weapon warning's
-// bullets when no weapon is held).
+// bullets when no weapon is held); the router's no-money window and the HUD
+// panel's pictures (RouterTemplates).
 // RegisterLevelTemplates adds them to a world's resources; the level scenes
 // hand them to their level controller and characters by these paths. New
 // level templates belong here, so there is one registry.

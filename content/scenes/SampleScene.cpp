@@ -12,7 +12,10 @@
 // but not for the planks. Under "Windows" wait the bridge restore window,
 // the leave-base warning and the research window. The story's waypoints: Waypoint1 inside the Base
 // gate, where the trader (from Waypoint5) meets the player, and one waypoint
-// for each zone of the base, of the zone's type.
+// for each zone of the base, of the zone's type; the waypoints of the shop
+// (8) and the campfire (9); the base's bed (Waypoint10) in the north-east,
+// and the "Buildings" holder with the built and ruined models of the
+// workshop, the shop and the campfire.
 
 #include <string>
 
@@ -43,6 +46,9 @@ constexpr int kGateWaypoint = 1;
 constexpr int kTraderWaypoint = 2;
 constexpr int kTraderStart = 5;
 constexpr int kWorkshopWaypoint = 7;
+constexpr int kShopWaypoint = 8;
+constexpr int kCampfireWaypoint = 9;
+constexpr int kBedWaypoint = 10;
 constexpr int kWorkshopZone = 1;
 constexpr int kTraderZone = 2;
 constexpr int kBuildingZone = 1;
@@ -103,6 +109,15 @@ void BuildSampleScene(engine::World& world, engine::Scene& scene) {
                  kBuildingZone);
   level.Waypoint(kTraderWaypoint, {-5.0f, 0.0f, -5.0f}, {3.0f, 2.0f, 3.0f}, kTraderZone,
                  kCharacterZone);
+  level.Waypoint(kShopWaypoint, {4.0f, 0.0f, -10.0f}, {2.0f, 2.0f, 2.0f});
+  level.Waypoint(kCampfireWaypoint, {10.0f, 0.0f, -6.0f}, {2.0f, 2.0f, 2.0f});
+  level.Bed(kBedWaypoint, kBase, {16.0f, 0.0f, 16.0f});
+  level.Buildings({{"Workshop", {-3.0f, 0.0f, 8.0f}},
+                   {"WorkshopRuined", {-3.0f, 0.0f, 8.0f}},
+                   {"Shop", {4.0f, 0.0f, -12.5f}},
+                   {"ShopRuined", {4.0f, 0.0f, -12.5f}},
+                   {"Campfire", {10.0f, 0.0f, -8.5f}},
+                   {"CampfireRuined", {10.0f, 0.0f, -8.5f}}});
   level.Chest("WoodenChest", kWoodenChest, {kCannedFood, kBandage}, {kAxe}, {5.0f, 0.0f, 0.0f});
   level.Tree("Tree", {kPlank}, {7.0f, 0.0f, 5.0f});
 

@@ -11,6 +11,10 @@
 // where its slime flies at a player in the waypoint (its spits break it);
 // walls behind the start that show the player's outline while they stand
 // between the camera and the player; the camera's preset for this level.
+// Route 3's bandit comes in at "Waypoint7" in the north-east and walks west to
+// "Waypoint2", well north of the start and of "Waypoint3"; beside "Waypoint6"
+// stands the "Crate" its level event unlocks; a wooden chest in the east and
+// a tree in the south-east.
 
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/LevelBuilder.h"
@@ -27,6 +31,12 @@ constexpr int kZombieType = 1;
 constexpr int kWolfType = 2;
 constexpr int kBarrierZone = 3;
 constexpr int kAnglerWormType = 7;
+constexpr int kStreetChest = 2;
+// Items of the sample dictionary.
+constexpr int kAxe = 2;
+constexpr int kBandage = 5;
+constexpr int kPlank = 6;
+constexpr int kScrap = 92;
 
 }  // namespace
 
@@ -59,6 +69,10 @@ void BuildStreetScene(engine::World& world, engine::Scene& scene) {
   level.Waypoint(2, {-6.0f, 0.0f, 14.0f}, {2.0f, 2.0f, 2.0f});
   level.Waypoint(4, {-12.0f, 0.0f, -2.0f}, {2.0f, 2.0f, 2.0f});
   level.Waypoint(6, {12.0f, 0.0f, -8.0f}, {2.0f, 2.0f, 2.0f});
+  level.Waypoint(7, {20.0f, 0.0f, 20.0f}, {2.0f, 2.0f, 2.0f});
+  level.Crate({14.0f, 0.0f, -10.0f});
+  level.Chest("WoodenChest", kStreetChest, {kBandage, kScrap}, {kAxe}, {22.0f, 0.0f, 6.0f});
+  level.Tree("Tree", {kPlank}, {20.0f, 0.0f, -18.0f});
   level.SpawnAreas("ResourcePoints", {{8.0f, 0.0f, -4.0f}, {-4.0f, 0.0f, -8.0f}}, 2.0f);
   StaticCharacterManager* worm =
       level.AnglerWorm("AnglerWorm", kAnglerWormType, {-16.0f, 0.0f, -4.0f}, 90.0f);

@@ -2,6 +2,7 @@
 // the level controller, and the walking actions "moveToWaypoint" and
 // "moveToCharacter".
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,14 @@ void CharacterManager::OnRouteEvent(RouteEvent& ev) {
   DataManager* dictionary = G::O ? G::O->Dictionary.get() : nullptr;
   if (!dictionary) return;
   BaseEventData row;
-  if (!ReadRoute(ev, *dictionary, row)) return;
+  try {
+    if (!ReadRoute(ev, *dictionary, row)) return;
+  } catch (const std::exception& failure) {
+    // A route without its row is this route's fault alone: whoever raised the
+    // event and the other listeners go on.
+    print("OnRouteEvent", std::string("route not taken: ") + failure.what());
+    return;
+  }
   GetEventFromBase(row);
 }
 

@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 #include "game/characters/CharacterManager.h"
 #include "game/characters/CharacterServices.h"
-#include "game/characters/CollectableResourceHandler.h"
+#include "game/characters/EventLoot.h"
 #include "game/characters/LevelController.h"
 #include "game/characters/LevelManifest.h"
 #include "game/characters/PlayerData.h"
@@ -225,14 +225,13 @@ void WaypointManager::UnlockLoot(const DictTypes::OnLevelEvents& row) {
     return;
   }
   loot->SetTag(kDeadEnemyWithLootTag);
-  auto* handler = loot->GetComponent<CollectableResourceHandler>();
+  auto* handler = loot->GetComponent<EventLoot>();
   if (!handler) {
     world().log().Error("OnLevelEvents row " + std::to_string(row.id) + ": '" + row.prefab_name +
                         "' has no resource handler");
     return;
   }
-  handler->eventID = row.id;
-  handler->SetItemActive();
+  handler->ActivateForEvent(row.id);
 }
 
 void WaypointManager::CheckZombieToWakeUp() {

@@ -26,7 +26,9 @@ class Settings : public engine::Behaviour {
   std::string appVersion = "1.0.0/ru";
   float enemyHPMultplier = 0.1f;
   float energyFillTime = 15.0f;
-  std::vector<int> rateGameAfterPopups;
+  // The popups after whose closing the rate-the-game window comes (the
+  // wolf hunt's popup of the sample story).
+  std::vector<int> rateGameAfterPopups{4};
   std::vector<int> showAdsAfterPopups;
   int lastMainScenario = 0;
   float machineGunFood = 1.0f;

@@ -7,6 +7,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/character/ThirdPersonCamera.h"
 #include "engine/character/ThirdPersonController.h"
+#include "engine/core/TextForm.h"
 #include "engine/core/World.h"
 #include "engine/json/Json.h"
 #include "engine/render/OutlineHighlight.h"
@@ -20,7 +21,6 @@
 #include "game/data/DataManager.h"
 #include "game/data/DictTypes.h"
 #include "game/data/MetricsTypes.h"
-#include "game/events/BridgeEvent.h"
 #include "game/events/EventsServer.h"
 #include "game/inventory/CollectableResourceHandler.h"
 #include "game/levels/BridgeManager.h"
@@ -158,7 +158,15 @@ void GameManager::KillPlayer() {
   if (auto* body = playerInstanceMain->GetComponent<PlayerManager>()) body->hp = 0;
 }
 
-void GameManager::CheckAndInstantiatePlayerDeadBody() {}
+void GameManager::CheckAndInstantiatePlayerDeadBody() {
+  if (!playerManager) {
+    world().log().Info("GameManager: no player to restore the dead body of");
+    return;
+  }
+  // The body the restoration makes is a copy of this controller's player template.
+  playerManager->gameManager = this;
+  playerManager->CheckAndInstantiatePlayerDeadBody();
+}
 
 // ---- the manifest
 
@@ -178,7 +186,13 @@ void GameManager::GetLevelManifest() {
       world().log().Error("OnLevelManifest row " + std::to_string(row.id) + ": " + error +
                           "; skipped");
   });
-  for (const DictTypes::OnLevelManifest& row : rows) ApplyManifestRow(row);
+  for (const DictTypes::OnLevelManifest& row : rows) {
+    world().log().Info("GameManager: OnLevelManifest row " + std::to_string(row.id) +
+                       " applied: items " + row.OnLevelItems + ", animals " + row.OnLevelAnimals +
+                       ", friendly routes " + row.FriendlyRoutes + ", enemy routes " +
+                       row.EnemiesRoutes);
+    ApplyManifestRow(row);
+  }
 }
 
 void GameManager::ApplyManifestRow(const DictTypes::OnLevelManifest& row) {
@@ -282,6 +296,9 @@ void GameManager::GenerateAnimalOnLevel(int itemID, const std::string& patrolCir
   if (!manager) return;
   manager->patrolCircle = patrolCircle;
   manager->enemyTypeID = itemID;
+  ++animalsPlaced_;
+  world().log().Info("animal: " + animal->name() + " type " + std::to_string(itemID) + " at " +
+                     engine::ToText(at) + " circle " + patrolCircle);
   const std::vector<int> loot = LevelManifest::IdList(type->loot_drop).value_or(std::vector<int>{});
   if (loot.empty()) return;
   auto row = std::make_shared<MetricsTypes::Inventory>();
@@ -373,36 +390,4 @@ void GameManager::CheckAndSetBatFlyingSound() {
 
 void GameManager::OnDestroy() {
   character_services::StopLoopSound(kBatWings);
-}
-
-// ---- the corpse search and the auras
-
-void GameManager::UpdateWaypointAuras() {}
-
-engine::Routine GameManager::CanExamineCorpse() {
-  co_return;
-}
-
-void GameManager::OnSearchCorpseEvent(SearchCorpseEvent& ev) {
-  (void)ev;
-}
-
-void GameManager::OnTargetEvent(TargetEvent& ev) {
-  (void)ev;
-}
-
-void GameManager::ExamineNearestBody() {
-  if (!playerInstanceMain) return;
-  const engine::Vector3 from = playerInstanceMain->transform()->position();
-  BridgeManager* bridge = nullptr;
-  for (engine::GameObject* object : world().FindGameObjectsWithTag(BridgeManager::kTag)) {
-    auto* candidate = object->GetComponent<BridgeManager>();
-    if (candidate && glm::distance(from, object->transform()->position()) <= highlightDistance)
-      bridge = candidate;
-  }
-  if (!bridge) return;
-  if (EventsServer* bus = character_services::Bus())
-    bus->Invoke(BridgeEvent{.bridgeComponents = bridge->bridgeComponents,
-                            .bridge = bridge->gameObject(),
-                            .status = BridgeEvent::Status::IWantABridge});
 }

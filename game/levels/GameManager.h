@@ -23,9 +23,20 @@
 //
 // Every draw comes from the World's Random, in the order the steps run.
 //
-// Not built yet, and doing nothing: the waypoint auras, the corpse-search
-// watcher, the corpse search and the target listener (`canExamineCorpse`
-// stays false); the restoration of the player's dead body.
+// The search (GameManagerSearch.cpp): twice a second a watcher outlines the
+// bridges and searchable objects near the player's body, revives a fallen
+// friend with a medical item, and tells the action button whether to attack
+// or search. A press in search mode asks for the bridge window beside a
+// bridge, otherwise starts the search of the nearest object in reach, kneels
+// the player (or stands it to read a note) and holds the controls; each end
+// of a search gives them back after its delay. Every overlapping wait gives
+// them back when it ends.
+//
+// The waypoint auras (GameManagerAuras.cpp) are rebuilt at set-up and on every
+// target event: the markers on the waypoints of the open zones, targets and
+// level events; completed barrier zones lose their collider, and the friends
+// of a route named by a level event of an open target turn hostile. A row
+// the rebuild or the search cannot read is logged and skipped.
 
 #include <memory>
 #include <string>
@@ -41,6 +52,7 @@
 #include "game/characters/EventData.h"
 #include "game/characters/LevelController.h"
 #include "game/characters/PlayerManager.h"
+#include "game/data/MetricsTypes.h"
 #include "game/events/HeroEvent.h"
 #include "game/events/RouteEvent.h"
 #include "game/events/SearchCorpseEvent.h"
@@ -49,7 +61,8 @@
 
 namespace engine {
 class ThirdPersonController;
-}
+struct Ray;
+}  // namespace engine
 
 class GameManager : public LevelController {
  public:
@@ -157,16 +170,57 @@ class GameManager : public LevelController {
   void CheckAndSetBatFlyingSound();
   // The player's body loses all its hit points.
   void KillPlayer();
-  // Restores the player's dead body from this controller's template. Not built yet:
-  // does nothing.
+  // Restores the player's dead body recorded for this scene, a copy of this
+  // controller's player template (PlayerManager's restoration).
   void CheckAndInstantiatePlayerDeadBody();
 
-  // ---- the corpse search and the auras. Not built yet: do nothing.
+  // ---- the corpse search and the auras
+  // The bone a body is searched at, the medical item that revives a friend,
+  // the object the completion of target 26 shows, and the states of the pose.
+  static constexpr const char* kHips = "mixamorig:Hips";
+  static constexpr int kMedicalItem = 16;
+  static constexpr int kParticlesTarget = 26;
+  static constexpr const char* kParticles = "Particles-if-active";
+  static constexpr const char* kSitState = "Sit Before Inspect";
+  static constexpr const char* kUpState = "Up After Inspect";
+  static constexpr const char* kFreeState = "Free Movement Melee";
+  // Seconds between two watcher passes, and of a cross-fade of the pose.
+  static constexpr float kWatchInterval = 0.5f;
+  static constexpr float kPoseFade = 0.3f;
+
+  // How far a searchable object is, as the watcher and the search measure it.
+  struct Reach {
+    // Where it is searched: its direct child "mixamorig:Hips", else the object.
+    engine::Vector3 point{0.0f, 0.0f, 0.0f};
+    // The straight distance from the player's body to that point.
+    float distance = 0;
+    // The highlight distance with the object's own modifier.
+    float outlineReach = 0;
+    // The distance with the object's search modifiers; in reach below
+    // distanceToCorpseToExamine.
+    float searchDistance = 0;
+  };
+  Reach Measure(const engine::GameObject& object, const engine::Vector3& from) const;
+
+  // Rebuilds the auras (see above).
   void UpdateWaypointAuras();
+  // The watcher: one pass every half second for the life of the level.
   engine::Routine CanExamineCorpse();
+  // One pass of the watcher.
+  void ExaminePass();
   void ExamineNearestBody() override;
+  // The ends of a search give the controls back.
   void OnSearchCorpseEvent(SearchCorpseEvent& ev);
   void OnTargetEvent(TargetEvent& ev);
+  // After `delay` seconds: the controller moves again, the body is no longer
+  // examining and falls under physics again. Started by name; several may run.
+  engine::Routine WaitForDelay(float delay);
+  // Rebuilds the auras every 9 seconds for ever; nothing starts it.
+  engine::Routine GenerateRandomAura();
+  // Tap-to-search, which nothing calls: a tap (or "Fire1") casts a ray from
+  // the main camera; a dead enemy with loot within 1.5 of its hips is searched.
+  void DetectScreenTouches();
+  void ExamineBody(const engine::Ray& ray);
 
   // ---- route spawning
   void OnRouteEvent(RouteEvent& ev);
@@ -187,8 +241,16 @@ class GameManager : public LevelController {
 
   // The loot-row count for a draw `r` from 1 to 100 with the shares of this controller.
   int LootCount(int r) const;
+  // The loot-row count for a draw `r` from 1 to 100 with the given per-cent shares of
+  // three, two and one rows (the rest of 100 gives none).
+  static int LootBand(int r, float share3, float share2, float share1);
   // Spawn routines still running.
   int runningSpawns() const { return runningSpawns_; }
+  // What this level has brought in so far: the routes begun, the characters
+  // their routines made and the animals placed.
+  int routesBegan() const { return routesBegan_; }
+  int spawnedByRoutes() const { return spawnedByRoutes_; }
+  int animalsPlaced() const { return animalsPlaced_; }
 
  protected:
   void Start() override;
@@ -196,6 +258,30 @@ class GameManager : public LevelController {
   void OnDestroy() override;
 
  private:
+  // The search of `object` by its components; false when it has none of them.
+  bool RaiseSearch(engine::GameObject& object);
+  // Kneels the player facing `point` (or, for a note, stands it unturned) and
+  // holds the controls.
+  void HoldForSearch(const engine::GameObject& object, const engine::Vector3& point);
+  // Locks and disables the controller, sets `examiningBody` and stops the body,
+  // making it kinematic when asked.
+  void HoldPlayer(bool kinematic);
+  void Face(const engine::Vector3& point);
+  void KeepHeadingOnly();
+  void FadePlayer(const char* state);
+  // Revives the fallen friends near `from`.
+  void ReviveNear(const engine::Vector3& from);
+  // One aura of `prefab` at `waypoint`, which is marked.
+  void PlaceAura(const std::shared_ptr<engine::Template>& prefab, engine::GameObject& waypoint,
+                 int waypointID, std::vector<int>& marked);
+  void ApplyZone(int zoneID, std::vector<int>& marked);
+  void ApplyOpenTarget(const MetricsTypes::Targets& open, std::vector<int>& marked);
+
+  // Objects of one tag, gathered afresh by each pass.
+  std::vector<engine::GameObject*> tagged_;
+  // The waypoints of the last rebuild's auras, as logged.
+  std::string auraNames_;
+
   // Runs one set-up step; an exception it throws is logged naming the step.
   template <class F>
   void Step(const char* name, F&& step);
@@ -211,4 +297,7 @@ class GameManager : public LevelController {
   void RollLoot(CharacterManager& character, const DictTypes::EnemiesTypes& type);
 
   int runningSpawns_ = 0;
+  int routesBegan_ = 0;
+  int spawnedByRoutes_ = 0;
+  int animalsPlaced_ = 0;
 };

@@ -52,6 +52,7 @@ void GameManager::OnRouteEvent(RouteEvent& ev) {
   if (!RouteData(ev, row)) return;
   world().log().Info("route began: " + std::string(row.routeType == 1 ? "friendly " : "enemy ") +
                      std::to_string(row.routeID) + " at Waypoint" + std::to_string(row.startZone));
+  ++routesBegan_;
   StartRoutine(GetEventFromBase(std::move(row)));
 }
 
@@ -192,8 +193,10 @@ bool GameManager::SpawnOne(const BaseEventData& route, int typeID, int index) {
   character->SetWeaponAnimation();
   MapPins::Refresh(world());
 
+  ++spawnedByRoutes_;
   const engine::Vector3 at = made->transform()->position();
-  int money = 0;
+  // All the money the character carries: what it drops on its death and its money row.
+  int money = character->moneyDrop;
   for (const auto& row : character->lootDrop)
     if (row->item_id == 0) money += row->placement;
   world().log().Info(
@@ -206,10 +209,14 @@ bool GameManager::SpawnOne(const BaseEventData& route, int typeID, int index) {
 }
 
 int GameManager::LootCount(int r) const {
+  return LootBand(r, items3, items2, items1);
+}
+
+int GameManager::LootBand(int r, float share3, float share2, float share1) {
   const float draw = static_cast<float>(r);
-  if (draw > 100 - items3) return 3;
-  if (draw > 100 - items3 - items2) return 2;
-  if (draw > 100 - items3 - items2 - items1) return 1;
+  if (draw > 100 - share3) return 3;
+  if (draw > 100 - share3 - share2) return 2;
+  if (draw > 100 - share3 - share2 - share1) return 1;
   return 0;
 }
 

@@ -11,9 +11,9 @@ RequestData ServerRequests::Stats(const engine::DeviceInfo& device, double woodR
                      {"game_platform", device.platform}};
 }
 
-RequestData ServerRequests::Feedback(float playerId, const Utils::JSONList::Int& answers,
+RequestData ServerRequests::Feedback(std::int64_t playerId, const Utils::JSONList::Int& answers,
                                      const std::string& appVersion) {
-  return RequestData{{"player_id", engine::ToText(playerId)},
+  return RequestData{{"player_id", std::to_string(playerId)},
                      {"answers", answers.ToJSON()},
                      {"game_version", appVersion}};
 }

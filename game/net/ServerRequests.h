@@ -5,6 +5,7 @@
 // sent in their shortest text form with a "." ("12.5", "100"), from the
 // variable's double, so that a balance of 16777217 is sent as it is.
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Device.h"
@@ -22,9 +23,9 @@ class ServerRequests {
   static RequestData Stats(const engine::DeviceInfo& device, double woodRubles,
                            double mainScenarioId);
   // The problems the player ticked in the rate window: player_id (the metrics
-  // variable id), answers as a JSON array of indices, game_version (the
-  // settings' version text).
-  static RequestData Feedback(float playerId, const Utils::JSONList::Int& answers,
+  // variable id, as a whole number), answers as a JSON array of one 0/1 flag
+  // per problem, game_version (the settings' version text).
+  static RequestData Feedback(std::int64_t playerId, const Utils::JSONList::Int& answers,
                               const std::string& appVersion);
   // The debug panel's check that the server answers.
   static RequestData Test();

@@ -49,6 +49,12 @@ std::string onGlobalsLoaded::SceneForProgress(std::string* why) {
 }
 
 void onGlobalsLoaded::ChooseFirstScene() {
+  if (!firstScene.empty()) {
+    world().log().Info("onGlobalsLoaded: first scene '" + firstScene + "': named by the runner");
+    if (!G::O || !G::O->SceneLoader) throw engine::EngineException("No SceneLoader");
+    G::O->SceneLoader->Load(firstScene);
+    return;
+  }
   const int index = static_cast<int>(nextSceneIndex);
   if (index < 1) return;
   if (index >= static_cast<int>(scenesIndexes.size())) {

@@ -24,6 +24,10 @@ class onGlobalsLoaded : public MegaBehavior {
   // A developer device that goes straight to the test level "Level1TEST".
   // Ships empty, so that no device matches.
   std::string debugDeviceId;
+  // A scene the runner names in place of the chooser's own choice (a test
+  // scene, a set piece): loaded through the scene loader at step 2, whatever
+  // the index and the player's progress say. Empty: the chooser chooses.
+  std::string firstScene;
 
   void Start() override;
   // Step 2 on: picks the scene and loads it.

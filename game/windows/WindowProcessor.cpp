@@ -71,9 +71,7 @@ void WindowProcessor::OnZoneEvent(ZoneEvent& ev) {
     showShopWindow(building->id, building->name_text_id);
     return;
   }
-  world().log().Info("showProductionWindow: building " + std::to_string(building->id) +
-                     " of type " + std::to_string(building->name_text_id) +
-                     " waits for the production view");
+  showProductionWindow(building->id, building->name_text_id);
 }
 
 void WindowProcessor::showShopWindow(int shopId, int buildingTypeId) {
@@ -89,6 +87,28 @@ void WindowProcessor::showShopWindow(int shopId, int buildingTypeId) {
   shopWindow->SetActive(true);
   if (auto* shop = shopWindow->GetComponent<ShowInventory>())
     shop->redrawShopTypes(buildingTypeId, shopId);
+}
+
+void WindowProcessor::showProductionWindow(int buildingId, int buildingTypeId) {
+  if (buildingId <= 0) return;
+  UnlockBuilding(buildingId);
+  if (!productionWindow) {
+    world().log().Info("showProductionWindow: no production window in this scene (building " +
+                       std::to_string(buildingId) + ", type " + std::to_string(buildingTypeId) +
+                       ")");
+    return;
+  }
+  productionWindow->SetActive(true);
+  if (auto* production = productionWindow->GetComponent<ShowInventory>())
+    production->redrawFactoryItems(buildingTypeId, buildingId);
+}
+
+void WindowProcessor::showResearchWindow() {
+  if (!researchWindow) {
+    world().log().Info("showResearchWindow: no research window in this scene");
+    return;
+  }
+  researchWindow->SetActive(true);
 }
 
 void WindowProcessor::UnlockBuilding(int buildingId) {

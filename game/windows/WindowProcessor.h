@@ -106,6 +106,13 @@ class WindowProcessor : public MegaBehavior,
   // opens nothing): the building's metrics row is made (built and unlocked)
   // or unlocked first, then the window is switched on and draws the shop.
   virtual void showShopWindow(int shopId, int buildingTypeId);
+  // Opens the production view of building `buildingId`, of production type
+  // `buildingTypeId`, the same way: nothing for an id of 0 or less; the
+  // building's row made or unlocked; the window switched on and drawn.
+  // Without a production window in the scene it logs and opens nothing.
+  virtual void showProductionWindow(int buildingId, int buildingTypeId);
+  // Switches the research window on (without one it logs).
+  void showResearchWindow();
 
   // Listeners (with OnHeroEvent): every bridge event goes to the bridge
   // restore window; a raid gate refused for lack of food or energy shows the

@@ -49,6 +49,17 @@ inline engine::ScriptedInput& Script(engine::World& world) {
   return engine::Input::Of(world).Script();
 }
 
+// A tap at `at` from the middle of a canvas of `canvas` units at scale 1: the
+// press and the release, a frame of `frame` seconds after each.
+inline void TapFromCentre(engine::World& world, engine::Vector2 canvas, engine::Vector2 at,
+                          float frame) {
+  const engine::Vector2 point{canvas.x / 2 + at.x, canvas.y / 2 + at.y};
+  Script(world).Press(point);
+  world.Run(1, frame);
+  Script(world).Release();
+  world.Run(1, frame);
+}
+
 // Records every pointer callback it receives as "<object>:<callback>".
 class PointerProbe : public engine::Behaviour,
                      public engine::IPointerDownHandler,

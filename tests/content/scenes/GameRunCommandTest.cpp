@@ -221,6 +221,7 @@ TEST_F(GameRunCommandTest, OptionsThatCannotBeUsedAreRefusedBeforeAnythingIsWrit
       {{"--device", "/dev/zero"}, "--device /dev/zero: not a regular file"},
       {{"--device", bigDevice}, "larger than 64 KB"},
       {{"--bundled-data", empty}, "the packaged database " + empty + "/dictionary.db is missing"},
+      {{"--first-scene", "Nowhere"}, "--first-scene Nowhere: no scene of that name"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[0] + " " + c.args[1]);
@@ -369,6 +370,15 @@ TEST_F(GameRunCommandTest, TheStoryPointChosenOnTheCommandLineStartsTheStreetWit
   for (const char* part : {"main scenario: 3", "active scene: Street",
                            "player placed at StreetStart (StartZones row 2)",
                            "route began: enemy 1 at Waypoint2", "spawn: zombie_"})
+    EXPECT_EQ(Has(outcome.out, part), "");
+}
+
+TEST_F(GameRunCommandTest, TheFirstSceneNamedOnTheCommandLineComesInPlaceOfTheChosenOne) {
+  const std::string folder = Folder("named");
+  const Outcome outcome = Run(Args({"--data-dir", folder, "--first-scene", "ContinueGame"}));
+  EXPECT_EQ(outcome.code, kArrived) << outcome.err;
+  for (const char* part :
+       {"first scene 'ContinueGame': named by the runner", "arrived: 'ContinueGame' is active"})
     EXPECT_EQ(Has(outcome.out, part), "");
 }
 

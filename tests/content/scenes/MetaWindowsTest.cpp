@@ -81,13 +81,7 @@ class MetaWindowsTest : public player_test::PlayerDataWorld {
     gameOver = router->gameoverWindow->GetComponent<GameOverWndController>();
   }
 
-  void Tap(engine::Vector2 at) {
-    const engine::Vector2 point{kCanvas.x / 2 + at.x, kCanvas.y / 2 + at.y};
-    interface_test::Script(world).Press(point);
-    world.Run(1, kFrame);
-    interface_test::Script(world).Release();
-    world.Run(1, kFrame);
-  }
+  void Tap(engine::Vector2 at) { interface_test::TapFromCentre(world, kCanvas, at, kFrame); }
   void Wait(float seconds) { world.Run(static_cast<int>(seconds / kFrame + 0.5f), kFrame); }
   void GainLevel() {
     G::O->EventsServer->Invoke(HeroEvent{.status = HeroEvent::Status::GetLevel, .value = 2});

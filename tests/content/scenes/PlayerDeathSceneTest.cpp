@@ -28,6 +28,7 @@
 #include "game/events/EventsServer.h"
 #include "game/events/GameOverEvent.h"
 #include "game/events/HeroEvent.h"
+#include "game/levels/GameManager.h"
 #include "game/scenes/SceneLoader.h"
 #include "game/windows/WindowProcessor.h"
 #include "support/BundledGameStart.h"
@@ -183,6 +184,25 @@ TEST_F(PlayerDeathSceneTest, TheRecordedBodyLiesInItsOwnLevelOnly) {
   EXPECT_FLOAT_EQ(at.x, -10.0f);
   EXPECT_FLOAT_EQ(at.z, 8.0f);
   EXPECT_EQ(dead()->lootDrop.size(), 2u);
+}
+
+TEST_F(PlayerDeathSceneTest, TheLevelControllerRestoresTheRecordedBodyFromItsOwnPlayer) {
+  PlayerManager* body = Arrive("SampleScene");
+  ASSERT_NE(body, nullptr);
+  body->transform()->SetPosition({-9.0f, 0.0f, 7.0f});
+  body->SaveCorpseDataAndPlaceItOnTheLocation();
+  G::O->SceneLoader->Load("SampleScene");
+  ASSERT_NE(Arrive("SampleScene"), nullptr);
+  ASSERT_EQ(world.Find(PlayerManager::kDeadBodyName), nullptr);
+  auto* level = world.FindObjectOfType<GameManager>();
+  ASSERT_NE(level, nullptr);
+  level->CheckAndInstantiatePlayerDeadBody();
+  engine::GameObject* restored = world.Find(PlayerManager::kDeadBodyName);
+  ASSERT_NE(restored, nullptr);
+  EXPECT_FLOAT_EQ(restored->transform()->position().x, -9.0f);
+  EXPECT_FLOAT_EQ(restored->transform()->position().z, 7.0f);
+  EXPECT_TRUE(restored->GetComponent<PlayerManager>()->isDummy);
+  EXPECT_EQ(world.FindWithTag(PlayerManager::kPlayerTag), level->playerInstanceMain.get());
 }
 
 }  // namespace

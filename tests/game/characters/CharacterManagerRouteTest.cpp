@@ -102,6 +102,24 @@ TEST_F(CharacterManagerRouteTest, ARouteOfAnotherGenerationOrListingOthersIsNotT
   EXPECT_EQ(seven->routeID, 0);
 }
 
+TEST_F(CharacterManagerRouteTest, ARouteIdWithoutItsRowStopsOnlyThatRoute) {
+  FarPlayer();
+  CharacterManager* seven = Walker(2, {5.0f, 0.0f, 0.0f}, 7);
+  CharacterManager* other = Walker(2, {-5.0f, 0.0f, 0.0f}, 7);
+  StartGame();
+  EnemyRoute(1, "[7]", 1, 3, 0);
+  // Nothing reaches the raiser: the event goes on to every listener.
+  SendEnemyRoute(404);
+  EXPECT_EQ(seven->routeID, 0);
+  std::size_t told = 0;
+  for (const auto& line : world.log().lines())
+    if (line.text.find("route not taken") != std::string::npos) ++told;
+  EXPECT_EQ(told, 2u) << "one line for each character";
+  SendEnemyRoute(1);
+  EXPECT_EQ(seven->routeID, 1);
+  EXPECT_EQ(other->routeID, 1);
+}
+
 TEST_F(CharacterManagerRouteTest, ARouteListingZeroTakesEveryCreatedEnemy) {
   FarPlayer();
   // The level controller gives the enemies it creates characterID 0.

@@ -6,7 +6,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
-#include "game/characters/CollectableResourceHandler.h"
+#include "game/characters/EventLoot.h"
 #include "game/characters/LevelManifest.h"
 #include "game/characters/WaypointManager.h"
 #include "support/RouteTestWorld.h"
@@ -15,6 +15,13 @@ namespace {
 
 using route_test::kFrame;
 using route_test::RouteLog;
+
+// A searchable object that keeps the level event that unlocked it.
+class UnlockedLoot : public engine::Behaviour, public EventLoot {
+ public:
+  int eventID = 0;
+  void ActivateForEvent(int id) override { eventID = id; }
+};
 using route_test::RouteWorld;
 
 const engine::Vector3 kInside{0.0f, 0.0f, 10.0f};
@@ -296,7 +303,7 @@ TEST_F(WaypointManagerTest, LevelEventsUnlockTheLootOfOpenTasks) {
     Task(number, false);
     if (c.held) Hold(item);
     engine::GameObject* loot = world.CreateObject(crate);
-    auto* handler = loot->AddComponent<CollectableResourceHandler>();
+    auto* handler = loot->AddComponent<UnlockedLoot>();
     Waypoint(number, kInside, {4.0f, 2.0f, 4.0f}, [](WaypointManager& w) { w.zonePointID = 9; });
     Enter();
     EXPECT_EQ(loot->CompareTag("DeadEnemyWithLoot"), c.unlocked);

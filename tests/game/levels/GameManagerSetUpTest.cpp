@@ -6,16 +6,32 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Renderer.h"
 #include "game/audio/SimpleAudioManager.h"
+#include "game/inventory/CollectableResourceHandler.h"
 #include "game/core/Global.h"
 #include "game/data/DataManager.h"
 #include "game/events/RouteEvent.h"
-#include "game/inventory/CollectableResourceHandler.h"
 #include "game/levels/GameManager.h"
+#include "game/scenes/SceneLoader.h"
 #include "support/CharacterTestWorld.h"
 
 namespace {
 
 using character_test::Row;
+
+// Notes the scenes the level asks for, instead of loading them.
+class RecordingLoader : public SceneLoader {
+ public:
+  std::vector<std::string> asked;
+  void Load(const std::string& sceneName) override { asked.push_back(sceneName); }
+};
+
+// Counts the route events it hears, listening from its creation step on.
+class RouteCounter : public engine::Behaviour {
+  ENGINE_CLONEABLE(RouteCounter)
+  int heard = 0;
+  void Awake() override { G::O->EventsServer->AddListener(this, &RouteCounter::OnRoute); }
+  void OnRoute(RouteEvent&) { ++heard; }
+};
 
 // Notes the route events in the order raised.
 class Routes : public engine::Behaviour {
@@ -263,17 +279,77 @@ TEST_F(GameManagerSetUpTest, LootRowsAreAnIdThenTheMoneyThenMoreIds) {
 TEST_F(GameManagerSetUpTest, BadRoutesLogOneLineEachAndTheRestSpawns) {
   EnemyRoute(2, "[7]", 99, 0);  // no Waypoint99
   EnemyRoute(3, "[70]", 2, 0);  // no such type
-  Manifest("0", "[2,3,404,1]");
+  // Item 12 has no loot template, item 404 no row.
+  Manifest("[[12,1],[404,1],[10,1]]", "[2,3,404,1]");
   EnemyRoute(4, "[7]", 2, 0);
   Manifest("0", "[4]");
-  Controller();
+  GameManager* controller = Controller();
   world.Frames(1);
   EXPECT_EQ(world.TakeErrorLines("Waypoint99").size(), 1u);
   EXPECT_EQ(world.TakeErrorLines("route 3 stopped").size(), 1u);
   EXPECT_EQ(world.TakeErrorLines("EnemiesRoutes row 404").size(), 1u);
+  EXPECT_EQ(world.TakeErrorLines("no loot template scrap").size(), 1u);
+  EXPECT_EQ(world.TakeErrorLines("OnLevelItems entry [404,1]").size(), 1u);
+  EXPECT_EQ(Named("nails(Clone)").size(), 1u);
   EXPECT_EQ(Spawned().size(), 1u);
   world.Frames(static_cast<int>(4.1f / testing_support::kTestFrameTime));
   EXPECT_EQ(Spawned().size(), 2u);
+  // The set-up went on to its last listeners.
+  StartGame();
+  EXPECT_TRUE(controller->isGameStarted);
+}
+
+TEST_F(GameManagerSetUpTest, AStartZoneOfAnotherSceneAsksTheLoaderAndTheLastRowHereDecides) {
+  auto* loader = world.CreateObject("SceneLoader")->AddComponent<RecordingLoader>();
+  G::O->SceneLoader = loader;
+  G::O->Metrics->SetVariable("main_scenario_id", 3);
+  struct Zone {
+    int min, max;
+    std::string scene, start;
+  };
+  const Zone zones[] = {
+      {0, 5, "Elsewhere", "StartThere"}, {2, 4, scene, "StartA"}, {3, 3, scene, "StartB"},
+      {3, 3, scene, "NoSuchStart"},      {4, 9, scene, "StartC"},
+  };
+  int id = 0;
+  for (const Zone& zone : zones) {
+    auto row = Row<DictTypes::StartZones>(++id);
+    row->main_scenario_min = zone.min;
+    row->main_scenario_max = zone.max;
+    row->Scene_name = zone.scene;
+    row->StartZone = zone.start;
+    dictionary().AddRowData(row);
+  }
+  float x = 0;
+  for (const char* start : {"StartThere", "StartA", "StartB", "StartC"})
+    world.CreateObject(start)->transform()->SetPosition({x += 10, 0, 0});
+  world.resources().RegisterTemplate("Test/Hero", [](engine::World& w, engine::GameObject* p) {
+    engine::GameObject* hero = w.CreateObject("Hero", p);
+    w.CreateObject("HeroBody", hero)->SetTag(PlayerManager::kPlayerTag);
+    return hero;
+  });
+  GameManager* controller = Controller();
+  controller->player = world.resources().LoadTemplate("Test/Hero");
+  world.Frames(1);
+  EXPECT_EQ(loader->asked, std::vector<std::string>{"Elsewhere"});
+  ASSERT_TRUE(controller->playerInstance);
+  testing_support::ExpectNear(controller->playerInstance->transform()->position(), {30, 0, 0});
+  ASSERT_TRUE(controller->playerInstanceMain);
+  EXPECT_EQ(controller->playerInstanceMain->name(), "HeroBody");
+}
+
+TEST_F(GameManagerSetUpTest, ACharacterMadeDuringARouteEventMissesThatDelivery) {
+  EnemyRoute(2, "[7]", 2, 0);
+  GameManager* controller = Controller();
+  controller->charactersList->GetChild(0)->AddComponent<RouteCounter>();
+  world.Frames(1);
+  G::O->EventsServer->Invoke(RouteEvent{.phase = RouteEvent::Phase::Began, .enemiesRouteID = 2});
+  ASSERT_EQ(Spawned().size(), 1u);
+  auto* counter = Spawned().front()->GetComponent<RouteCounter>();
+  ASSERT_NE(counter, nullptr);
+  EXPECT_EQ(counter->heard, 0);
+  G::O->EventsServer->Invoke(RouteEvent{.phase = RouteEvent::Phase::Ended, .enemiesRouteID = 2});
+  EXPECT_EQ(counter->heard, 1);
 }
 
 TEST_F(GameManagerSetUpTest, AManifestRowListingTheScenarioAsAnExceptionIsSkipped) {

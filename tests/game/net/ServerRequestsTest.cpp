@@ -16,12 +16,14 @@ TEST(ServerRequests, StatsCarriesTheDeviceAndProgressInOrder) {
 }
 
 TEST(ServerRequests, FeedbackSendsTheAnswersAsAJsonArray) {
-  Utils::JSONList::Int answers;
-  answers.push_back(1);
-  answers.push_back(3);
-  const RequestData data = ServerRequests::Feedback(7.0f, answers, "1.0.0/ru");
-  EXPECT_EQ(*data.Find("answers"), "[1,3]");
-  EXPECT_EQ(data.queryString(), "player_id=7&answers=%5B1%2C3%5D&game_version=1.0.0%2Fru");
+  const Utils::JSONList::Int answers(std::string_view("[0,1,0,0,1]"));
+  const RequestData data = ServerRequests::Feedback(7, answers, "1.0.0/ru");
+  EXPECT_EQ(*data.Find("answers"), "[0,1,0,0,1]");
+  EXPECT_EQ(data.queryString(),
+            "player_id=7&answers=%5B0%2C1%2C0%2C0%2C1%5D&game_version=1.0.0%2Fru");
+  // A large id stays a whole number, never an exponent form.
+  EXPECT_EQ(*ServerRequests::Feedback(123456789012, answers, "1").Find("player_id"),
+            "123456789012");
 }
 
 TEST(ServerRequests, TestSendsTheFixedString) {

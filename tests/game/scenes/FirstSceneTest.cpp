@@ -60,12 +60,16 @@ TEST_F(FirstSceneTest, OtherNamesAndSettings) {
     bool useLoadingScreen;
     std::string active;
     bool loaderUsed;
+    // Named by the runner: it wins over the index, the setting and the progress.
+    std::string firstScene = "";
   };
   const Case cases[] = {
       {"Street", SceneIndex::Scene1, true, "Street", true},
       {"Street", SceneIndex::Scene1, false, "Street", false},
       {"Street", SceneIndex::Scene0, true, "Home", false},
       {"SampleScene", SceneIndex::Scene1, true, "Home", false},  // no StartZones row holds 0
+      {"SampleScene", SceneIndex::Scene1, true, "Street", true, "Street"},
+      {"Home", SceneIndex::Scene0, false, "Street", true, "Street"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name + " " + std::to_string(static_cast<int>(c.index)));
@@ -73,6 +77,7 @@ TEST_F(FirstSceneTest, OtherNamesAndSettings) {
     G::O->Settings->lastMainScenario = 12;
     auto* chooser = Chooser(c.name, c.index);
     chooser->useLoadingScreen = c.useLoadingScreen;
+    chooser->firstScene = c.firstScene;
     world.Frames(61);
     EXPECT_EQ(loader().isBusy(), c.loaderUsed);
     RunUntilIdle();

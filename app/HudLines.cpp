@@ -63,6 +63,18 @@ std::string PanelLine(engine::World& world) {
   return line;
 }
 
+std::string PanelTrace::Change(engine::World& world) {
+  auto* panel = dynamic_cast<PlayerStatusGUI*>(VitalsPanel::Of(world));
+  // Not drawn yet: the panel has not started.
+  if (!panel || TextOf(panel->healthValue).empty()) return {};
+  const bool warned = panel->radIcon && panel->radIcon->activeSelf();
+  std::string now = "panel health: " + TextOf(panel->healthValue) + " (bar " +
+                    BarOf(panel->healthBar) + "), radiation " + (warned ? "shown" : "hidden");
+  if (now == last_) return {};
+  last_ = now;
+  return now;
+}
+
 std::string AdvertsLine(engine::World& world) {
   const engine::HeadlessAdvertisingBackend* network = engine::Advertising::Of(world).headless();
   if (!network || network->calls().empty()) return "adverts: none";

@@ -394,12 +394,17 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   std::vector<std::string> notSaved;
   // What the player owns, told as it changes, found at the end of each frame.
   InventoryTrace inventory;
+  PanelTrace panel;
   while (world.time().timeAsDouble() < limit) {
     world.Step(options.frameTime);
     ++frames;
     watch.Look(world);
     world.Guard(nullptr, "inventory trace", [&] {
       for (const std::string& line : inventory.Changes(G::O ? G::O->Metrics.get() : nullptr))
+        out << Stamp(world) << line << "\n";
+    });
+    world.Guard(nullptr, "panel trace", [&] {
+      if (const std::string line = panel.Change(world); !line.empty())
         out << Stamp(world) << line << "\n";
     });
     if (!languageShown && G::O && G::O->L10n && !G::O->L10n->localizationLanguage.empty()) {

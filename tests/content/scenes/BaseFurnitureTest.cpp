@@ -335,8 +335,7 @@ TEST_F(BaseFurnitureTest, EachBuildingShowsOneModelByItsRowAndTheBedTakesTheTire
   EXPECT_TRUE(world->Find("GUI Layer")->transform()->childCount() > 0);
 }
 
-// Off until the merged windows are mended: the warning's button no longer takes the tap.
-TEST_F(BaseFurnitureTest, DISABLED_TheRaidGateShutForAHungryOrTiredPlayerOffersTheOneWayOut) {
+TEST_F(BaseFurnitureTest, TheRaidGateShutForAHungryOrTiredPlayerOffersTheOneWayOut) {
   struct Case {
     const char* name;
     int energy;
@@ -346,9 +345,11 @@ TEST_F(BaseFurnitureTest, DISABLED_TheRaidGateShutForAHungryOrTiredPlayerOffersT
     int toBed;
     std::size_t shops;
   };
+  // The tired case comes last: its bed leaves the player asleep in the
+  // store, and the next arrival opens the sleep window over the warning.
   const Case cases[] = {
-      {"tired", 0, 50, "warning: too tired", "BedButton", 1, 0},
       {"hungry", 5, 0, "warning: too hungry", "CampfireButton", 0, 1},
+      {"tired", 0, 50, "warning: too tired", "BedButton", 1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -40,9 +40,7 @@ expect_in_order("${tired}"
   "waypointID: 10"
   "SLEEP: energy 0, 13 cells missing")
 expect_none("${tired}" "warning: too hungry" "shop window asked" "RAID STARTED")
-if(NOT tired MATCHES "player body: now at \\(16\\.00, [0-9.]+, 16\\.00\\)")
-  message(FATAL_ERROR "the tired player did not end at the bed\n${tired}")
-endif()
+expect_in_order("${tired}" "player body: now at (16.00, 0.00, 16.00)")
 
 refused_twice(hungry food "${HUNGRY_SCRIPT}")
 expect_in_order("${hungry}"

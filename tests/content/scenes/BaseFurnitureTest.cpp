@@ -329,6 +329,7 @@ TEST_F(BaseFurnitureTest, EachBuildingShowsOneModelByItsRowAndTheBedTakesTheTire
   const engine::Vector3 at = bed->transform()->position();
   const engine::Vector3 body = level->playerInstanceMain->transform()->position();
   EXPECT_FLOAT_EQ(body.x, at.x);
+  EXPECT_FLOAT_EQ(body.y, 0.0f);  // on the floor, under the middle of the bed's volume
   EXPECT_FLOAT_EQ(body.z, at.z);
   // Lying there, the tired player is offered sleep: the level opens its sleep window.
   world->Frames(3);

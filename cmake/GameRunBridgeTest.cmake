@@ -3,8 +3,9 @@
 # bridge of "SampleScene" and searches beside it: the window opens at 0 of 2
 # planks and 0 of 1 nail, restore locked; the kit's plank and nail go in, the
 # locked restore button does nothing, and the bridge stays broken with its
-# row holding 1 and 1. The second run (in "SampleScene" again, which the
-# story has left behind) reads the row back: the window opens at 1 of 2.
+# row holding 1 and 1. The second run, with the story set back to its start
+# (which the script's walk and popup taps expect; the kit stays used), reads
+# the row back: the window opens at 1 of 2.
 # Called by ctest with -DGAME=<game executable> -DSCRIPT=<bridge script>
 # -DDATA_DIR=<scratch folder>.
 include(${CMAKE_CURRENT_LIST_DIR}/GameRunSupport.cmake)
@@ -35,6 +36,6 @@ if(SQLITE3 AND NOT row STREQUAL "1|1")
   message(FATAL_ERROR "the bridge's row ${key} holds '${row}', not 1 and 1")
 endif()
 
-run_game(second --clock 1700000000 --seconds 40 --first-scene SampleScene --script "${SCRIPT}")
+run_game(second --clock 1700000000 --seconds 40 --main-scenario 0 --script "${SCRIPT}")
 expect_in_order("${second}" "bridge: asked Bridge" "bridge window: 1 ИЗ 2, 1 ИЗ 1, restore locked")
 expect_none("${second}" "bridge window: 0 ИЗ" "bridge: restored")

@@ -9,6 +9,7 @@
 #include "content/scenes/LevelTemplateRegistry.h"
 #include "content/scenes/LootObjects.h"
 #include "content/scenes/MetaWindows.h"
+#include "content/scenes/RewardWindows.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioListener.h"
@@ -246,6 +247,7 @@ WindowProcessor* LevelBuilder::Windows(engine::GameObject* parent) {
   ItemWindowsBuilder(world_).Build(holder, *router);
   LootObjects(world_).Windows(holder, *router);
   BuildMetaWindows(*router);
+  BuildRewardWindows(*router);
   return router;
 }
 

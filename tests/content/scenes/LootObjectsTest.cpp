@@ -73,8 +73,7 @@ class LootObjectsTest : public ::testing::Test {
   std::unique_ptr<testing_support::TestWorld> world;
 };
 
-// Off until the merged router is mended: the search no longer opens the small loot window.
-TEST_F(LootObjectsTest, DISABLED_TheSupplyBoxIsReadyAndItsSearchReloadsItForTwoMinutes) {
+TEST_F(LootObjectsTest, TheSupplyBoxIsReadyAndItsSearchReloadsItForTwoMinutes) {
   auto* box = On<GenericResourceHandler>("SupplyBox");
   ASSERT_TRUE(box);
   EXPECT_TRUE(box->gameObject()->CompareTag("DeadEnemyWithLoot"));

@@ -36,6 +36,7 @@
 #include "game/levels/GameManager.h"
 #include "game/scenes/SceneLoader.h"
 #include "game/windows/WindowProcessor.h"
+#include "support/BundledLevel.h"
 #include "support/DataStoreFixtures.h"
 #include "support/StartupBundledData.h"
 #include "support/StoryPopups.h"
@@ -206,8 +207,7 @@ TEST_F(BaseFurnitureTest, MoneyInTheStreetGoesToWhoeverWalksOverIt) {
   Arrive();
   // The story has reached the street: its start zone is this scene's.
   G::O->Metrics->SetVariable("main_scenario_id", 3);
-  world->scenes().LoadScene("Street");
-  world->Frames(1);
+  ASSERT_TRUE(testing_support::OpenThroughLoader(*world, "Street"));
   auto* money = world->FindObjectOfType<CollectableMoneyHandler>();
   ASSERT_TRUE(money);
   EXPECT_EQ(money->moneyAmount, 25);
@@ -223,8 +223,7 @@ TEST_F(BaseFurnitureTest, MoneyInTheStreetGoesToWhoeverWalksOverIt) {
 TEST_F(BaseFurnitureTest, TheStreetsCrateOpensToSearchOnceThePlayerReachesItsWaypoint) {
   Arrive();
   G::O->Metrics->SetVariable("main_scenario_id", 3);
-  world->scenes().LoadScene("Street");
-  world->Frames(1);
+  ASSERT_TRUE(testing_support::OpenThroughLoader(*world, "Street"));
   engine::GameObject* crate = world->Find("Crate");
   ASSERT_TRUE(crate);
   auto* handler = crate->GetComponent<CollectableResourceHandler>();

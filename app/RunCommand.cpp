@@ -1,6 +1,8 @@
 #include "RunCommand.h"
 #include "ScenarioStarter.h"
 
+#include "HudLines.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -402,12 +404,17 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   std::vector<std::string> notSaved;
   // What the player owns, told as it changes, found at the end of each frame.
   InventoryTrace inventory;
+  PanelTrace panel;
   while (world.time().timeAsDouble() < limit) {
     world.Step(options.frameTime);
     ++frames;
     watch.Look(world);
     world.Guard(nullptr, "inventory trace", [&] {
       for (const std::string& line : inventory.Changes(G::O ? G::O->Metrics.get() : nullptr))
+        out << Stamp(world) << line << "\n";
+    });
+    world.Guard(nullptr, "panel trace", [&] {
+      if (const std::string line = panel.Change(world); !line.empty())
         out << Stamp(world) << line << "\n";
     });
     if (!languageShown && G::O && G::O->L10n && !G::O->L10n->localizationLanguage.empty()) {
@@ -464,6 +471,8 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   if (G::O && G::O->Metrics)
     world.Guard(nullptr, "inventory summary",
                 [&] { out << Stamp(world) << InventoryTrace::Summary(*G::O->Metrics) << "\n"; });
+  world.Guard(nullptr, "panel", [&] { out << Stamp(world) << PanelLine(world) << "\n"; });
+  world.Guard(nullptr, "adverts", [&] { out << Stamp(world) << AdvertsLine(world) << "\n"; });
   world.Guard(nullptr, "character summary", [&] { CharacterLines(world, out); });
   world.Guard(nullptr, "player body", [&] { PlayerBodyLine(world, watch, out); });
   world.Quit();

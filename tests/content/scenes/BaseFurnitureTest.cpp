@@ -61,13 +61,14 @@ class BaseFurnitureTest : public ::testing::Test {
  protected:
   void SetUp() override { startup_test::BuildBundledData(bundle); }
 
-  // Starts the game on the test's data folder and waits for the first scene.
-  void Arrive() {
+  // Starts the game on the test's data folder (or on `folder`) and waits for the first scene.
+  void Arrive() { Arrive(data); }
+  void Arrive(const testing_support::TempFolder& folder) {
     world = std::make_unique<testing_support::TestWorld>();
     world->manualClock().Set(1000);
     GameSetup& setup = world->GetService<GameSetup>();
     setup.bundledDataFolder = bundle.Path().string();
-    setup.dataFolder = data.Path().string();
+    setup.dataFolder = folder.Path().string();
     RegisterGameScenes(*world);
     world->scenes().LoadScene("Globals");
     ASSERT_TRUE(world->RunUntil(300, [&] {
@@ -335,6 +336,7 @@ TEST_F(BaseFurnitureTest, EachBuildingShowsOneModelByItsRowAndTheBedTakesTheTire
   const engine::Vector3 at = bed->transform()->position();
   const engine::Vector3 body = level->playerInstanceMain->transform()->position();
   EXPECT_FLOAT_EQ(body.x, at.x);
+  EXPECT_FLOAT_EQ(body.y, 0.0f);  // on the floor, under the middle of the bed's volume
   EXPECT_FLOAT_EQ(body.z, at.z);
   // Lying there, the tired player is offered sleep: the level opens its sleep window.
   world->Frames(3);
@@ -342,8 +344,9 @@ TEST_F(BaseFurnitureTest, EachBuildingShowsOneModelByItsRowAndTheBedTakesTheTire
   EXPECT_TRUE(world->Find("GUI Layer")->transform()->childCount() > 0);
 }
 
-// Off until the merged windows are mended: the warning's button no longer takes the tap.
-TEST_F(BaseFurnitureTest, DISABLED_TheRaidGateShutForAHungryOrTiredPlayerOffersTheOneWayOut) {
+// Each case on a new game of its own: the tired case's bed begins a sleep, and
+// a later arrival on its folder reopens the sleep window over the warning.
+TEST_F(BaseFurnitureTest, TheRaidGateShutForAHungryOrTiredPlayerOffersTheOneWayOut) {
   struct Case {
     const char* name;
     int energy;
@@ -359,7 +362,8 @@ TEST_F(BaseFurnitureTest, DISABLED_TheRaidGateShutForAHungryOrTiredPlayerOffersT
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Arrive();
+    const testing_support::TempFolder newGame;
+    Arrive(newGame);
     G::O->PlayerData->energy = c.energy;
     G::O->PlayerData->food = c.food;
     BaseGateHandler* raid = GateNamed("RaidGate");

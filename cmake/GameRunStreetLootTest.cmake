@@ -1,5 +1,6 @@
-# The street's crate, on a fresh data folder: a short first run at main
-# scenario 3 makes the folder, and the crate's task (target 4) is stored open
+# The street's crate, on a fresh data folder: a short first run in the base
+# makes the folder (so that the crate's run is the street's first opening,
+# which shows no special offer over the loot window), and the crate's task (target 4) is stored open
 # with the sqlite3 tool, as the story would have opened it. Then
 # content/scripts/street_loot.input walks the player into "Waypoint6", whose
 # level event opens the crate to search, and searches it: the search's 15 s,
@@ -19,7 +20,7 @@ function(nails_of result text)
   set(${result} ${CMAKE_MATCH_1} PARENT_SCOPE)
 endfunction()
 
-run_game(fresh --main-scenario 3 --seconds 3)
+run_game(fresh --main-scenario 0 --seconds 3)
 nails_of(before "${fresh}")
 execute_process(COMMAND "${SQLITE3}" "${DATA_DIR}/metrics.db"
                         "INSERT INTO Targets (target_dict_id, completed, enemies_id, enemies_number, enemies_total, item_id, item_number, sender, got_prize) VALUES (4, 0, '', '', 0, 0, 0, 'trader', 0)"

@@ -121,5 +121,6 @@ void SpecialWindowController::BuyButtonHandler() {
 }
 
 void SpecialWindowController::CloseButtonHandler() {
+  world().log().Info("SpecialWindow: closed");
   WindowParts::SwitchOff(*this);
 }

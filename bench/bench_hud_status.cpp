@@ -34,9 +34,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/DictTypes.h"
 #include "game/data/MetricsTypes.h"
-#include "game/events/EventsServer.h"
 #include "game/hud/PlayerStatusGUI.h"
-#include "game/l10n/LocalizationManager.h"
 #include "game/windows/WindowProcessor.h"
 
 namespace {
@@ -73,12 +71,7 @@ struct HudWorld {
   HudWorld() {
     world.scenes().Register("Globals", [this](engine::World& w, engine::Scene&) {
       Global* global = bench::AddGlobalStores(w, folder);
-      engine::GameObject* texts = w.CreateObject("L10n");
-      bench::AddStore(texts, folder.File("localization.db"), "L10nTypes");
-      global->L10n = texts->AddComponent<LocalizationManager>();
-      engine::GameObject* bus = w.CreateObject("EventsServer");
-      global->EventsServer = bus->AddComponent<EventsServer>();
-      EventsServer::AddHosts(*bus);
+      bench::AddTextsAndBus(w, folder, *global);
       RegisterLevelTemplates(w);
       player = w.CreateObject("PlayerData")->AddComponent<PlayerData>();
       global->PlayerData = player;

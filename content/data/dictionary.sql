@@ -122,6 +122,10 @@ CREATE TABLE "DailyRewards" ("id" integer primary key not null, "reward_type" in
 INSERT INTO "DailyRewards" ("id", "reward_type", "reward_number", "item_id") VALUES (1, 1, 2, 4);
 INSERT INTO "DailyRewards" ("id", "reward_type", "reward_number", "item_id") VALUES (2, 2, 50, 0);
 INSERT INTO "DailyRewards" ("id", "reward_type", "reward_number", "item_id") VALUES (3, 3, 30, 0);
+INSERT INTO "DailyRewards" ("id", "reward_type", "reward_number", "item_id") VALUES (4, 1, 1, 5);
+INSERT INTO "DailyRewards" ("id", "reward_type", "reward_number", "item_id") VALUES (5, 2, 80, 0);
+INSERT INTO "DailyRewards" ("id", "reward_type", "reward_number", "item_id") VALUES (6, 3, 50, 0);
+INSERT INTO "DailyRewards" ("id", "reward_type", "reward_number", "item_id") VALUES (7, 1, 2, 6);
 CREATE TABLE "AdEvents" ("id" integer primary key not null, "main_scenario_id" integer, "popup_id" integer);
 INSERT INTO "AdEvents" ("id", "main_scenario_id", "popup_id") VALUES (1, 2, 0);
 INSERT INTO "AdEvents" ("id", "main_scenario_id", "popup_id") VALUES (2, 0, 3);

@@ -133,9 +133,11 @@ void BuildSampleScene(engine::World& world, engine::Scene& scene) {
                    {"CampfireRuined", {10.0f, 0.0f, -8.5f}}});
   level.Chest("WoodenChest", kWoodenChest, {kCannedFood, kBandage}, {kAxe}, {5.0f, 0.0f, 0.0f});
   level.Tree("Tree", {kPlank}, {7.0f, 0.0f, 5.0f});
+  // West of the way south, more than the run distance (15) from the zombie
+  // and the wooden chest, so that the button searches beside it.
   LootObjects loot(world);
   loot.Chest("SupplyBox", {kCannedFood, kBandage}, kSupplyBoxReload, kSupplyBoxOpenTime,
-             {8.0f, 0.0f, -3.0f});
+             {-16.0f, 0.0f, -2.0f});
   loot.Note("Note", kNotePopup, {-9.0f, 0.0f, 8.0f});
 
   Fence(level, "BaseFence", kBaseGateZ);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "GameTimeClock.h"
+#include "HudPinLines.h"
 #include "RunRaidWatch.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/GameSetup.h"
@@ -452,6 +453,10 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
                 [&] { out << Stamp(world) << InventoryTrace::Summary(*G::O->Metrics) << "\n"; });
   world.Guard(nullptr, "character summary", [&] { CharacterLines(world, out); });
   world.Guard(nullptr, "player body", [&] { PlayerBodyLine(world, watch, out); });
+  world.Guard(nullptr, "minimap", [&] {
+    for (const std::string& line : PinLines(world)) out << Stamp(world) << line << "\n";
+    out << Stamp(world) << QuickUseLine(world) << "\n";
+  });
   world.Quit();
   out << Stamp(world) << "quit\n";
   if (world.caughtExceptionCount() > 0)

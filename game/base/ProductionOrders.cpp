@@ -1,6 +1,7 @@
 #include "game/base/ProductionOrders.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "game/characters/PlayerData.h"
 #include "game/data/DataManager.h"
@@ -119,9 +120,10 @@ bool ProductionOrders::SpeedUp(PlayerData& player, int recipeId, int locationId,
 }
 
 std::shared_ptr<Production> ProductionOrders::LastQueued(int buildingId) {
-  std::shared_ptr<Production> last;
-  for (const auto& row : metrics_.GetTableData<Production>()) {
-    if (row->building_id == buildingId) last = row;
-  }
-  return last;
+  // Walked without copying the table: the indicators ask every frame.
+  std::optional<Production> last;
+  metrics_.ForEachRow<Production>([&](const Production& row) {
+    if (row.building_id == buildingId) last = row;
+  });
+  return last ? std::make_shared<Production>(*last) : nullptr;
 }

@@ -323,6 +323,9 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
 
   out << Stamp(world) << "data folder: " << dataDir->string() << (firstRun ? " (first run)" : "")
       << "\n";
+  if (options.clock)
+    out << Stamp(world) << "device clock: " << *options.clock
+        << " (Unix seconds, UTC), moving with game time\n";
   RegisterGameScenes(world);
   if (!options.firstScene.empty() && !world.scenes().IsRegistered(options.firstScene)) {
     err << "game run: --first-scene " << options.firstScene << ": no scene of that name\n";
@@ -384,6 +387,7 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   bool languageShown = false;
   std::int64_t frames = 0;
   bool arrived = false;
+  bool loaderWasBusy = false;
   std::optional<RunRaidWatch> raid;
   std::optional<std::string> ended;
   std::vector<std::string> notSaved;
@@ -406,22 +410,28 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
           << G::O->L10n->systemLanguage << ")\n";
       languageShown = true;
     }
-    if (!arrived && Arrived(world)) {
+    // Every arrival is told: the first, and each later one through an exit or a restart.
+    const bool busy = G::O && G::O->SceneLoader && G::O->SceneLoader->isBusy();
+    const bool arriving = Arrived(world) && (!arrived || loaderWasBusy);
+    loaderWasBusy = busy;
+    if (arriving) {
+      const bool first = !arrived;
       arrived = true;
       const std::string scene = G::O->SceneLoader->nextSceneName;
       const int openings = Openings(scene);
       out << Stamp(world) << "arrived: '" << scene << "' is active and the loading screen is gone ("
           << frames << " frames); opened " << openings << (openings == 1 ? " time" : " times")
           << " so far\n";
-      notSaved = G::O->SceneLoader->arrivalErrors;
-      for (const std::string& failure : notSaved)
+      for (const std::string& failure : G::O->SceneLoader->arrivalErrors) {
+        notSaved.push_back(failure);
         err << "game run: the arrival in '" << scene << "' was not saved whole: " << failure
             << "\n";
+      }
       GameManager* level = world.FindObjectOfType<GameManager>();
       if (level && (options.seconds || !options.script.empty() || level->routesBegan() > 0)) {
         raid.emplace(world, *level);
         out << Stamp(world) << "raid: following '" << scene << "'\n";
-      } else if (!options.seconds) {
+      } else if (first && !options.seconds) {
         break;
       }
     }

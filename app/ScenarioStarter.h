@@ -3,7 +3,7 @@
 // ScenarioStarter: the runner's `--begin-scenario N`. One second after the
 // player's HeroEvent Ready it raises ScenarioEvent {Began, Main, N, popup 0,
 // target 0}, as the story engine raises it when it starts a scenario, but
-// without the scenario's popup or routes, so that a set piece bound to a
+// without the scenario's popup or routes, so that a staged scene bound to a
 // scenario can be played from the command line. Once per run; it lives on a
 // kept object, so a scene change does not end it.
 

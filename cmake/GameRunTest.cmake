@@ -21,16 +21,16 @@ expect_in_order("${first}" "all created now" "AMMO VALUES: 299 : 3000 : 3000"
   "EVENT: DressingEvent" "EVENT: UpdateStatusEvent type: Profile" "STATS SENT: NoConnection"
   "scene unloaded: LoadingScene" "arrived: 'SampleScene'" "opened 1 time so far"
   "PlayerData: final save" "] quit")
-expect_in_order("${first}" "BRIDGE ROW ADDED, SampleScene452, 1")
+expect_in_order("${first}" "BRIDGE ROW ADDED, SampleScene452, ")
 db_info(kit)
-expect_in_order("${kit}" "Inventory: 11 rows" "GenericChestsOpenTime: 1 rows")
+expect_in_order("${kit}" "Inventory: 11 rows" "GenericChestsOpenTime: 2 rows")
 game_start_time(started)
 
 run_game_exiting(0 second)
 expect_in_order("${second}" "BRIDGE RESTORED FROM ITS ROW, SampleScene452, 0, 0" "opened 2 times so far"
   "] quit")
 db_info(kept)
-expect_in_order("${kept}" "Inventory: 11 rows" "GenericChestsOpenTime: 1 rows")
+expect_in_order("${kept}" "Inventory: 11 rows" "GenericChestsOpenTime: 2 rows")
 game_start_time(restarted)
 if(NOT started STREQUAL restarted)
   message(FATAL_ERROR "the second run changed game_start_time from '${started}' to '${restarted}'")

@@ -20,6 +20,8 @@ INSERT INTO "Equipment" ("id", "name", "pic", "strength_type", "game_level", "in
 INSERT INTO "Equipment" ("id", "name", "pic", "strength_type", "game_level", "influence_attack", "influence_speed", "influence_shoot", "influence_health", "place_type", "colore_type", "influence_common", "gun_type", "name_text_id", "price", "is_premium", "in_game", "description_text_id", "rate_of_fire") VALUES (15, 'Grenade', 'grenade', 1, 2, 3, 1, 1, 1, 8, 1, 0, 6, 15, 8, 0, 1, 15, 1.5);
 INSERT INTO "Equipment" ("id", "name", "pic", "strength_type", "game_level", "influence_attack", "influence_speed", "influence_shoot", "influence_health", "place_type", "colore_type", "influence_common", "gun_type", "name_text_id", "price", "is_premium", "in_game", "description_text_id", "rate_of_fire") VALUES (16, 'Herbal tea', 'herbal_tea', 2, 1, 1, 1, 1, 1, 0, 3, 15, 0, 16, 4, 0, 1, 16, 0);
 INSERT INTO "Equipment" ("id", "name", "pic", "strength_type", "game_level", "influence_attack", "influence_speed", "influence_shoot", "influence_health", "place_type", "colore_type", "influence_common", "gun_type", "name_text_id", "price", "is_premium", "in_game", "description_text_id", "rate_of_fire") VALUES (92, 'Scrap', 'scrap', 3, 1, 1, 1, 1, 1, 0, 4, 1, 0, 92, 2, 0, 1, 92, 0);
+INSERT INTO "Equipment" ("id", "name", "pic", "strength_type", "game_level", "influence_attack", "influence_speed", "influence_shoot", "influence_health", "place_type", "colore_type", "influence_common", "gun_type", "name_text_id", "price", "is_premium", "in_game", "description_text_id", "rate_of_fire") VALUES (188, 'Hunting rifle', 'rifle', 1, 2, 1, 1, 1.2, 1, 8, 4, 10, 4, 188, 70, 0, 1, 188, 0.4);
+INSERT INTO "Equipment" ("id", "name", "pic", "strength_type", "game_level", "influence_attack", "influence_speed", "influence_shoot", "influence_health", "place_type", "colore_type", "influence_common", "gun_type", "name_text_id", "price", "is_premium", "in_game", "description_text_id", "rate_of_fire") VALUES (189, 'Revolver', 'pistol', 1, 2, 1, 1, 1.15, 1, 8, 2, 6, 3, 189, 45, 0, 1, 189, 0.6);
 CREATE TABLE "EnemiesTypes" ("id" integer primary key not null, "name" varchar(140), "hp" integer, "speed" integer, "attack" integer, "animation_type" varchar(140), "hat_id" varchar(140), "body_armor_id" varchar(140), "mask_id" varchar(140), "weapons_id" varchar(140), "pack_id" varchar(140), "character_id" varchar(140), "loot_drop" varchar(140), "max_money" integer, "icon" varchar(140), "add_xp" integer, "name_text_id" integer, "loot_drop_count" integer);
 INSERT INTO "EnemiesTypes" ("id", "name", "hp", "speed", "attack", "animation_type", "hat_id", "body_armor_id", "mask_id", "weapons_id", "pack_id", "character_id", "loot_drop", "max_money", "icon", "add_xp", "name_text_id", "loot_drop_count") VALUES (1, 'Zombie', 60, 3, 8, 'zombie', '0', '0', '0', '0', '0', '[1,2]', '[4,5,6]', 15, 'pin_zombie', 10, 1, 1);
 INSERT INTO "EnemiesTypes" ("id", "name", "hp", "speed", "attack", "animation_type", "hat_id", "body_armor_id", "mask_id", "weapons_id", "pack_id", "character_id", "loot_drop", "max_money", "icon", "add_xp", "name_text_id", "loot_drop_count") VALUES (2, 'Wolf', 40, 6, 6, 'animal', '0', '0', '0', '0', '0', '[3]', '[4]', 5, 'pin_wolf', 8, 2, 0);
@@ -57,6 +59,8 @@ INSERT INTO "Popups" ("id", "main_text", "icon", "target_id", "next_main_scenari
 INSERT INTO "Popups" ("id", "main_text", "icon", "target_id", "next_main_scenario", "next_extra_scenario", "main_text_id") VALUES (13, 'Production', 'trader', 0, 0, 0, 13);
 INSERT INTO "Popups" ("id", "main_text", "icon", "target_id", "next_main_scenario", "next_extra_scenario", "main_text_id") VALUES (16, 'Production started', 'trader', 0, 0, 0, 16);
 INSERT INTO "Popups" ("id", "main_text", "icon", "target_id", "next_main_scenario", "next_extra_scenario", "main_text_id") VALUES (17, 'Production ready', 'trader', 0, 0, 0, 17);
+INSERT INTO "Popups" ("id", "main_text", "icon", "target_id", "next_main_scenario", "next_extra_scenario", "main_text_id") VALUES (25, 'Research', 'trader', 0, 0, 0, 25);
+INSERT INTO "Popups" ("id", "main_text", "icon", "target_id", "next_main_scenario", "next_extra_scenario", "main_text_id") VALUES (26, 'First weapon', 'trader', 0, 0, 0, 26);
 INSERT INTO "Popups" ("id", "main_text", "icon", "target_id", "next_main_scenario", "next_extra_scenario", "main_text_id") VALUES (27, 'Hand it over', 'trader', 16, 0, 0, 27);
 INSERT INTO "Popups" ("id", "main_text", "icon", "target_id", "next_main_scenario", "next_extra_scenario", "main_text_id") VALUES (28, 'Your reward', 'trader', 0, 0, 0, 28);
 INSERT INTO "Popups" ("id", "main_text", "icon", "target_id", "next_main_scenario", "next_extra_scenario", "main_text_id") VALUES (68, 'The tunnel', 'trader', 0, 0, 0, 68);
@@ -82,9 +86,11 @@ INSERT INTO "OnLevelZone" ("id", "zone_type", "popups_id", "PersonOrBuilding_id"
 INSERT INTO "OnLevelZone" ("id", "zone_type", "popups_id", "PersonOrBuilding_id", "is_repeat", "collider_id", "target_id", "comment", "item_id", "icon", "location_name") VALUES (5, 1, 0, 7, 1, '0', '0', 'campfire', 0, 'campfire', 'SampleScene');
 CREATE TABLE "StartZones" ("id" integer primary key not null, "main_scenario_min" integer, "main_scenario_max" integer, "StartZone" varchar(140), "Scene_name" varchar(140), "BaseId" integer);
 INSERT INTO "StartZones" ("id", "main_scenario_min", "main_scenario_max", "StartZone", "Scene_name", "BaseId") VALUES (1, 0, 2, 'StartPoint', 'SampleScene', 1);
-INSERT INTO "StartZones" ("id", "main_scenario_min", "main_scenario_max", "StartZone", "Scene_name", "BaseId") VALUES (2, 3, 100, 'StreetStart', 'Street', 1);
+INSERT INTO "StartZones" ("id", "main_scenario_min", "main_scenario_max", "StartZone", "Scene_name", "BaseId") VALUES (2, 3, 13, 'StreetStart', 'Street', 1);
 INSERT INTO "StartZones" ("id", "main_scenario_min", "main_scenario_max", "StartZone", "Scene_name", "BaseId") VALUES (3, 14, 16, 'MedicalStart', 'MedicineAria', 1);
 INSERT INTO "StartZones" ("id", "main_scenario_min", "main_scenario_max", "StartZone", "Scene_name", "BaseId") VALUES (4, 28, 28, 'TramStart', 'Street-part3', 1);
+INSERT INTO "StartZones" ("id", "main_scenario_min", "main_scenario_max", "StartZone", "Scene_name", "BaseId") VALUES (5, 17, 27, 'StreetStart', 'Street', 1);
+INSERT INTO "StartZones" ("id", "main_scenario_min", "main_scenario_max", "StartZone", "Scene_name", "BaseId") VALUES (6, 29, 100, 'StreetStart', 'Street', 1);
 CREATE TABLE "Levels" ("id" integer primary key not null, "level" integer, "xp" integer, "attack" integer, "speed" float, "shoot" integer, "health" integer, "food" integer, "min_main_scenario" integer, "sprint_speed" float);
 INSERT INTO "Levels" ("id", "level", "xp", "attack", "speed", "shoot", "health", "food", "min_main_scenario", "sprint_speed") VALUES (1, 1, 100, 10, 30, 10, 100, 100, 0, 50);
 INSERT INTO "Levels" ("id", "level", "xp", "attack", "speed", "shoot", "health", "food", "min_main_scenario", "sprint_speed") VALUES (2, 2, 250, 12, 31, 11, 110, 105, 1, 51);
@@ -101,6 +107,10 @@ INSERT INTO "Buildings" ("id", "scene_name", "prefab_is_build", "prefab_is_crash
 CREATE TABLE "AmmoUpgrade" ("id" integer primary key not null, "placement" integer, "item_id" integer, "player_level" integer, "price" integer, "ammo_num" integer);
 INSERT INTO "AmmoUpgrade" ("id", "placement", "item_id", "player_level", "price", "ammo_num") VALUES (1, 9, 3, 1, 50, 12);
 INSERT INTO "AmmoUpgrade" ("id", "placement", "item_id", "player_level", "price", "ammo_num") VALUES (2, 1, 8, 2, 30, 0);
+INSERT INTO "AmmoUpgrade" ("id", "placement", "item_id", "player_level", "price", "ammo_num") VALUES (3, 9, 188, 2, 100, 90);
+INSERT INTO "AmmoUpgrade" ("id", "placement", "item_id", "player_level", "price", "ammo_num") VALUES (4, 10, 189, 2, 80, 30);
+INSERT INTO "AmmoUpgrade" ("id", "placement", "item_id", "player_level", "price", "ammo_num") VALUES (5, 12, 15, 2, 60, 3);
+INSERT INTO "AmmoUpgrade" ("id", "placement", "item_id", "player_level", "price", "ammo_num") VALUES (6, 2, 11, 2, 40, 0);
 CREATE TABLE "Shop" ("id" integer primary key not null, "items" varchar(140), "player_level" integer, "location" integer);
 INSERT INTO "Shop" ("id", "items", "player_level", "location") VALUES (1, '[4,5,7]', 1, 6);
 INSERT INTO "Shop" ("id", "items", "player_level", "location") VALUES (2, '[3,8]', 2, 6);

@@ -82,6 +82,10 @@ INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('weeks', 70, '
 INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('days', 71, 'days', 'дней');
 INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('hours', 72, 'hours', 'часов');
 INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('minutes', 73, 'minutes', 'минут');
+INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('clip_size', 320, 'Clip size', 'Обойма');
+INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('total_ammo', 321, 'Total ammo', 'Всего патронов');
+INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('needed_level', 322, 'Level', 'Уровень');
+INSERT INTO "Generic" ("key", "id", "English", "Russian") VALUES ('equip', 323, 'Equip', 'Надеть');
 CREATE TABLE "Popups" ("id" integer primary key not null, "Afrikaans" varchar(140), "Arabic" varchar(140), "Basque" varchar(140), "Belarusian" varchar(140), "Bulgarian" varchar(140), "Catalan" varchar(140), "Chinese" varchar(140), "Czech" varchar(140), "Danish" varchar(140), "Dutch" varchar(140), "English" varchar(140), "Estonian" varchar(140), "Faroese" varchar(140), "Finnish" varchar(140), "French" varchar(140), "German" varchar(140), "Greek" varchar(140), "Hebrew" varchar(140), "Hungarian" varchar(140), "Icelandic" varchar(140), "Indonesian" varchar(140), "Italian" varchar(140), "Japanese" varchar(140), "Korean" varchar(140), "Latvian" varchar(140), "Lithuanian" varchar(140), "Norwegian" varchar(140), "Polish" varchar(140), "Portuguese" varchar(140), "Romanian" varchar(140), "Russian" varchar(140), "SerboCroatian" varchar(140), "Slovak" varchar(140), "Slovenian" varchar(140), "Spanish" varchar(140), "Swedish" varchar(140), "Thai" varchar(140), "Turkish" varchar(140), "Ukrainian" varchar(140), "Vietnamese" varchar(140), "ChineseSimplified" varchar(140), "ChineseTraditional" varchar(140), "Unknown" varchar(140));
 INSERT INTO "Popups" ("id", "English", "Russian") VALUES (1, 'Welcome, stranger. You look like you could use a friend.', 'Привет, незнакомец. Похоже, тебе не помешает друг.');
 INSERT INTO "Popups" ("id", "English", "Russian") VALUES (2, 'Meet me at the gate. I will walk over from the market.', 'Встретимся у ворот. Я подойду с рынка.');
@@ -91,6 +95,8 @@ INSERT INTO "Popups" ("id", "English", "Russian") VALUES (5, 'Good to see you. I
 INSERT INTO "Popups" ("id", "English", "Russian") VALUES (13, 'Choose a recipe and tap Create to start production.', 'Выбери рецепт и нажми «Создать», чтобы начать производство.');
 INSERT INTO "Popups" ("id", "English", "Russian") VALUES (16, 'Production has started. Come back when it is done.', 'Производство началось. Возвращайся, когда оно закончится.');
 INSERT INTO "Popups" ("id", "English", "Russian") VALUES (17, 'Your product is ready. Tap Take all.', 'Твой товар готов. Нажми «Забрать всё».');
+INSERT INTO "Popups" ("id", "English", "Russian") VALUES (25, 'You have money now. Research your first weapon.', 'Теперь у тебя есть деньги. Изучи своё первое оружие.');
+INSERT INTO "Popups" ("id", "English", "Russian") VALUES (26, 'A fine rifle. Equip it before your next raid.', 'Хорошее ружьё. Надень его перед следующим рейдом.');
 INSERT INTO "Popups" ("id", "English", "Russian") VALUES (27, 'Drag the scrap from your backpack onto the drop place.', 'Перетащи лом из рюкзака на место сдачи.');
 INSERT INTO "Popups" ("id", "English", "Russian") VALUES (28, 'Well done. Take your reward.', 'Отлично. Забери награду.');
 INSERT INTO "Popups" ("id", "English", "Russian") VALUES (68, 'The train broke through the tunnel gates.', 'Поезд прорвался через ворота туннеля.');
@@ -150,6 +156,8 @@ INSERT INTO "Equipment" ("id", "English", "Russian") VALUES (14, 'Rifle', 'Ви�
 INSERT INTO "Equipment" ("id", "English", "Russian") VALUES (15, 'Grenade', 'Граната');
 INSERT INTO "Equipment" ("id", "English", "Russian") VALUES (16, 'Herbal tea', 'Травяной чай');
 INSERT INTO "Equipment" ("id", "English", "Russian") VALUES (92, 'Scrap', 'Лом');
+INSERT INTO "Equipment" ("id", "English", "Russian") VALUES (188, 'Hunting rifle', 'Охотничье ружьё');
+INSERT INTO "Equipment" ("id", "English", "Russian") VALUES (189, 'Revolver', 'Револьвер');
 CREATE TABLE "Equipment_description" ("id" integer primary key not null, "Afrikaans" varchar(140), "Arabic" varchar(140), "Basque" varchar(140), "Belarusian" varchar(140), "Bulgarian" varchar(140), "Catalan" varchar(140), "Chinese" varchar(140), "Czech" varchar(140), "Danish" varchar(140), "Dutch" varchar(140), "English" varchar(140), "Estonian" varchar(140), "Faroese" varchar(140), "Finnish" varchar(140), "French" varchar(140), "German" varchar(140), "Greek" varchar(140), "Hebrew" varchar(140), "Hungarian" varchar(140), "Icelandic" varchar(140), "Indonesian" varchar(140), "Italian" varchar(140), "Japanese" varchar(140), "Korean" varchar(140), "Latvian" varchar(140), "Lithuanian" varchar(140), "Norwegian" varchar(140), "Polish" varchar(140), "Portuguese" varchar(140), "Romanian" varchar(140), "Russian" varchar(140), "SerboCroatian" varchar(140), "Slovak" varchar(140), "Slovenian" varchar(140), "Spanish" varchar(140), "Swedish" varchar(140), "Thai" varchar(140), "Turkish" varchar(140), "Ukrainian" varchar(140), "Vietnamese" varchar(140), "ChineseSimplified" varchar(140), "ChineseTraditional" varchar(140), "Unknown" varchar(140));
 INSERT INTO "Equipment_description" ("id", "English", "Russian") VALUES (1, 'A short blade', 'Короткий клинок');
 INSERT INTO "Equipment_description" ("id", "English", "Russian") VALUES (4, 'Restores food', 'Восстанавливает сытость');

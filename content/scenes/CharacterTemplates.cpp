@@ -5,6 +5,7 @@
 #include "content/scenes/LevelBuilder.h"
 #include "engine/core/World.h"
 #include "game/characters/CharacterManager.h"
+#include "game/levels/GameManager.h"
 
 namespace {
 
@@ -27,6 +28,9 @@ engine::GameObject* Zombie(engine::World& world, engine::GameObject* parent, con
 void ZombieValues(CharacterManager& zombie) {
   zombie.weaponType = CharacterManager::kBareHands;
   zombie.visibility = kZombieSight;
+  // The bone a fallen zombie is searched at.
+  engine::GameObject* hips = zombie.world().CreateObject(GameManager::kHips, zombie.gameObject());
+  hips->transform()->SetLocalPosition(engine::kUp);
 }
 
 void RegisterCharacterTemplates(engine::World& world) {

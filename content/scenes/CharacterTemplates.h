@@ -42,5 +42,6 @@ struct SampleCharacterRows {
 // Registers the templates above (again: the same templates).
 void RegisterCharacterTemplates(engine::World& world);
 
-// The editor values of a zombie: bare hands, and a sight of 10 units.
+// The editor values of a zombie: bare hands, a sight of 10 units, and its hips
+// ("mixamorig:Hips", one unit up), where its body is searched.
 void ZombieValues(CharacterManager& zombie);

@@ -1,5 +1,6 @@
 #include "content/scenes/GameScenes.h"
 
+#include "content/scenes/ChapterScenes.h"
 #include "content/scenes/LevelTemplateRegistry.h"
 #include "engine/core/World.h"
 #include "game/core/GameLayers.h"
@@ -25,7 +26,12 @@ void RegisterGameScenes(engine::World& world) {
       world.scenes().Register(name, BuildMedicineAriaScene);
     else if (name == "Street-part3")
       world.scenes().Register(name, BuildStreetPart3Scene);
+    else if (name == "ContinueGame")
+      world.scenes().Register(name, BuildContinueGameScene);
     else
       world.scenes().Register(name, [](engine::World&, engine::Scene&) {});
   }
+  // The tester's scenes, which nothing in the story reaches.
+  world.scenes().Register("DraftScene1", BuildDraftScene1);
+  world.scenes().Register("DraftScene2", BuildDraftScene2);
 }

@@ -2,7 +2,9 @@
 
 // The scenes the game ships with, registered by name with a world's scene
 // manager: the start-up scene "Globals", the loading screen "LoadingScene",
-// and the level scenes named by the StartZones table and "ContinueGame".
+// the level scenes named by the StartZones table, the chapter screen
+// "ContinueGame", and the tester's scenes "DraftScene1" and "DraftScene2"
+// (ChapterScenes.h).
 
 #include <string>
 #include <vector>
@@ -17,9 +19,9 @@ void RegisterGameScenes(engine::World& world);
 
 // The level scenes. "SampleScene" holds a small level with the base (see
 // SampleScene.cpp), "Street" the street beyond it (StreetScene.cpp);
-// "ContinueGame" is still empty, but a real scene that loads and unloads.
+// "ContinueGame" the chapter screen.
 // "MedicineAria" and "Street-part3" hold the machine gun and the tram ride
-// (SetPieceScenes.cpp).
+// (StagedScenes.cpp).
 const std::vector<std::string>& LevelSceneNames();
 
 void BuildGlobalsScene(engine::World& world, engine::Scene& scene);

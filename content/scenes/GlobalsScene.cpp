@@ -123,11 +123,11 @@ void BuildGlobalsScene(engine::World& world, engine::Scene& scene) {
   auto* audio = audioObject->AddComponent<SimpleAudioManager>();
   // The sounds of the level furniture (the doors and the money on the ground)
   // and of the fights: the player hit, shots landing, blasts and the bosses;
-  // the trains, gates, worm and machine gun of the set pieces.
+  // the trains, gates, worm and machine gun of the staged scenes.
   for (const char* sound : {"door", "get-coins", "popup", "get-hit-02", "bullethit_1",
                             "bullethit_2", "grenade-explosion", "monster_roar_1", "monster_roar_2",
                             "monster_roar_4", "monster_fire", "monster_landing", "monster_die",
-                            // the set pieces
+                            // the staged scenes
                             "train_main", "train_horn", "train_stop", "train_gate_hit", "gate_open",
                             "worm_appear", "worm_roar", "machinegun-loop",
                             // the campfire's production

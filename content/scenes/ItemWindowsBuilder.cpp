@@ -352,6 +352,7 @@ void ItemWindowsBuilder::Build(engine::GameObject* windows, WindowProcessor& rou
   engine::GameObject* tasks = Window(windows, "TaskCharWin", "tasks");
   engine::GameObject* production = Window(windows, "Production", "production");
   ProductionPanel(production);
+  router.pickupFullWindow = Window(windows, "PickupFull", "pickup");
   router.inventoryWindow = inventory;
   router.shopWindow = shop;
   router.productionWindow = production;

@@ -2,12 +2,15 @@
 
 // ItemWindowsBuilder: the item windows of a level under its "Windows" canvas,
 // with what a scene editor would set on them: "InventoryWindow" (windowType
-// "inventory"), "ShopWindow" ("shop"), "TaskCharWin" ("tasks") and
-// "Production" ("production"), each switched off. Every window holds the objects its ShowInventory
-// draws into, by their paths: the backpack grid "Inventory/Scroll View/Viewport/Content" (a grid
-// layout of six cells a row), the capacity header, the Eat, Split and Delete buttons, the stats
-// with their texts, arrows and pulse, the item caption, the location title and the money and gold
-// bars; the equipment slots 1 to 12, the eat, split, trash and any-item zones, "Slot Mover", the
+// "inventory"), "ShopWindow" ("shop"), "TaskCharWin" ("tasks"),
+// "PickupFull" ("pickup", its loot panel laid by LootObjects) and
+// "Production" ("production"), each switched off. Every window holds the
+// objects its ShowInventory draws into, by their paths: the backpack grid
+// "Inventory/Scroll View/Viewport/Content" (a grid layout of six cells a
+// row), the capacity header, the Eat, Split and Delete buttons, the stats
+// with their texts, arrows and pulse, the item caption, the location title
+// and the money and gold bars; the equipment slots 1 to 12, the eat, split,
+// trash and any-item zones, "Slot Mover", the
 // weapon marker and the backpack filter tabs 0, 1, 3, 5, 31 and 32. The shop
 // window also holds the building tabs 1, 6 and 7, the shop filter tabs 0, 3
 // and 5, the list "ProdSelectContent", the "SellButton" with its icon, label
@@ -20,8 +23,8 @@
 // units in progress (WipBlockTemplate) stand one under another. Every button is bound to its
 // operation; each window has a "CloseButton" that switches it off.
 //
-// The router gets its inventory, shop, tasks and production windows, the tutorial finger
-// and the preview camera.
+// The router gets its inventory, shop, tasks, loot panel and production
+// windows, the tutorial finger and the preview camera.
 //
 // Everything a finger presses lies at a fixed rectangle, written down here
 // (Where, GridCell, ShopCell) so recorded input can press it: rectangles are

@@ -7,6 +7,7 @@
 #include "content/scenes/CharacterTemplates.h"
 #include "content/scenes/ItemWindowsBuilder.h"
 #include "content/scenes/LevelTemplateRegistry.h"
+#include "content/scenes/LootObjects.h"
 #include "content/scenes/MetaWindows.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
@@ -55,6 +56,7 @@
 #include "game/levels/BridgeManager.h"
 #include "game/levels/CollectableMoneyHandler.h"
 #include "game/levels/DoorHandler.h"
+#include "game/levels/ExitZone.h"
 #include "game/levels/GameManager.h"
 #include "game/windows/WindowProcessor.h"
 
@@ -100,8 +102,9 @@ std::shared_ptr<engine::Template> Level(engine::World& world, const char* path) 
 // A canvas over the whole screen, at the root of the level. It takes the
 // screen's size at once (its own creation step does so only once the scene is
 // built), so that what the builder anchors to its corners lands there.
-engine::GameObject* ScreenCanvas(engine::World& world, const char* name) {
-  engine::GameObject* holder = world.CreateObject<engine::RectTransform>(name);
+engine::GameObject* ScreenCanvas(engine::World& world, const char* name,
+                                 engine::GameObject* parent = nullptr) {
+  engine::GameObject* holder = world.CreateObject<engine::RectTransform>(name, parent);
   auto* canvas = holder->AddComponent<engine::Canvas>();
   static_cast<engine::RectTransform*>(holder->transform())->SetSizeDelta(canvas->size());
   return holder;
@@ -231,13 +234,17 @@ GameManager* LevelBuilder::LevelController() {
   level->slimeBulletPrefab = Level(world_, LevelTemplatePaths::kSlimeBullet);
   level->barrelExplosionPrefab = Level(world_, LevelTemplatePaths::kBarrelExplosion);
   level->explosionWave = Level(world_, LevelTemplatePaths::kExplosionWave);
+  level->waypointAuraPrefab = Level(world_, LevelTemplatePaths::kWaypointAura);
+  level->zonePointAuraPrefab = Level(world_, LevelTemplatePaths::kZonePointAura);
+  level->chestTimer = Level(world_, LootObjects::kChestTimerPath);
   return level;
 }
 
-WindowProcessor* LevelBuilder::Windows() {
-  engine::GameObject* holder = ScreenCanvas(world_, "Windows");
+WindowProcessor* LevelBuilder::Windows(engine::GameObject* parent) {
+  engine::GameObject* holder = ScreenCanvas(world_, "Windows", parent);
   auto* router = holder->AddComponent<WindowProcessor>();
   ItemWindowsBuilder(world_).Build(holder, *router);
+  LootObjects(world_).Windows(holder, *router);
   BuildMetaWindows(*router);
   return router;
 }
@@ -553,6 +560,19 @@ BridgeManager* LevelBuilder::Bridge(const std::string& name, const engine::Vecto
   return manager;
 }
 
+ExitZone* LevelBuilder::Exit(const std::string& name, const engine::Vector3& position,
+                             const engine::Vector3& size, const std::string& nextScene) {
+  engine::GameObject* zone = world_.CreateObject(name);
+  zone->SetLayer(GameLayers::kWaypoints);
+  zone->transform()->SetPosition(position + engine::kUp * (size.y * 0.5f));
+  auto* box = zone->AddComponent<engine::BoxCollider>();
+  box->SetSize(size);
+  box->SetIsTrigger(true);
+  auto* exit = zone->AddComponent<ExitZone>();
+  exit->nextScene = nextScene;
+  return exit;
+}
+
 CollectableMoneyHandler* LevelBuilder::Money(const engine::Vector3& position, int amount) {
   auto money = Level(world_, LevelTemplatePaths::kCollectableMoney);
   if (!money) return nullptr;
@@ -788,6 +808,11 @@ std::shared_ptr<const engine::AnimatorController> LevelBuilder::PlayerController
       back(body, reaction, "Idle");
     }
     body.states.push_back(State("Die", 1.5f, false));
+    // The search: kneeling until the search ends, getting up, and standing free (a note).
+    body.states.push_back(State(GameManager::kSitState, 1.0f, false));
+    body.states.push_back(State(GameManager::kUpState, 1.0f, false));
+    back(body, GameManager::kUpState, "Idle");
+    body.states.push_back(State(GameManager::kFreeState, 1.0f, true));
 
     engine::AnimatorLayer arms;
     arms.name = "Arms";

@@ -51,6 +51,7 @@ class CollectableMoneyHandler;
 class CollectableResourceHandler;
 class DoorHandler;
 class EventsProcessor;
+class ExitZone;
 class WaypointManager;
 class GameManager;
 class Odin;
@@ -72,8 +73,8 @@ class LevelBuilder {
   GameManager* LevelController();
   // "Windows", a canvas over the screen, with the window router, the
   // inactive item windows (ItemWindowsBuilder) and the inactive
-  // "GameOverWindow".
-  WindowProcessor* Windows();
+  // "GameOverWindow". Under `parent`, or at the root without one.
+  WindowProcessor* Windows(engine::GameObject* parent = nullptr);
   // "GUI Layer", a canvas over the screen, with the HUD, and under it
   // "Profile" with the vitals panel and the action buttons (ActionButtons).
   Odin* Hud();
@@ -133,6 +134,9 @@ class LevelBuilder {
   // child "Completed", and the two materials it needs.
   BridgeManager* Bridge(const std::string& name, const engine::Vector3& position,
                         std::vector<BridgeComponents> materials);
+  // An exit to `nextScene`: a box trigger of `size` standing on the ground at `position`.
+  ExitZone* Exit(const std::string& name, const engine::Vector3& position,
+                 const engine::Vector3& size, const std::string& nextScene);
   // A wall on the layer "isDisappearing", shown by its renderer: when it
   // stands between the camera and the player, the player's outline shows.
   engine::GameObject* DisappearingWall(const std::string& name, const engine::Vector3& position,
@@ -183,14 +187,14 @@ class LevelBuilder {
   // Equipment pic.
   void Templates(GameManager& level);
 
-  // ---- set pieces (LevelBuilderSetPieces.cpp)
-  // "EventsProcessor", the level's set pieces, after its "ScreenSwipe" holder
+  // ---- staged scenes (LevelBuilderStaging.cpp)
+  // "EventsProcessor", the level's staged scenes, after its "ScreenSwipe" holder
   // (active when `swipeActive`; its per-frame step comes first). The HUD's
   // attack and throw buttons are its on-screen controls: build the HUD first.
-  EventsProcessor* SetPieces(bool swipeActive);
+  EventsProcessor* StagedScenes(bool swipeActive);
   // A camera object `name` at `position` looking `yaw` degrees, off.
-  engine::GameObject* SetPieceCamera(const std::string& name, const engine::Vector3& position,
-                                     float yaw);
+  engine::GameObject* StagedSceneCamera(const std::string& name, const engine::Vector3& position,
+                                        float yaw);
   // The machine gun "Machinegun" on its stand at `position`, facing `yaw`
   // degrees: its camera behind it, the blocker "BlockMachinegun" (off), the
   // zombie counter under "GUI Layer" and the level's bullet template.

@@ -8,8 +8,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/OutlineHighlight.h"
 #include "engine/render/Renderer.h"
-#include "game/inventory/CollectableResourceHandler.h"
 #include "game/characters/WaypointManager.h"
+#include "game/inventory/CollectableResourceHandler.h"
 #include "game/levels/GameManager.h"
 
 namespace {

@@ -7,7 +7,10 @@
 #include "content/scenes/InventoryTemplates.h"
 #include "content/scenes/ItemWindowsBuilder.h"
 #include "content/scenes/LevelBuilder.h"
+#include "content/scenes/LootObjects.h"
+#include "content/scenes/ResearchWindowBuilder.h"
 #include "content/scenes/RouterTemplates.h"
+#include "content/scenes/SleepWindowTemplate.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/World.h"
@@ -122,6 +125,14 @@ void RegisterLevelTemplates(engine::World& world) {
       });
   resources.RegisterTemplate(LevelTemplatePaths::kBarrelExplosion, Effect("BarrelExplosion", 2.0f));
   resources.RegisterTemplate(LevelTemplatePaths::kExplosionWave, Effect("ExplosionWave", 2.0f));
+  // The glowing markers on the waypoints the story points to; the level controller removes them.
+  for (const char* aura : {LevelTemplatePaths::kWaypointAura, LevelTemplatePaths::kZonePointAura})
+    resources.RegisterTemplate(aura, [aura](engine::World& w, engine::GameObject* parent) {
+      engine::GameObject* made =
+          w.CreateObject(std::string(aura).substr(std::string("Effects/").size()), parent);
+      made->AddComponent<engine::ParticleSystem>();
+      return made;
+    });
   std::shared_ptr<engine::Material> trail = engine::Material::Create("Trail");
   resources.RegisterTemplate(
       LevelTemplatePaths::kBullet, [trail](engine::World& w, engine::GameObject* parent) {
@@ -145,6 +156,7 @@ void RegisterLevelTemplates(engine::World& world) {
                              ItemCellTemplate(ItemCellKind::MoneyPickup));
   resources.RegisterTemplate(LevelTemplatePaths::kItemSlot, ItemSlotTemplate());
   ItemWindowsBuilder::RegisterSprites(world);
+  LootObjects::RegisterTemplates(world);
   resources.RegisterTemplate(LevelTemplatePaths::kPreviewCamera,
                              ItemWindowsBuilder::PreviewCameraTemplate());
   resources.RegisterTemplate(LevelTemplatePaths::kWipBlock, ItemWindowsBuilder::WipBlockTemplate());
@@ -152,4 +164,7 @@ void RegisterLevelTemplates(engine::World& world) {
   RegisterCharacterTemplates(world);
   // The router's no-money window and the HUD panel's pictures.
   RegisterRouterTemplates(world);
+  // The window the level controller opens at a bed, and the rows of the research window.
+  RegisterSleepWindowTemplate(world);
+  RegisterResearchTemplates(world);
 }

@@ -37,6 +37,8 @@ struct LevelTemplatePaths {
   static constexpr const char* kSlimeBullet = "Weapons/SlimeBullet";
   static constexpr const char* kBarrelExplosion = "Effects/BarrelExplosion";
   static constexpr const char* kExplosionWave = "Effects/ExplosionWave";
+  static constexpr const char* kWaypointAura = "Effects/WaypointAura";
+  static constexpr const char* kZonePointAura = "Effects/ZonePointAura";
   static constexpr const char* kPlayer = "Player/Player";
   static constexpr const char* kItem = "Inventory/Item";
   static constexpr const char* kItemPickup = "Inventory/ItemPickup";

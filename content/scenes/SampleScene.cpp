@@ -1,6 +1,7 @@
 // "SampleScene", a new game's first scene: ground with a navigation mesh and a
 // wall, and south of it an open field; the level controller, the window
-// router and the HUD; a zombie, a friendly trader, a wooden chest and a tree;
+// router and the HUD; a zombie, a friendly trader, a wooden chest and a tree,
+// a reloading supply box and a note;
 // birds' landing spots; and the player at "StartPoint", facing south toward
 // the field. The creatures wait for the player's HeroEvent Ready, which its
 // body raises a second after the scene comes.
@@ -9,13 +10,16 @@
 // Base gate, then its Raid gate. Inside stand the door of the base's house
 // and a broken bridge that wants planks and nails, far enough from every
 // enemy for a search beside it; a new game's kit holds enough for the nails
-// but not for the planks. Under "Windows" wait the bridge restore window and
-// the leave-base warning. The story's waypoints: Waypoint1 inside the Base
+// but not for the planks. Under "Windows" wait the bridge restore window,
+// the leave-base warning and the research window. The story's waypoints: Waypoint1 inside the Base
 // gate, where the trader (from Waypoint5) meets the player, and one waypoint
 // for each zone of the base, of the zone's type; the waypoints of the shop
 // (8) and the campfire (9); the base's bed (Waypoint10) in the north-east,
 // and the "Buildings" holder with the built and ruined models of the
-// workshop, the shop and the campfire.
+// workshop, the shop and the campfire. The manifest's planks lie on the way
+// from the start to the gates. Far down the field "ExitToStreet" leads to
+// "Street"; "BaseReturn", outside the Raid gate, is where the player comes
+// back from there.
 
 #include <string>
 
@@ -23,9 +27,12 @@
 #include "content/scenes/CharacterTemplates.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/LevelBuilder.h"
+#include "content/scenes/LootObjects.h"
+#include "content/scenes/ResearchWindowBuilder.h"
 #include "engine/core/World.h"
 #include "game/characters/CharacterManager.h"
 #include "game/levels/GameManager.h"
+#include "game/windows/WindowProcessor.h"
 
 namespace {
 
@@ -33,6 +40,11 @@ namespace {
 constexpr int kAxe = 2;
 constexpr int kCannedFood = 4;
 constexpr int kBandage = 5;
+// The supply box refills two minutes after a search, which takes 5 s; the
+// note by the house shows the trader's greeting.
+constexpr int kSupplyBoxReload = 120;
+constexpr int kSupplyBoxOpenTime = 5;
+constexpr int kNotePopup = 5;
 constexpr int kPlank = 6;
 constexpr int kNails = 7;
 
@@ -61,6 +73,7 @@ constexpr float kWayX = -12.0f;
 constexpr float kWayWidth = 4.0f;
 constexpr float kBaseGateZ = -16.0f;
 constexpr float kRaidGateZ = -19.0f;
+constexpr float kStreetExitZ = -50.0f;
 
 // A fence across the ground at `z`, from one edge to the other, open where the way runs.
 void Fence(LevelBuilder& level, const std::string& name, float z) {
@@ -83,8 +96,12 @@ void BuildSampleScene(engine::World& world, engine::Scene& scene) {
   level.Wall("Wall", {-4.0f, 0.0f, 10.0f}, {12.0f, 3.0f, 0.5f});
   GameManager* controller = level.LevelController();
   level.Templates(*controller);
-  level.SpawnAreas("ResourcePoints", {{10.0f, 0.0f, 10.0f}}, 2.0f);
-  BuildBaseWindows(*level.Windows());
+  // The manifest's planks lie on the way south from the start, more than the
+  // run distance (15) from every enemy, so that the button searches beside them.
+  level.SpawnAreas("ResourcePoints", {{-12.5f, 0.0f, -8.0f}}, 1.0f);
+  WindowProcessor* router = level.Windows();
+  BuildBaseWindows(*router);
+  BuildResearchWindow(*router);
   level.Hud();
   level.LandingSpots({-14.0f, 0.0f, -12.0f}, 4);
   level.Player(*controller, "StartPoint", {-12.0f, 0.0f, 12.0f}, 180.0f);
@@ -123,6 +140,10 @@ void BuildSampleScene(engine::World& world, engine::Scene& scene) {
   level.ProductionIndicator(buildings->Find("Campfire"), kCampfireBuilding);
   level.Chest("WoodenChest", kWoodenChest, {kCannedFood, kBandage}, {kAxe}, {5.0f, 0.0f, 0.0f});
   level.Tree("Tree", {kPlank}, {7.0f, 0.0f, 5.0f});
+  LootObjects loot(world);
+  loot.Chest("SupplyBox", {kCannedFood, kBandage}, kSupplyBoxReload, kSupplyBoxOpenTime,
+             {8.0f, 0.0f, -3.0f});
+  loot.Note("Note", kNotePopup, {-9.0f, 0.0f, 8.0f});
 
   Fence(level, "BaseFence", kBaseGateZ);
   Fence(level, "RaidFence", kRaidGateZ);
@@ -131,6 +152,10 @@ void BuildSampleScene(engine::World& world, engine::Scene& scene) {
   level.Gate("RaidGate", BaseGateHandler::GateType::Raid, kBase, {kWayX, 0.0f, kRaidGateZ},
              kWayWidth);
   level.Door("HouseDoor", {-8.0f, 0.0f, 4.0f}, 1.2f);
+  // Far down the field the way leads on to "Street"; who comes back from there
+  // stands just outside the Raid gate.
+  level.Exit("ExitToStreet", {kWayX, 0.0f, kStreetExitZ}, {6.0f, 2.0f, 1.0f}, "Street");
+  world.CreateObject("BaseReturn")->transform()->SetPosition({kWayX, 0.0f, kRaidGateZ - 4.0f});
   level.Bridge("Bridge", {16.0f, 0.0f, -14.0f},
                {{.itemID = kPlank, .amount = 2}, {.itemID = kNails, .amount = 1}});
 }

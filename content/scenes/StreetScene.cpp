@@ -14,7 +14,8 @@
 // Route 3's bandit comes in at "Waypoint7" in the north-east and walks west to
 // "Waypoint2", well north of the start and of "Waypoint3"; beside "Waypoint6"
 // stands the "Crate" its level event unlocks; a wooden chest in the east and
-// a tree in the south-east.
+// a tree in the south-east. A few steps west of the start, "ExitToBase" leads
+// back to "SampleScene".
 
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/LevelBuilder.h"
@@ -22,6 +23,7 @@
 #include "game/characters/CharacterManager.h"
 #include "game/characters/StaticCharacterManager.h"
 #include "game/characters/WaypointManager.h"
+#include "game/inventory/CollectableResourceHandler.h"
 #include "game/levels/GameManager.h"
 
 namespace {
@@ -30,6 +32,8 @@ namespace {
 constexpr int kZombieType = 1;
 constexpr int kWolfType = 2;
 constexpr int kBarrierZone = 3;
+// What the "Crate" by "Waypoint6" holds.
+constexpr int kCrateItem = 7;
 constexpr int kAnglerWormType = 7;
 constexpr int kStreetChest = 2;
 // Items of the sample dictionary.
@@ -70,7 +74,7 @@ void BuildStreetScene(engine::World& world, engine::Scene& scene) {
   level.Waypoint(4, {-12.0f, 0.0f, -2.0f}, {2.0f, 2.0f, 2.0f});
   level.Waypoint(6, {12.0f, 0.0f, -8.0f}, {2.0f, 2.0f, 2.0f});
   level.Waypoint(7, {20.0f, 0.0f, 20.0f}, {2.0f, 2.0f, 2.0f});
-  level.Crate({14.0f, 0.0f, -10.0f});
+  level.Crate({14.0f, 0.0f, -10.0f})->itemID = kCrateItem;
   level.Chest("WoodenChest", kStreetChest, {kBandage, kScrap}, {kAxe}, {22.0f, 0.0f, 6.0f});
   level.Tree("Tree", {kPlank}, {20.0f, 0.0f, -18.0f});
   level.SpawnAreas("ResourcePoints", {{8.0f, 0.0f, -4.0f}, {-4.0f, 0.0f, -8.0f}}, 2.0f);
@@ -82,4 +86,6 @@ void BuildStreetScene(engine::World& world, engine::Scene& scene) {
   level.WallCheck();
   level.CameraPreset(3.47f, 1.89f, 0.0f);
   level.Player(*controller, "StreetStart", {0.0f, 0.0f, -12.0f}, 0.0f);
+  // A few steps west of the start, the way back to the base.
+  level.Exit("ExitToBase", {-5.0f, 0.0f, -12.0f}, {2.0f, 2.0f, 2.0f}, "SampleScene");
 }

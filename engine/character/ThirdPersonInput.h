@@ -14,7 +14,7 @@ class ThirdPersonInput : public Behaviour {
  public:
   ThirdPersonInput() = default;
 
-  // While on, the handler passes no movement on (set pieces hold the player with it together
+  // While on, the handler passes no movement on (staged scenes hold the player with it together
   // with the controller's own lock).
   bool lockMovement = false;
 

@@ -7,7 +7,7 @@ namespace engine {
 class World;
 
 // Lighting settings that belong to a scene rather than to one object. Each scene starts with the
-// defaults; a value set while a scene is active belongs to that scene only, so a set piece that
+// defaults; a value set while a scene is active belongs to that scene only, so a staged scene that
 // dims reflections does not leave the next scene (or the next visit of the same scene) dimmed.
 // Without an active scene the values belong to the world itself.
 class SceneLighting {

@@ -146,7 +146,7 @@ class BaseCharacterManager : public MegaBehavior {
   engine::Ref<engine::GameObject> lowHP;
   // This object is the player's dead body.
   bool isPlayer = false;
-  // The player is held still by the level's set pieces.
+  // The player is held still by the level's staged scenes.
   bool examiningBody = false;
   // The list FindObjectsByTag fills and returns.
   std::vector<engine::Ref<engine::GameObject>> dummy;

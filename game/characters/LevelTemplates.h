@@ -5,8 +5,8 @@
 // the level-up effect, the grenade's blast and hit, the marker over a
 // friendly that is down, the gore of a dying enemy and the money it drops,
 // the slime of the angler worms, a barrel's blast, the boss's ground wave,
-// the aura of a sleeping spot, and the player (a recorded dead body is a
-// copy of it). Each may be none.
+// the aura of a sleeping spot, the countdown over a reloading chest, and the player (a recorded
+// dead body is a copy of it). Each may be none.
 
 #include <memory>
 
@@ -31,5 +31,7 @@ struct LevelTemplates {
   std::shared_ptr<engine::Template> explosionWave;
   // The aura over a sleeping spot while the player's energy is not full.
   std::shared_ptr<engine::Template> zonePointAuraPrefab;
+  // The countdown over a reloading chest: two children with a TextLabel3D each.
+  std::shared_ptr<engine::Template> chestTimer;
   std::shared_ptr<engine::Template> player;
 };

@@ -42,4 +42,7 @@ class Settings : public engine::Behaviour {
   float bossMutantWaveDistance = 6.0f;
   float bossMutantWaveTime = 0.5f;
   NoMoneyWndSettings noMoneyWndSettings;
+  // The maker's two social pages, offered on the chapter screen.
+  std::string firstSocialPage = "https://raidgame.example/community";
+  std::string secondSocialPage = "https://raidgame.example/news";
 };

@@ -56,19 +56,6 @@ void Odin::OnPrizeEvent(PrizeEvent& ev) {
 
 void Odin::showTasksWindow() {
   engine::GameObject* windows = world().Find("Windows");
-  engine::GameObject* made =
-      windows ? world().resources().Instantiate(TasksWndController::kTemplatePath, windows)
-              : nullptr;
-  auto* window = made ? made->GetComponent<TasksWndController>() : nullptr;
-  if (!window) {
+  if (!windows || !TasksWndController::OpenUnder(world(), windows))
     world().log().Warning("Odin: no tasks window to open");
-    return;
-  }
-  engine::World& w = world();
-  window->eventOpen.Add([&w](engine::GameObject*) { w.log().Info("WINDOW OPENED"); });
-  window->eventClose.Add([&w](engine::GameObject* wnd) {
-    w.log().Info("WINDOW CLOSED");
-    w.Destroy(wnd);
-  });
-  window->Open();
 }

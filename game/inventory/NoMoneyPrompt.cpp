@@ -6,16 +6,16 @@
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 
-void NoMoneyPrompt::Show(engine::World& world, int mode) {
+void NoMoneyPrompt::Show(engine::World& world, int mode, const char* parent) {
   const std::string what = "no-money window (mode " + std::to_string(mode) + ")";
   const auto prefab = world.resources().LoadTemplate(kTemplate);
   if (!prefab) {
     world.log().Info(std::string("No ") + what + ": there is no template " + kTemplate);
     return;
   }
-  engine::GameObject* windows = world.Find(kParent);
+  engine::GameObject* windows = world.Find(parent);
   if (!windows) {
-    world.log().Info(std::string("No ") + what + ": there is no active " + kParent);
+    world.log().Info(std::string("No ") + what + ": there is no active " + parent);
     return;
   }
   engine::GameObject* made = world.Instantiate(*prefab, windows);

@@ -31,19 +31,19 @@
 #include "game/data/L10nTypes.h"
 #include "game/events/EventsServer.h"
 #include "game/events/EventsServerException.h"
+#include "game/inventory/BackpackGrid.h"
 #include "game/inventory/CharTasksPanel.h"
 #include "game/inventory/DragHandler.h"
+#include "game/inventory/FingerHint.h"
 #include "game/inventory/InventoryFilter.h"
 #include "game/inventory/InventoryRows.h"
 #include "game/inventory/ItemWindowPaint.h"
-#include "game/inventory/ItemWindowsRouter.h"
 #include "game/inventory/NoMoneyPrompt.h"
 #include "game/inventory/ObjectsGenerator.h"
 #include "game/inventory/PlacementFollowUps.h"
 #include "game/inventory/Slot.h"
 #include "game/l10n/LocalizationManager.h"
 #include "game/l10n/LocalizationManagerException.h"
-#include "game/ui/SimpleObjectMove.h"
 
 namespace {
 
@@ -74,12 +74,6 @@ constexpr int kFirstWeaponPlacement = 9;
 constexpr float kCameraAhead = 1.5f;
 constexpr float kCameraAbove = 1.0f;
 constexpr float kCameraLookHeight = 0.6f;
-
-// The finger's glide and its tap.
-constexpr float kFingerGlide = 0.5f;
-constexpr float kFingerTapDelay = 3.0f;
-constexpr float kFingerHideDelay = 4.0f;
-constexpr const char* kFingerTapState = "ButtonTapVer2";
 
 // Where the tasks panel lies in its window.
 constexpr float kTasksPanelX = -651.0f;
@@ -137,13 +131,6 @@ engine::GameObject* SearchPath(const engine::Transform& under,
   return nullptr;
 }
 
-// The finger's rest: the centre of its parent's rectangle, whose origin is its top left corner.
-void CentreOnParent(engine::GameObject& finger) {
-  engine::GameObject* holder = finger.parent();
-  const engine::Vector3 size = holder ? MegaBehavior::GetSize(holder) : engine::Vector3(0.0f);
-  finger.transform()->SetLocalPosition({size.x * 0.5f, -size.y * 0.5f, 0.0f});
-}
-
 // A number as text with a point before its last three digits when it has more.
 std::string Thousands(int value) {
   std::string text = std::to_string(value);
@@ -178,6 +165,7 @@ ShowInventory::ShowInventory() {
   engine::Operations::Register("returnSlotColor", &ShowInventory::returnSlotColor);
   engine::Operations::Register("killFlyItems", &ShowInventory::killFlyItems);
   engine::Operations::Register("OnButtonAnimation", &ShowInventory::OnButtonAnimation);
+  engine::Operations::Register("dressingEvent", &ShowInventory::dressingEvent);
 }
 
 // ---------------------------------------------------------------- lookups
@@ -233,6 +221,8 @@ void ShowInventory::OnEnable() {
 }
 
 void ShowInventory::OnDisable() {
+  // A loot panel switched off by any hand ends its search as its close does.
+  if (loot_.isOpen() && G::O && G::O->Metrics && G::O->EventsServer) closePickup();
   isScriptDisabled = true;
   if (pCam) world().Destroy(pCam.get());
   pCam = nullptr;
@@ -265,6 +255,7 @@ void ShowInventory::DrawCurrentStats() {
 // ---------------------------------------------------------------- the grid
 
 void ShowInventory::redrawInventoryItems(int filterType) {
+  if (loot_.isOpen()) SyncLoot();
   CurrentFilterType = filterType;
   PlayerData& player = Player();
   ObjectsGenerator& factory = Factory();
@@ -317,6 +308,7 @@ void ShowInventory::redrawInventoryItems(int filterType) {
   };
   std::vector<int> backpack;
   for (const auto& row : InventoryRows::Metrics().GetTableData<MetricsTypes::Inventory>()) {
+    if (InPanel(row->id)) continue;
     if (row->placement == 0) {
       backpack.push_back(row->id);
       continue;
@@ -349,6 +341,7 @@ void ShowInventory::redrawInventoryItems(int filterType) {
       Paint::Remove(slotObject);
     }
   }
+  if (loot_.isOpen()) DrawLoot();
   updateInventoryHeader();
 }
 
@@ -413,26 +406,8 @@ void ShowInventory::updateStuffStats(int value1, int value2, int value3, int val
 
 void ShowInventory::highlightSlot(int slotType) {
   world().log().Info("highlightSlot: " + std::to_string(slotType));
-  SlotItems.clear();
-  std::vector<Slot*> lit;
-  for (engine::GameObject* object : TaggedInWindow(Slot::kTag)) {
-    SlotItems.emplace_back(object);
-    auto* slot = object->GetComponent<Slot>();
-    if (!slot || !slot->highlighter) continue;
-    Paint::SetAlpha(slot->highlighter.get(), 0.0f);
-    if (slot->slotType == slotType) lit.push_back(slot);
-  }
-  if (slotType <= 0) {
-    DrawCurrentStats();
-    return;
-  }
-  for (Slot* slot : lit) {
-    engine::GameObject* frame = slot->highlighter.get();
-    Paint::SetAlpha(frame, 1.0f);
-    frame->transform()->SetPosition(slot->transform()->position());
-    frame->transform()->SetLocalScale(slot->transform()->localScale());
-    frame->SetActive(true);
-  }
+  BackpackGrid::Highlight(TaggedInWindow(Slot::kTag), slotType, SlotItems);
+  if (slotType <= 0) DrawCurrentStats();
 }
 
 void ShowInventory::itemSelected(int item_id) {
@@ -497,37 +472,17 @@ void ShowInventory::PopupStatusListner(PopupEvent& ev) {
     default:
       return;
   }
-  engine::GameObject* target = world().Find(targetName);
-  ItemWindowsRouter* router = ItemWindowsRouter::Of(gameObject()->parent());
-  engine::GameObject* finger = router ? router->fingerObject() : nullptr;
-  if (!target || !finger) return;
-  finger->SetActive(true);
-  CentreOnParent(*finger);
-  if (auto* mover = finger->GetComponent<SimpleObjectMove>()) {
-    const engine::Vector3 at = target->transform()->localPosition();
-    mover->smoothTime = kFingerGlide;
-    mover->targetLocalX = static_cast<int>(at.x);
-    mover->targetLocalY = static_cast<int>(at.y);
-  }
-  if (auto* animator = finger->GetComponent<engine::Animator>()) animator->StopPlayback();
-  Invoke("fingerClick", kFingerTapDelay);
-  Invoke("fingerHide", kFingerHideDelay);
+  if (!FingerHint::Point(FingerHint::Of(*gameObject()), world().Find(targetName))) return;
+  Invoke("fingerClick", FingerHint::kTapDelay);
+  Invoke("fingerHide", FingerHint::kHideDelay);
 }
 
 void ShowInventory::fingerClick() {
-  ItemWindowsRouter* router = ItemWindowsRouter::Of(gameObject()->parent());
-  engine::GameObject* finger = router ? router->fingerObject() : nullptr;
-  if (auto* animator = finger ? finger->GetComponent<engine::Animator>() : nullptr)
-    animator->Play(kFingerTapState);
+  FingerHint::Tap(FingerHint::Of(*gameObject()));
 }
 
 void ShowInventory::fingerHide() {
-  ItemWindowsRouter* router = ItemWindowsRouter::Of(gameObject()->parent());
-  engine::GameObject* finger = router ? router->fingerObject() : nullptr;
-  if (!finger) return;
-  if (auto* animator = finger->GetComponent<engine::Animator>()) animator->StopPlayback();
-  CentreOnParent(*finger);
-  finger->SetActive(false);
+  FingerHint::Hide(FingerHint::Of(*gameObject()));
 }
 
 // ---------------------------------------------------------------- bars, tasks, production steps

@@ -52,6 +52,7 @@
 #include "game/events/PopupEvent.h"
 #include "game/events/SearchCorpseEvent.h"
 #include "game/events/UpdateStatusEvent.h"
+#include "game/inventory/LootSession.h"
 
 namespace engine {
 class ThirdPersonController;
@@ -151,7 +152,8 @@ class ShowInventory : public MegaBehavior {
   // ---- lifecycle
   // The first opening starts both listeners; every opening draws the window.
   void OnEnable() override;
-  // isScriptDisabled again, and the preview camera goes.
+  // isScriptDisabled again, and the preview camera goes; an open loot panel
+  // closes as closePickup does.
   void OnDisable() override;
 
   // ---- the frame of every window
@@ -215,6 +217,27 @@ class ShowInventory : public MegaBehavior {
   // per recipe with units still running there.
   void redrawProductionBlock();
 
+  // ---- loot panel of the "PickupFull" window (ShowInventoryPickup.cpp)
+  // Opens the panel on a ShowWindow search whose loot needs more backpack
+  // room than there is: the loot in three cells, the top view of the body.
+  // An open panel first ends its running search with its leftovers.
+  void pickupItems(SearchCorpseEvent evData);
+  // Takes what fits, in one store transaction: money, items the player holds
+  // (they stack), new items while the grid has empty cells (the store's free
+  // count less the loot staged there); a stored row dragged into the panel
+  // goes back unchanged. The rest stays offered. The panel closes 0.5 s
+  // later, unless it has closed or opened again meanwhile.
+  void pickAll();
+  // Closes an open panel, in one store transaction with its EndSearch: the
+  // stored rows left in the loot cells are removed and become leftovers,
+  // staged loot is stored (in an equipment slot with that slot's
+  // placement), the rest is left.
+  void closePickup();
+  // The panel's records and where each is now (read from the cells first).
+  const LootSession& lootSession();
+  // DressingEvent with status true (the follow-up of loot put on at the close).
+  void dressingEvent();
+
   // ---- shop view
   // The shop (factoryId 6) with its list and the backpack, or the production
   // view of another building type.
@@ -272,6 +295,19 @@ class ShowInventory : public MegaBehavior {
   void GlowShopCells(int itemId);
   bool ReadyToSell(int& price, std::shared_ptr<MetricsTypes::Inventory>& row);
 
+  // The panel's cells: where each record lies now, read from its cell, and
+  // the stored rows dragged into the loot cells.
+  void SyncLoot();
+  // The session's cells after a grid drawing: staged loot into the grid and
+  // the equipment slots (loot that lost its cell back to a free loot place,
+  // else aside), then the three loot cells.
+  void DrawLoot();
+  void DrawLootPlaces();
+  // Whether the stored row is held by the panel (not drawn in the grid).
+  bool InPanel(int rowId) const;
+  void PlaceTopCamera();
+
+  LootSession loot_;
   bool listening_ = false;
   // The item of the row chosen for sale: row ids are reused, so a sale checks it.
   int sellItemId_ = 0;

@@ -36,6 +36,7 @@
 #include "game/inventory/NoMoneyPrompt.h"
 #include "game/inventory/ObjectsGenerator.h"
 #include "game/inventory/PlacementFollowUps.h"
+#include "game/inventory/ResearchItem.h"
 #include "game/l10n/LocalizationManager.h"
 #include "game/l10n/LocalizationManagerException.h"
 
@@ -435,6 +436,9 @@ bool ShowInventory::ReadyToSell(int& price, std::shared_ptr<MetricsTypes::Invent
     refusal = "holds item " + std::to_string(row->item_id) + ", which is not in Equipment";
   } else if (item->strength_type == DragHandler::kKeptStrength) {
     refusal = "holds an item that is never sold";
+  } else if (ResearchItem::IsResearched(InventoryRows::Metrics(), row->item_id)) {
+    // Research hands such gear out again free at every equip.
+    refusal = "holds researched gear, which is never sold";
   } else if (CountFromText(row->count, &readable); !readable) {
     refusal = "has the count '" + row->count + "', which is not a number";
   }

@@ -1,13 +1,12 @@
 #include "game/levels/BridgeManager.h"
 
-#include <charconv>
-
 #include "engine/core/World.h"
 #include "engine/render/OutlineHighlight.h"
 #include "game/characters/CharacterServices.h"
 #include "game/data/DataManager.h"
 #include "game/data/MetricsTypes.h"
 #include "game/events/EventsServer.h"
+#include "game/inventory/GenericResourceHandler.h"
 
 namespace {
 
@@ -18,13 +17,8 @@ constexpr std::size_t kMaterials = 2;
 
 std::string BridgeManager::BridgeKey(const std::string& sceneName,
                                      const engine::Vector3& position) {
-  // Seven significant digits with a point, whatever the machine's locale, so
-  // that every start finds the same row.
-  const float squared = glm::dot(position, position);
-  char text[32];
-  const auto written =
-      std::to_chars(text, text + sizeof text, squared, std::chars_format::general, 7);
-  return sceneName + std::string(text, written.ptr);
+  // A bridge's row lies beside the chests' rows, under a key of the same form.
+  return GenericResourceHandler::ChestKey(sceneName, position);
 }
 
 void BridgeManager::Awake() {

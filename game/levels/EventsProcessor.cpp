@@ -23,6 +23,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/MetricsTypes.h"
 #include "game/events/EventsServer.h"
+#include "game/levels/GateCollide.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ void EventsProcessor::Start() {
     bus->AddListener(this, &EventsProcessor::waypointListener);
     bus->AddListener(this, &EventsProcessor::popupEventListener);
   } else {
-    world().log().Error("EventsProcessor: no event bus; the set pieces hear nothing");
+    world().log().Error("EventsProcessor: no event bus; the staged scenes hear nothing");
   }
   if (engine::GameObject* camera = world().Find(kPlayerCamera)) playerCamera = camera;
   if (engine::GameObject* body = world().Find(kPlayerMain)) playerMain = body;
@@ -415,6 +416,9 @@ void EventsProcessor::TrainGate() {
     moving->transform()->SetPosition(vagonPosition + engine::Vector3{-kRideDistance, 0.0f, 0.0f});
   if (engine::GameObject* tunnel = world().Find(kTunnelTrain))
     if (auto* box = tunnel->GetComponent<engine::BoxCollider>()) box->SetIsTrigger(false);
+  // The gates the train broke stay gone.
+  for (GateCollide* gate : world().FindObjectsOfType<GateCollide>())
+    gate->gameObject()->SetActive(false);
 }
 
 void EventsProcessor::OpenGates() {
@@ -638,5 +642,5 @@ void EventsProcessor::PlaceAt(const char* objectName, float rise) {
 }
 
 void EventsProcessor::Step(std::string_view step) {
-  world().log().Info("set piece: " + std::string(step));
+  world().log().Info("staged scene: " + std::string(step));
 }

@@ -9,7 +9,7 @@
 // requests. A scene entered again is put back where the story stands, from
 // the metrics database, when the component starts.
 //
-// The set pieces: the opening train ride of "SampleScene" and its broken
+// The staged scenes: the opening train ride of "SampleScene" and its broken
 // tunnel gates, the big gate, the medical gates, railing and camera shake of
 // "MedicineAria", the carriage-boss reveal of "Vagon", the giant worm and the
 // truck run of "Street-part2", the wall that barrels bring down, the
@@ -25,7 +25,7 @@
 // field and the step and does nothing more; outside wiring never dereferences
 // a missing object.
 //
-// The run's log shows each step as "set piece: <step>", the holds as "held" and
+// The run's log shows each step as "staged scene: <step>", the holds as "held" and
 // "released", each camera switch as "camera: <object> on|off", each popup asked
 // for as "popup requested: <id>", and the games' progress as "gun: ..." and
 // "tram: ..." lines.
@@ -62,7 +62,7 @@ class PlayerManager;
 
 class EventsProcessor : public MegaBehavior {
  public:
-  // The scenes that hold set pieces.
+  // The scenes that hold staged scenes.
   static constexpr const char* kFirstLevel = "SampleScene";
   static constexpr const char* kMedical = "MedicineAria";
   static constexpr const char* kStreet2 = "Street-part2";
@@ -91,7 +91,7 @@ class EventsProcessor : public MegaBehavior {
   engine::Ref<engine::TextGraphic> zombieCounter;
   engine::Ref<engine::GameObject> vagonBossCamera;
   engine::Ref<engine::GameObject> exitZone;
-  // The on-screen controls, hidden while a set piece holds the player.
+  // The on-screen controls, hidden while a staged scene holds the player.
   std::vector<engine::Ref<engine::GameObject>> guiControls;
   std::vector<engine::Ref<engine::GameObject>> extraItems;
   std::vector<engine::Ref<engine::GameObject>> extraItems2;
@@ -263,7 +263,7 @@ class EventsProcessor : public MegaBehavior {
   void StopLoop(const std::string& name);
   // Places the player's body at the named object's position raised by `rise`.
   void PlaceAt(const char* objectName, float rise);
-  // Logs "set piece: <step>".
+  // Logs "staged scene: <step>".
   void Step(std::string_view step);
   // The active scene's main scenario from the metrics database.
   static int MainScenario();

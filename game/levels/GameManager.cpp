@@ -69,6 +69,7 @@ LevelTemplates GameManager::CharacterTemplates() const {
   templates.barrelExplosionPrefab = barrelExplosionPrefab;
   templates.explosionWave = explosionWave;
   templates.zonePointAuraPrefab = zonePointAuraPrefab;
+  templates.chestTimer = chestTimer;
   return templates;
 }
 

@@ -165,7 +165,7 @@ class GameManager : public LevelController {
   void OnGameStarted(HeroEvent& ev);
   void OnUpdateStatusEvent(UpdateStatusEvent& ev);
   // Opens a new sleep window under "GUI Layer".
-  void ShowSleepWindow();
+  void ShowSleepWindow() override;
   // Plays "bat_wings" while an active bat is within 12 units of the player's body.
   void CheckAndSetBatFlyingSound();
   // The player's body loses all its hit points.

@@ -1,6 +1,6 @@
 #pragma once
 
-// ScreenSwipe: turns the pointer into the swipe calls of the set pieces'
+// ScreenSwipe: turns the pointer into the swipe calls of the staged scenes'
 // touch games, once a frame while its object is active. "Held" is the primary
 // pointer button, a touch counting as it. While the tram ride runs the pointer
 // drives the tram's handle; otherwise, when the scene has a machine gun, it
@@ -14,7 +14,7 @@ class EventsProcessor;
 
 class ScreenSwipe : public MegaBehavior {
  public:
-  // The set pieces of this scene (editor-set).
+  // The staged scenes of this scene (editor-set).
   engine::Ref<EventsProcessor> eventsProcessor;
 
  protected:

@@ -25,7 +25,7 @@ class onGlobalsLoaded : public MegaBehavior {
   // Ships empty, so that no device matches.
   std::string debugDeviceId;
   // A scene the runner names in place of the chooser's own choice (a test
-  // scene, a set piece): loaded through the scene loader at step 2, whatever
+  // scene, a staged scene): loaded through the scene loader at step 2, whatever
   // the index and the player's progress say. Empty: the chooser chooses.
   std::string firstScene;
 

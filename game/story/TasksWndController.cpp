@@ -579,3 +579,20 @@ void TasksWndController::OnClose(const std::string& transitionName, engine::Game
   engine::GameObject* self = gameObject();
   eventClose.ForEach([self](const auto& listener) { listener(self); });
 }
+
+TasksWndController* TasksWndController::OpenUnder(engine::World& world,
+                                                  engine::GameObject* parent) {
+  engine::GameObject* made = world.resources().Instantiate(kTemplatePath, parent);
+  auto* window = made ? made->GetComponent<TasksWndController>() : nullptr;
+  if (!window) {
+    if (made) world.Destroy(made);
+    return nullptr;
+  }
+  window->eventOpen.Add([&world](engine::GameObject*) { world.log().Info("WINDOW OPENED"); });
+  window->eventClose.Add([&world](engine::GameObject* wnd) {
+    world.log().Info("WINDOW CLOSED");
+    world.Destroy(wnd);
+  });
+  window->Open();
+  return window;
+}

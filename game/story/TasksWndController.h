@@ -78,6 +78,12 @@ class TasksWndController : public MegaBehavior {
   // Fades the window out; eventClose follows at the end of its own fade.
   void Close();
 
+  // Opens a window from the template under `parent` as its openers do:
+  // "WINDOW OPENED" logged once it is open, "WINDOW CLOSED" logged and the
+  // window destroyed once it has closed. nullptr, with nothing left behind,
+  // when the template is missing or makes no window.
+  static TasksWndController* OpenUnder(engine::World& world, engine::GameObject* parent);
+
   // The details of a task, as a tap on its row shows them.
   void UpdateTaskDetailesView(const DictTypes::Targets& targetData,
                               const MetricsTypes::Targets& taskData);

@@ -11,6 +11,8 @@
 #include "game/data/DictTypes.h"
 #include "game/data/MetricsTypes.h"
 #include "game/events/EventsServer.h"
+#include "game/inventory/LootSession.h"
+#include "game/inventory/PickupSmall.h"
 #include "game/inventory/ShowInventory.h"
 #include "game/windows/LeavingBase.h"
 #include "game/windows/RestoreBridge.h"
@@ -147,6 +149,7 @@ void WindowProcessor::Start() {
     bus->AddListener(this, &WindowProcessor::StatusUpdateListner);
     bus->AddListener(this, &WindowProcessor::OnHeroEvent);
     bus->AddListener(this, &WindowProcessor::OnLevelUpEvent);
+    bus->AddListener(this, &WindowProcessor::OnSearchCorpseEvent);
   }
 }
 
@@ -157,6 +160,7 @@ void WindowProcessor::OnDestroy() {
     bus->RemoveListener(this, &WindowProcessor::StatusUpdateListner);
     bus->RemoveListener(this, &WindowProcessor::OnHeroEvent);
     bus->RemoveListener(this, &WindowProcessor::OnLevelUpEvent);
+    bus->RemoveListener(this, &WindowProcessor::OnSearchCorpseEvent);
   }
 }
 
@@ -202,6 +206,14 @@ void WindowProcessor::showLevelUpWindow() {
   levelUpWindow->SetActive(true);
 }
 
+void WindowProcessor::ShowLevelUpWindow() {
+  if (!levelUpWindow) {
+    world().log().Warning("WindowProcessor: no level-up window in this scene");
+    return;
+  }
+  levelUpWindow->SetActive(true);
+}
+
 void WindowProcessor::OnLevelUpEvent(LevelUpEvent&) {
   if (pendingLevelUps <= 0 || !levelUpWindow) return;
   --pendingLevelUps;
@@ -210,4 +222,20 @@ void WindowProcessor::OnLevelUpEvent(LevelUpEvent&) {
 
 void WindowProcessor::showSettingsWindow() {
   if (settingsWindow) settingsWindow->SetActive(true);
+}
+
+void WindowProcessor::OnSearchCorpseEvent(SearchCorpseEvent& ev) {
+  if (ev.status != SearchCorpseEvent::Status::ShowWindow) return;
+  PlayerData* player = character_services::Player();
+  if (!player) return;
+  const int free = LootSession::FreeSlots(*player, ev.lootItems);
+  const int needed = static_cast<int>(ev.lootItems.size());
+  world().log().Info("FREE SLOTS :" + std::to_string(free) + " <> " + std::to_string(needed));
+  if (free < needed) {
+    if (auto* panel = pickupFullWindow ? pickupFullWindow->GetComponent<ShowInventory>() : nullptr)
+      panel->pickupItems(ev);
+  } else if (auto* small =
+                 pickupSmallWindow ? pickupSmallWindow->GetComponent<PickupSmall>() : nullptr) {
+    small->pickupItems(ev);
+  }
 }

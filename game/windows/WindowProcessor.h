@@ -31,6 +31,7 @@
 #include "game/events/BridgeEvent.h"
 #include "game/events/HeroEvent.h"
 #include "game/events/LevelUpEvent.h"
+#include "game/events/SearchCorpseEvent.h"
 #include "game/events/UpdateStatusEvent.h"
 #include "game/events/ZoneEvent.h"
 #include "game/inventory/ConsumeAnimations.h"
@@ -125,10 +126,17 @@ class WindowProcessor : public MegaBehavior,
   int pendingLevelUps = 0;
   // Switches the level-up window on, or counts the gain while it is open.
   void showLevelUpWindow();
+  // Shows the level-up window as it is (no gain counted); logs when the
+  // scene has none.
+  void ShowLevelUpWindow();
   // Listener: a raise confirmed.
   void OnLevelUpEvent(LevelUpEvent& ev);
   // The HUD's settings button.
   void showSettingsWindow();
+  // Listener: at ShowWindow the small loot window when the backpack has room
+  // for every record (money and items the player holds need none), else the
+  // loot panel of "PickupFull".
+  void OnSearchCorpseEvent(SearchCorpseEvent& ev);
 
   engine::GameObject* fingerObject() const override { return TutorialFinger.get(); }
   engine::GameObject* productionWindowObject() const override { return productionWindow.get(); }

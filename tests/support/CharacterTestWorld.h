@@ -89,15 +89,17 @@ class EventLog : public engine::Behaviour {
 };
 
 // A level controller that holds the templates the test gives it and counts
-// the searches and the new players asked for.
+// the searches, the new players and the sleep windows asked for.
 class TestLevel : public LevelController {
  public:
   LevelTemplates templates;
   int searches = 0;
   int newPlayers = 0;
+  int sleepWindows = 0;
   LevelTemplates CharacterTemplates() const override { return templates; }
   void ExamineNearestBody() override { ++searches; }
   void InstantiatePlayer() override { ++newPlayers; }
+  void ShowSleepWindow() override { ++sleepWindows; }
 };
 
 // A HUD that counts the refreshes of its pins.

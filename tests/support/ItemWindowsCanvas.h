@@ -476,6 +476,8 @@ class ItemWindowsCanvas : public player_test::PlayerDataWorld, public Finger {
     return tab;
   }
 
+ protected:
+  // An item window of that type under "Windows", switched off, with the frame's paths.
   TestItemWindow Window(const std::string& name, const std::string& windowType) {
     TestItemWindow made;
     made.object = Box(world, name, windows, {2000.0f, 1200.0f}, false);

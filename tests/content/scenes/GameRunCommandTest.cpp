@@ -213,6 +213,8 @@ TEST_F(GameRunCommandTest, OptionsThatCannotBeUsedAreRefusedBeforeAnythingIsWrit
       {{"--seconds", "0"}, "--seconds 0 is out of range"},
       {{"--seconds", "-2"}, "--seconds -2 is out of range"},
       {{"--seconds", "soon"}, "--seconds"},
+      {{"--clock", "soon"}, "--clock"},
+      {{"--clock", "1.5"}, "--clock"},
       {{"--script", "/dev/zero"}, "--script /dev/zero: not a regular file"},
       {{"--script", folder}, "--script " + folder + ": not a regular file"},
       {{"--script", bigScript}, "larger than 64 MB"},

@@ -137,7 +137,7 @@ TEST_F(ControllerTest, LockedDisabledOrCutOffBodiesStayPut) {
   EXPECT_GT(position().z, 0.0f);
 }
 
-// How the set pieces hold the player: the controller's lock, the input handler's own lock, or
+// How the staged scenes hold the player: the controller's lock, the input handler's own lock, or
 // both. Either lock keeps the body still and leaves no remembered input behind; releasing both
 // gives the movement back.
 TEST_F(ControllerTest, EitherLockHoldsTheBodyAndClearsTheRememberedInput) {

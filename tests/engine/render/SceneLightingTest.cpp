@@ -21,7 +21,7 @@ class SceneLightingTest : public ::testing::Test {
   SceneLighting& settings() { return SceneLighting::Of(world); }
 };
 
-// A set piece dims reflections in its scene; the scene that follows, and the next visit of the
+// A staged scene dims reflections in its scene; the scene that follows, and the next visit of the
 // same scene, start with the default again.
 TEST_F(SceneLightingTest, ReflectionIntensityBelongsToTheActiveScene) {
   EXPECT_FLOAT_EQ(settings().reflectionIntensity(), 1.0f);

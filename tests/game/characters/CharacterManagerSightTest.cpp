@@ -227,7 +227,7 @@ TEST_F(CharacterManagerSightTest, ATargetThatIsNoLongerAFighterIsDropped) {
     const char* action;
   };
   const Case cases[] = {
-      // A set-piece gun that wounded it: no character to fight, so the frame goes on.
+      // A staged-scene gun that wounded it: no character to fight, so the frame goes on.
       {"an object without a character",
        [](NpcWorld& t) { return t.world.CreateObject("MachineGun"); }, "attackEnemy"},
       {"a friendly that is down",

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "support/SetPieceWorld.h"
+#include "support/StagingWorld.h"
 #include "support/TestHelpers.h"
 
 namespace {
 
-using setpiece_test::SetPieceWorld;
+using setpiece_test::StagingWorld;
 
-class EventsProcessorGunTest : public SetPieceWorld {
+class EventsProcessorGunTest : public StagingWorld {
  public:
   // The first level's gun, manned by the story's scenario 2.
   void ManFirstLevel() {

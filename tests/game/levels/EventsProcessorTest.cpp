@@ -1,4 +1,4 @@
-// The set pieces: what a scene shows when it is entered, which events start
+// The staged scenes: what a scene shows when it is entered, which events start
 // which script, and the scripts' timelines.
 
 #include <gtest/gtest.h>
@@ -13,18 +13,18 @@
 #include "engine/character/ThirdPersonController.h"
 #include "engine/character/ThirdPersonInput.h"
 #include "engine/render/SceneLighting.h"
-#include "support/SetPieceWorld.h"
+#include "support/StagingWorld.h"
 #include "support/TestHelpers.h"
 
 namespace {
 
-using setpiece_test::SetPieceWorld;
+using setpiece_test::StagingWorld;
 using Main = ScenarioEvent::ScenarioType;
 using Phase = ScenarioEvent::Phase;
 
-class EventsProcessorTest : public SetPieceWorld {
+class EventsProcessorTest : public StagingWorld {
  public:
-  // The scene `name` with the story at `mainScenario`, its set pieces started.
+  // The scene `name` with the story at `mainScenario`, its staged scenes started.
   void Enter(const std::string& name, int mainScenario = 0, bool withPlayer = true) {
     Story(mainScenario);
     Open(name, withPlayer);
@@ -60,7 +60,7 @@ void PrintTo(const RestoreCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-class EventsProcessorRestore : public SetPieceWorld,
+class EventsProcessorRestore : public StagingWorld,
                                public ::testing::WithParamInterface<RestoreCase> {};
 
 TEST_P(EventsProcessorRestore, EnteringASceneShowsWhatTheStoryReached) {
@@ -150,39 +150,39 @@ struct TriggerRow {
   const char* name;
   const char* scene;
   int story;
-  std::function<void(SetPieceWorld&)> raise;
-  std::function<bool(SetPieceWorld&)> holds;
+  std::function<void(StagingWorld&)> raise;
+  std::function<bool(StagingWorld&)> holds;
 };
 
 void PrintTo(const TriggerRow& row, std::ostream* out) {
   *out << row.name;
 }
 
-class EventsProcessorTriggers : public SetPieceWorld,
+class EventsProcessorTriggers : public StagingWorld,
                                 public ::testing::WithParamInterface<TriggerRow> {};
 
 auto Began(int n, Main type = Main::Main, Phase phase = Phase::Began) {
-  return [=](SetPieceWorld& w) { w.Begin(n, type, phase); };
+  return [=](StagingWorld& w) { w.Begin(n, type, phase); };
 }
 auto Reached(int n) {
-  return [=](SetPieceWorld& w) { w.Reach(n); };
+  return [=](StagingWorld& w) { w.Reach(n); };
 }
-bool RideStarted(SetPieceWorld& w) {
+bool RideStarted(StagingWorld& w) {
   return w.On("IntroCamera");
 }
-bool TrainAtTheEnd(SetPieceWorld& w) {
+bool TrainAtTheEnd(StagingWorld& w) {
   return std::abs(w.tram->transform()->position().x + 105.0f) < 1e-3f &&
          !w.FindAny("tunnel_train (1)")->GetComponent<engine::BoxCollider>()->isTrigger();
 }
-bool GunRunning(SetPieceWorld& w) {
+bool GunRunning(StagingWorld& w) {
   return w.set->ismachinegunShooting && w.On("MachinegunCamera");
 }
-bool GateOpening(SetPieceWorld& w) {
+bool GateOpening(StagingWorld& w) {
   w.world.Frames(1);
   return w.set->gatesOpen &&
          w.set->bigGateObject->GetComponent<engine::Animator>()->IsInState("open-close");
 }
-bool Nothing(SetPieceWorld& w) {
+bool Nothing(StagingWorld& w) {
   return !w.On("IntroCamera") && !w.On("MachinegunCamera") && !w.On("TrainCamera") &&
          !w.On("VagonBossCamera") && !w.set->ismachinegunShooting && !w.set->isTramActive &&
          !w.set->gatesOpen && !w.set->isBossShowed && !w.On("ExitZone") && !w.On("truck");
@@ -195,39 +195,38 @@ const std::vector<TriggerRow>& TriggerRows() {
       {"ExtraFourIsNoRide", "SampleScene", 3, Began(4, Main::Extra), Nothing},
       {"FourElsewhereIsNoRide", "MedicineAria", 3, Began(4), Nothing},
       {"FivePlacesThePlayerAndTheTrain", "SampleScene", 4, Began(5),
-       [](SetPieceWorld& w) {
+       [](StagingWorld& w) {
          return TrainAtTheEnd(w) && std::abs(w.body->transform()->position().x - 60.0f) < 1e-3f &&
                 std::abs(w.body->transform()->position().y - 2.0f) < 1e-3f;
        }},
       {"LaterScenariosPlaceTheTrain", "SampleScene", 8, Began(9), TrainAtTheEnd},
       {"GunAt2", "SampleScene", 1, Began(2),
-       [](SetPieceWorld& w) { return GunRunning(w) && w.set->zombieMissedLimit == 1000; }},
+       [](StagingWorld& w) { return GunRunning(w) && w.set->zombieMissedLimit == 1000; }},
       {"MedicalGunAt17", "MedicineAria", 14, Reached(17),
-       [](SetPieceWorld& w) { return GunRunning(w) && w.set->zombieMissedLimit == 1; }},
+       [](StagingWorld& w) { return GunRunning(w) && w.set->zombieMissedLimit == 1; }},
       {"NoMedicalGunAt15", "MedicineAria", 15, Reached(17), Nothing},
       {"MedicalGatesOpenAt14", "MedicineAria", 13, Began(14),
-       [](SetPieceWorld& w) { return w.On("MedicalGatesAfter") && !w.On("MedicalGatesBefore"); }},
+       [](StagingWorld& w) { return w.On("MedicalGatesAfter") && !w.On("MedicalGatesBefore"); }},
       {"MedicalGatesCloseAt15", "MedicineAria", 14, Began(15),
-       [](SetPieceWorld& w) { return !w.On("MedicalGatesAfter") && w.On("MedicalGatesCollider"); }},
+       [](StagingWorld& w) { return !w.On("MedicalGatesAfter") && w.On("MedicalGatesCollider"); }},
       {"RailingGoesAt16", "MedicineAria", 15, Began(16),
-       [](SetPieceWorld& w) { return !w.On("medicalPerila"); }},
+       [](StagingWorld& w) { return !w.On("medicalPerila"); }},
       {"TruckAt20", "Street-part2", 19, Began(20),
-       [](SetPieceWorld& w) { return w.On("truck") && w.On("MachinegunCamera"); }},
-      {"ExitAt21", "Street-part2", 20, Began(21),
-       [](SetPieceWorld& w) { return w.On("ExitZone"); }},
+       [](StagingWorld& w) { return w.On("truck") && w.On("MachinegunCamera"); }},
+      {"ExitAt21", "Street-part2", 20, Began(21), [](StagingWorld& w) { return w.On("ExitZone"); }},
       {"TramAt28", "Street-part3", 27, Began(28),
-       [](SetPieceWorld& w) { return w.set->isTramActive && w.On("TrainCamera"); }},
+       [](StagingWorld& w) { return w.set->isTramActive && w.On("TrainCamera"); }},
       {"NoTramAt27", "Street-part3", 26, Began(27), Nothing},
       {"BigGateAt104During12", "SampleScene", 12, Reached(104), GateOpening},
       {"NoBigGateDuring11", "SampleScene", 11, Reached(104), Nothing},
       {"BossAt33", "Vagon", 0, Reached(33),
-       [](SetPieceWorld& w) { return w.On("VagonBossCamera") && w.set->isBossShowed; }},
+       [](StagingWorld& w) { return w.On("VagonBossCamera") && w.set->isBossShowed; }},
       {"BossNotElsewhere", "Street-part2", 0, Reached(33), Nothing},
       {"WormAt32During17", "Street-part2", 17, Reached(32),
-       [](SetPieceWorld& w) { return w.On("IntroCamera") && w.set->isBossShowed; }},
+       [](StagingWorld& w) { return w.On("IntroCamera") && w.set->isBossShowed; }},
       {"NoWormDuring16", "Street-part2", 16, Reached(32), Nothing},
       {"LeavingAWaypointIsNothing", "Vagon", 0,
-       [](SetPieceWorld& w) {
+       [](StagingWorld& w) {
          w.Raise(WaypointEvent{.status = WaypointEvent::Status::Leaved, .waypointID = 33});
        },
        Nothing},
@@ -235,7 +234,7 @@ const std::vector<TriggerRow>& TriggerRows() {
   return rows;
 }
 
-TEST_P(EventsProcessorTriggers, RowStartsItsSetPieceAndNoOther) {
+TEST_P(EventsProcessorTriggers, RowStartsItsStagedSceneAndNoOther) {
   const TriggerRow& row = GetParam();
   Story(row.story);
   Open(row.scene);
@@ -324,8 +323,20 @@ class RideTest : public EventsProcessorTest {
     EXPECT_LE(std::abs(rest.y), 0.005f);
     EXPECT_EQ(Sounds("train_stop"), soundOn ? 1u : 0u);
     EXPECT_TRUE(set->stopPlayed);
+    // The moving train knocked both gates away.
+    struct Gate {
+      const char* name;
+      float x;  // where it stood
+    };
+    for (const Gate& g : {Gate{"TunnelGate20", -20.0f}, Gate{"TunnelGate60", -60.0f}}) {
+      engine::GameObject* gate = FindAny(g.name);
+      EXPECT_FALSE(gate->GetComponent<engine::Rigidbody>()->isKinematic()) << g.name;
+      EXPECT_LT(gate->transform()->position().x, g.x - 0.5f) << g.name;
+    }
     Begin(5);
     EXPECT_NEAR(tram->transform()->position().x, -105.0f, 1e-4f);
+    EXPECT_FALSE(On("TunnelGate20"));
+    EXPECT_FALSE(On("TunnelGate60"));
   }
 };
 

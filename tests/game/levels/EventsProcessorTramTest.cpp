@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "support/SetPieceWorld.h"
+#include "support/StagingWorld.h"
 
 namespace {
 
-using setpiece_test::SetPieceWorld;
+using setpiece_test::StagingWorld;
 
 // The device's screen is 1080 x 1920: the corner is x >= 810, y <= 672, and
 // the handle's numbers are for a screen 1536 high (a pixel is 0.8 of a unit).
-class EventsProcessorTramTest : public SetPieceWorld {
+class EventsProcessorTramTest : public StagingWorld {
  public:
   void SetUp() override {
-    SetPieceWorld::SetUp();
+    StagingWorld::SetUp();
     Story(28);
     Open("Street-part3");
     world.Frames(1);

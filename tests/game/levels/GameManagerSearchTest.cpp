@@ -492,4 +492,44 @@ TEST_F(SearchWorld, OverlappingWaitsEachGiveTheControlsBack) {
   EXPECT_TRUE(Free());
 }
 
+TEST_F(SearchWorld, ATapOnADeadEnemyNearItsHipsSearchesItAndLeavesTheBodyUnderPhysics) {
+  struct Case {
+    const char* name;
+    float hipsZ;  // the hips stand one unit up
+    bool active;
+    bool withLoot;
+    bool searched;
+  };
+  const Case cases[] = {{"hips 1.41 away", 1.0f, false, true, true},
+                        {"hips 1.56 away", 1.2f, false, true, false},
+                        {"alive", 1.0f, true, true, false},
+                        {"without loot", 1.0f, false, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    events->searches.clear();
+    CharacterManager* dead = Zombie({0, 0, c.hipsZ});
+    engine::GameObject* hips = world.CreateObject(GameManager::kHips, dead->gameObject());
+    hips->transform()->SetLocalPosition(engine::kUp);
+    dead->isActive = c.active;
+    if (!c.withLoot) dead->lootDrop.clear();
+    if (c.withLoot && dead->lootDrop.empty())
+      dead->lootDrop = {std::make_shared<MetricsTypes::Inventory>()};
+    world.Frames(1);
+    level->ExamineBody({.origin = {0, 5, c.hipsZ}, .direction = {0, -1, 0}});
+    ASSERT_EQ(Starts().size(), c.searched ? 1u : 0u);
+    EXPECT_EQ(body->examiningBody, c.searched);
+    if (c.searched) {
+      EXPECT_EQ(Starts()[0].gameObject.get(), dead->gameObject());
+      EXPECT_TRUE(controller->lockMovement);
+      EXPECT_FALSE(body->GetComponent<engine::Rigidbody>()->isKinematic());
+      G::O->EventsServer->Invoke(
+          SearchCorpseEvent{.status = SearchCorpseEvent::Status::CancelSearch});
+      world.Frames(31);
+      EXPECT_TRUE(Free());
+    }
+    body->transform()->SetRotation(engine::IdentityRotation());
+    Destroy(dead);
+  }
+}
+
 }  // namespace

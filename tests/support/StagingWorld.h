@@ -1,6 +1,6 @@
 #pragma once
 
-// The set pieces' test levels, on the player tests' small level
+// The staged scenes' test levels, on the player tests' small level
 // (PlayerTestWorld.h): a scene of a given name ("SampleScene", "MedicineAria",
 // "Vagon", "Street-part2", "Street-part3", "Basement"), loaded beside the
 // start-up scene and made active, holding one EventsProcessor wired to every
@@ -9,7 +9,9 @@
 //   - the cameras "IntroCamera", "MachinegunCamera", "TrainCamera" and
 //     "VagonBossCamera" (off), and two on-screen controls;
 //   - the train "tunnel_train" at (0, 0, 0) with a kinematic body and a box,
-//     "tunnel_train (1)" whose box is a trigger, the waypoints 48, 50, 60, 74
+//     "tunnel_train (1)" whose box is a trigger, two tunnel gates across the
+//     train's way ("TunnelGate20" and "TunnelGate60": a trigger box, a kinematic
+//     body and GateCollide), the waypoints 48, 50, 60, 74
 //     and 104 as plain marks, the big gate and the explodable wall with their
 //     animators (the wall with a box), and the basement's particles (off, three
 //     children);
@@ -23,7 +25,7 @@
 //     the handle under "GUI Layer".
 // In "Street-part2" the train is the body the worm throws: a moving body at
 // (4, 10, 0) without gravity, level with the blast and within its reach.
-// The player is made before the set pieces unless the test says otherwise.
+// The player is made before the staged scenes unless the test says otherwise.
 
 #include <gtest/gtest.h>
 
@@ -46,13 +48,14 @@
 #include "game/characters/ExplodingProjectile.h"
 #include "game/data/MetricsTypes.h"
 #include "game/levels/EventsProcessor.h"
+#include "game/levels/GateCollide.h"
 #include "game/levels/ScreenSwipe.h"
 #include "support/PlayerTestWorld.h"
 
 namespace setpiece_test {
 
-// The sounds the set pieces play.
-inline const std::vector<std::string>& SetPieceSounds() {
+// The sounds the staged scenes play.
+inline const std::vector<std::string>& StagedSceneSounds() {
   static const std::vector<std::string> names = {"train_main",      "train_horn",    "train_stop",
                                                  "gate_open",       "worm_appear",   "worm_roar",
                                                  "machinegun-loop", "train_gate_hit"};
@@ -79,7 +82,7 @@ inline std::shared_ptr<const engine::AnimatorController> Controller(
   return made;
 }
 
-class SetPieceWorld : public body_test::PlayerWorld {
+class StagingWorld : public body_test::PlayerWorld {
  public:
   static constexpr engine::Vector3 kGunAt{0.0f, 1.0f, 0.0f};
   static constexpr const char* kBullet = "Test/GunBullet";
@@ -92,7 +95,7 @@ class SetPieceWorld : public body_test::PlayerWorld {
   void SetUp() override {
     PlayerWorld::SetUp();
     SimpleAudioManager& audio = *G::O->SimpleAudioManager;
-    for (const std::string& name : SetPieceSounds())
+    for (const std::string& name : StagedSceneSounds())
       audio.clipLinks.emplace(name, engine::AudioClip::Make(name, 0.5f));
     world.resources().RegisterTemplate(kBullet, [](engine::World& w, engine::GameObject* p) {
       engine::GameObject* shot = w.CreateObject("GunBullet", p);
@@ -109,7 +112,7 @@ class SetPieceWorld : public body_test::PlayerWorld {
 
   // Loads the scene `name` beside the start-up scene, makes it active and
   // builds its objects, the player first unless `withPlayer` is false; the
-  // set pieces start at the next frame.
+  // staged scenes start at the next frame.
   EventsProcessor* Open(const std::string& name, bool withPlayer = true) {
     world.scenes().Register(name, [](engine::World&, engine::Scene&) {});
     engine::Scene* scene = world.scenes().LoadScene(name, engine::LoadMode::Additive);
@@ -141,7 +144,7 @@ class SetPieceWorld : public body_test::PlayerWorld {
   }
 
   EventsProcessor* Wire(const std::string& scene) {
-    // Added first, so that its per-frame step comes before that of the set pieces.
+    // Added first, so that its per-frame step comes before that of the staged scenes.
     swipe = Object("ScreenSwipe", {}, scene == EventsProcessor::kStreet3);
     auto* swiper = swipe->AddComponent<ScreenSwipe>();
     engine::GameObject* holder = Object("EventsProcessor");
@@ -166,6 +169,16 @@ class SetPieceWorld : public body_test::PlayerWorld {
     e->train = tram;
     engine::GameObject* second = Object(EventsProcessor::kTunnelTrain, {-40.0f, 0.0f, 10.0f});
     second->AddComponent<engine::BoxCollider>()->SetIsTrigger(true);
+    // Two tunnel gates across the ride's way.
+    for (float x : {-20.0f, -60.0f}) {
+      engine::GameObject* gate =
+          Object("TunnelGate" + std::to_string(static_cast<int>(-x)), {x, 1.5f, 0.0f});
+      auto* box = gate->AddComponent<engine::BoxCollider>();
+      box->SetSize({1.0f, 3.0f, 6.0f});
+      box->SetIsTrigger(true);
+      gate->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+      gate->AddComponent<GateCollide>();
+    }
     for (int n : {48, 50, 60, 74, 104})
       Object("Waypoint" + std::to_string(n), {static_cast<float>(n), 0.0f, 3.0f});
     e->bigGateObject = Object("BigGate");

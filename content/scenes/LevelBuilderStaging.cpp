@@ -1,4 +1,4 @@
-// The set pieces' furniture of LevelBuilder: the component, its cameras, the
+// The staged scenes' furniture of LevelBuilder: the component, its cameras, the
 // machine gun and the tram.
 
 #include <memory>
@@ -49,7 +49,7 @@ engine::GameObject* UnderHud(engine::World& world, const std::string& name) {
 
 }  // namespace
 
-EventsProcessor* LevelBuilder::SetPieces(bool swipeActive) {
+EventsProcessor* LevelBuilder::StagedScenes(bool swipeActive) {
   engine::GameObject* holder = world_.CreateObject("ScreenSwipe");
   auto* swipe = holder->AddComponent<ScreenSwipe>();
   auto* set = world_.CreateObject("EventsProcessor")->AddComponent<EventsProcessor>();
@@ -61,8 +61,8 @@ EventsProcessor* LevelBuilder::SetPieces(bool swipeActive) {
   return set;
 }
 
-engine::GameObject* LevelBuilder::SetPieceCamera(const std::string& name,
-                                                 const engine::Vector3& position, float yaw) {
+engine::GameObject* LevelBuilder::StagedSceneCamera(const std::string& name,
+                                                    const engine::Vector3& position, float yaw) {
   engine::GameObject* eye = world_.CreateObject(name);
   eye->transform()->SetPositionAndRotation(position, engine::AngleAxis(yaw, engine::kUp));
   eye->AddComponent<engine::Camera>();
@@ -76,7 +76,7 @@ void LevelBuilder::MachineGun(EventsProcessor& set, const engine::Vector3& posit
   gun->transform()->SetPositionAndRotation(position, facing);
   gun->AddComponent<engine::MeshRenderer>();
   set.machinegunObject = gun;
-  set.machinegunCamera = SetPieceCamera(
+  set.machinegunCamera = StagedSceneCamera(
       "MachinegunCamera", position + facing * engine::Vector3{0.0f, 0.6f, -1.5f}, yaw);
   engine::GameObject* blocker = world_.CreateObject("BlockMachinegun");
   blocker->transform()->SetPosition(position);
@@ -96,6 +96,6 @@ void LevelBuilder::Tram(EventsProcessor& set, const engine::Vector3& position) {
   animator->SetEnabled(false);
   set.train = tram;
   set.trainCamera =
-      SetPieceCamera("TrainCamera", position + engine::Vector3{0.0f, 2.5f, 1.0f}, 0.0f);
+      StagedSceneCamera("TrainCamera", position + engine::Vector3{0.0f, 2.5f, 1.0f}, 0.0f);
   set.tramHandle = UnderHud(world_, "tramHandle");
 }

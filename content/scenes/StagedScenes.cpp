@@ -1,9 +1,9 @@
-// The story levels with set pieces the game ships with.
+// The story levels with staged scenes the game ships with.
 //
 // "MedicineAria": the medical level. The player comes in at "MedicalStart"
 // (main scenarios 14 to 16) facing north toward "Waypoint17", the post of a
 // machine gun; stepping into it during scenario 14 mans the gun. North of the
-// gun, beyond a zombie's sight of the post, the zombies of enemy route 3 walk
+// gun, beyond a zombie's sight of the post, the zombies of enemy route 4 walk
 // from "Waypoint19" in the west across the gun's field of fire to
 // "Waypoint18" in the east: the first of them gets there a while after the
 // player has manned the gun, and any that does loses the game. Between the
@@ -46,9 +46,9 @@ void BuildMedicineAriaScene(engine::World& world, engine::Scene& scene) {
   level.Templates(*controller);
   level.Windows();
   level.Hud();
-  EventsProcessor* set = level.SetPieces(false);
+  EventsProcessor* set = level.StagedScenes(false);
   level.MachineGun(*set, {0.0f, 1.3f, -7.0f}, 0.0f);
-  set->introCamera = level.SetPieceCamera("IntroCamera", {0.0f, 6.0f, -16.0f}, 0.0f);
+  set->introCamera = level.StagedSceneCamera("IntroCamera", {0.0f, 6.0f, -16.0f}, 0.0f);
   // The gates between the start and the post, and the railing beside them.
   engine::GameObject* gates =
       level.Wall("MedicalGatesCollider", {6.0f, 0.0f, -11.0f}, {4.0f, 3.0f, 0.5f});
@@ -74,7 +74,7 @@ void BuildStreetPart3Scene(engine::World& world, engine::Scene& scene) {
   level.Windows();
   level.Hud();
   // Active from the start: the ride needs the handle at once.
-  EventsProcessor* set = level.SetPieces(true);
+  EventsProcessor* set = level.StagedScenes(true);
   level.Tram(*set, {3.0f, 0.0f, -40.0f});
   engine::GameObject* truck = Look(world, "truck", {-4.0f, 1.0f, -30.0f});
   truck->SetActive(false);

@@ -26,7 +26,7 @@ endfunction()
 
 run_twice(gun --first-scene MedicineAria --main-scenario 14 --seconds 90
           --script "${SCRIPTS}/medical_gun.input")
-expect_in_order("${gun}" "set piece: MedicalGates open" "arrived: 'MedicineAria'"
+expect_in_order("${gun}" "staged scene: MedicalGates open" "arrived: 'MedicineAria'"
                 "camera: MachinegunCamera on" "held" "gun: started left 20 limit 1"
                 "gun: aim yaw" "gun: bullet" "gun: kill left 19" "gun: lost"
                 "HeroEvent status: Died" "isActive false")
@@ -40,10 +40,10 @@ foreach(script tram_stop tram_overshoot)
   run_twice(${script} --first-scene Street-part3 --main-scenario 28 --begin-scenario 28
             --seconds 60 --script "${SCRIPTS}/${script}.input")
   expect_in_order("${${script}}" "player placed at TramStart" "begin scenario: 28"
-                  "set piece: StartTram" "held" "camera: TrainCamera on" "tram: progress 0.04"
+                  "staged scene: StartTram" "held" "camera: TrainCamera on" "tram: progress 0.04"
                   "tram: check")
 endforeach()
-expect_in_order("${tram_stop}" "tram: check" "set piece: StopTram" "released" "tram: done"
+expect_in_order("${tram_stop}" "tram: check" "staged scene: StopTram" "released" "tram: done"
                 "popup requested: 103" "isActive true")
 expect_none("${tram_stop}" "tram: failed" "HeroEvent status: Died")
 expect_in_order("${tram_overshoot}" "tram: check" "tram: failed" "HeroEvent status: Died"

@@ -136,6 +136,8 @@ void SleepWindowController::UpdateTimer() {
     complete = length < 1;
     if (!complete) {
       LocalizationManager* texts = G::O ? G::O->L10n.get() : nullptr;
+      world().log().Info("SLEEP: the energy is full at " + std::to_string(sleepEndTime) +
+                         "; the notification comes in " + std::to_string(length) + " s");
       player.NotificationSend(ToInt(length),
                               texts ? texts->GetText("sleepisend_push_tittle") : std::string(),
                               texts ? texts->GetText("sleepisend_push") : std::string(),
@@ -161,6 +163,11 @@ void SleepWindowController::UpdateTimer() {
   if (shown != currentEnergy) updateEnergy = true;
   currentEnergy = shown;
   DrawClock(remaining);
+  if (!firstRender)
+    world().log().Info("SLEEP: energy " + std::to_string(currentEnergy) + ", " +
+                       std::to_string(energyBarsToRemove) + " cells missing, price " +
+                       std::to_string(CeilDiv(energyBarsToRemove, kCellsPerGold)) + ", " +
+                       std::to_string(remaining) + " s left");
 }
 
 void SleepWindowController::DrawClock(std::int64_t remaining) {
@@ -247,6 +254,7 @@ void SleepWindowController::EndSleep(int energyGain, bool cancelNotifications, b
   ended_ = true;
   if (cancelNotifications) player.NotificationCancelAll();
   if (energyGain != 0) player.changeEnergy(energyGain);
+  world().log().Info("SLEEP: over, energy " + std::to_string(player.energy));
   if (closeNow) {
     routineHandle.Stop();
     Close();

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/sql/SqlConnection.h"
+#include "engine/sql/SqlRow.h"
 #include "game/data/DataManager.h"
 #include "game/data/MetricsVariables.h"
 #include "game/data/RecordTypes.h"
@@ -36,6 +37,20 @@ bool CheckIsFile(const std::string& path, std::ostream& err) {
   return false;
 }
 
+// The player's buildings, row by row: built, and production unlocked. A
+// dictionary's Buildings table has neither column and prints nothing.
+void BuildingRows(engine::SqlConnection& db, std::ostream& out) {
+  if (!db.HasTable("Buildings")) return;
+  try {
+    db.Query("SELECT id, is_built, is_production_unlocked FROM Buildings ORDER BY id", {},
+             [&out](const engine::SqlRow& row) {
+               out << "Buildings row " << row.int64(0) << ": is_built " << row.int64(1)
+                   << ", is_production_unlocked " << row.int64(2) << '\n';
+             });
+  } catch (const engine::SqlException&) {
+  }
+}
+
 }  // namespace
 
 int RunDbInfo(const std::string& path, std::ostream& out, std::ostream& err) {
@@ -53,6 +68,7 @@ int RunDbInfo(const std::string& path, std::ostream& out, std::ostream& err) {
     for (const auto& table : tables) {
       out << table << ": " << db.CountRows(table) << " rows\n";
     }
+    BuildingRows(db, out);
     return 0;
   } catch (const engine::SqlException& error) {
     err << "error: " << path << ": " << Describe(error) << '\n';

@@ -1,6 +1,8 @@
 #include "RunCommand.h"
 #include "ScenarioStarter.h"
 
+#include "HudLines.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -23,6 +25,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputRecording.h"
+#include "engine/input/ScriptedInput.h"
 #include "game/base/ProductionTrace.h"
 #include "game/characters/CharacterManager.h"
 #include "game/characters/PlayerData.h"
@@ -185,6 +188,12 @@ std::string Position(const engine::Vector3& at) {
   return text;
 }
 
+void RaidSummary(engine::World& world, std::ostream& out, const RunRaidWatch& raid,
+                 std::uint64_t seed, const std::string& ended) {
+  world.Guard(nullptr, "raid summary",
+              [&] { out << Stamp(world) << raid.Summary(seed, ended) << "\n"; });
+}
+
 // Follows the player's body from frame to frame, to tell where it died.
 struct BodyWatch {
   engine::Ref<PlayerManager> body;
@@ -308,6 +317,8 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
     if (now) out << Stamp(world) << "active scene: " << now->name() << "\n";
   });
 
+  // The recorded input, while it plays: a death before its end is not the end of the run.
+  std::shared_ptr<engine::ScriptedInput> script;
   if (!options.script.empty()) {
     std::string problem = CheckInputFile(options.script, kMaxScriptBytes);
     auto read = problem.empty() ? engine::InputRecording::Load(options.script)
@@ -317,7 +328,8 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
       err << "game run: --script " << options.script << ": " << problem << "\n";
       return kRunBadSetup;
     }
-    engine::Input::Of(world).SetSource(read.recording->Player());
+    script = read.recording->Player();
+    engine::Input::Of(world).SetSource(script);
     out << Stamp(world) << "input: playing " << options.script << "\n";
   }
 
@@ -395,6 +407,7 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   InventoryTrace inventory;
   // The production orders, told likewise.
   ProductionTrace production;
+  PanelTrace panel;
   while (world.time().timeAsDouble() < limit) {
     world.Step(options.frameTime);
     ++frames;
@@ -403,6 +416,10 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
       for (const std::string& line : inventory.Changes(G::O ? G::O->Metrics.get() : nullptr))
         out << Stamp(world) << line << "\n";
       for (const std::string& line : production.Changes(G::O ? G::O->Metrics.get() : nullptr))
+        out << Stamp(world) << line << "\n";
+    });
+    world.Guard(nullptr, "panel trace", [&] {
+      if (const std::string line = panel.Change(world); !line.empty())
         out << Stamp(world) << line << "\n";
     });
     if (!languageShown && G::O && G::O->L10n && !G::O->L10n->localizationLanguage.empty()) {
@@ -437,7 +454,14 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
     }
     if (raid) {
       for (const std::string& line : raid->Look()) out << Stamp(world) << line << "\n";
-      if ((ended = raid->Ended())) break;
+      if ((ended = raid->Ended())) {
+        // The script may still choose a restart in the game-over window: this raid is
+        // told now and the reloaded level is followed as a new one.
+        if (!raid->playerDied() || !script || script->Finished()) break;
+        RaidSummary(world, out, *raid, options.seed, *ended);
+        raid.reset();
+        ended.reset();
+      }
     }
     if (options.realtime)
       std::this_thread::sleep_until(
@@ -445,16 +469,15 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   }
   if (!arrived)
     err << "game run: the first scene was not active after " << limit << " s of game time\n";
-  if (raid)
-    world.Guard(nullptr, "raid summary", [&] {
-      out << Stamp(world) << raid->Summary(options.seed, ended.value_or("time limit")) << "\n";
-    });
+  if (raid) RaidSummary(world, out, *raid, options.seed, ended.value_or("time limit"));
   if (G::O && G::O->StoryManager)
     world.Guard(nullptr, "story summary",
                 [&] { out << Stamp(world) << G::O->StoryManager->Summary() << "\n"; });
   if (G::O && G::O->Metrics)
     world.Guard(nullptr, "inventory summary",
                 [&] { out << Stamp(world) << InventoryTrace::Summary(*G::O->Metrics) << "\n"; });
+  world.Guard(nullptr, "panel", [&] { out << Stamp(world) << PanelLine(world) << "\n"; });
+  world.Guard(nullptr, "adverts", [&] { out << Stamp(world) << AdvertsLine(world) << "\n"; });
   world.Guard(nullptr, "character summary", [&] { CharacterLines(world, out); });
   world.Guard(nullptr, "player body", [&] { PlayerBodyLine(world, watch, out); });
   world.Quit();

@@ -35,6 +35,7 @@ class RunRaidWatch {
   std::vector<std::string> Look();
   // "player died" or "raid cleared" once the raid is over; none before.
   std::optional<std::string> Ended() const;
+  bool playerDied() const { return playerDied_; }
   // The closing line; `ended` says why the run stopped.
   std::string Summary(std::uint64_t seed, const std::string& ended) const;
 

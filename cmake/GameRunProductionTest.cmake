@@ -13,7 +13,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/GameRunSupport.cmake)
 function(play_round first second)
   file(REMOVE_RECURSE "${DATA_DIR}")
   run_game(order --clock 1700000000 --seconds 40 --script "${SCRIPT}")
-  run_game(take --clock 1700000100 --first-scene SampleScene --seconds 30
+  run_game(take --clock 1700000100 --main-scenario 2 --seconds 30
            --script "${TAKE_SCRIPT}")
   foreach(text order take)
     string(REGEX REPLACE "data folder: [^\n]*" "" ${text} "${${text}}")

@@ -4,7 +4,8 @@
 # presses it: a three-second search of the plank, then the loot window asked
 # for, and the player still kneeling (nothing ends the search yet).
 # content/scripts/street_exit.input (`--main-scenario 3`) walks into
-# "ExitToBase": "SampleScene" comes and the player is placed there. Each run
+# "ExitToBase": "SampleScene" comes and the player is placed at "BaseReturn",
+# the start zone of the base from main scenario 3 on. Each run
 # repeats byte for byte but for its data-folder line.
 # Called by ctest with -DGAME=<game executable> -DSCRIPT=<search script>
 # -DEXIT_SCRIPT=<exit script> -DDATA_DIR=<scratch folder>.
@@ -47,5 +48,6 @@ expect_in_order("${back}"
   "arrived: 'Street'"
   "exit: Street -> SampleScene"
   "active scene: SampleScene"
+  "GameManager: player placed at BaseReturn"
   "arrived: 'SampleScene'"
-  "player body: now at (-12.00, 0.00, 12.00), isActive true")
+  "player body: now at (-12.00, 0.00, -23.00), isActive true")

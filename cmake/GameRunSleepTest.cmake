@@ -11,12 +11,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/GameRunSupport.cmake)
 file(REMOVE_RECURSE "${DATA_DIR}")
 
 run_game(fresh --seconds 3)
-execute_process(COMMAND "${SQLITE3}" "${DATA_DIR}/metrics.db"
-                        "UPDATE Variables SET number = 5 WHERE name = 'energy'"
-  RESULT_VARIABLE rc ERROR_VARIABLE err)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "the stored energy could not be set: ${err}")
-endif()
+store_variable(energy 5)
 
 run_game(bed --clock 1700000000 --seconds 40 --script "${SCRIPT}")
 expect_in_order("${bed}" "iWantToSleep" "SLEEP: the energy is full at ")

@@ -90,3 +90,14 @@ function(sqlite_value result query)
     set(${result} "${out}" PARENT_SCOPE)
   endif()
 endfunction()
+
+# store_variable(<name> <number>): writes the number of a metrics variable on
+# DATA_DIR with the sqlite3 shell (SQLITE3), as a saved game would hold it.
+function(store_variable name number)
+  execute_process(COMMAND "${SQLITE3}" "${DATA_DIR}/metrics.db"
+                          "UPDATE Variables SET number = ${number} WHERE name = '${name}'"
+    RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the stored ${name} could not be set: ${err}")
+  endif()
+endfunction()

@@ -91,6 +91,8 @@ INSERT INTO "StartZones" ("id", "main_scenario_min", "main_scenario_max", "Start
 INSERT INTO "StartZones" ("id", "main_scenario_min", "main_scenario_max", "StartZone", "Scene_name", "BaseId") VALUES (4, 28, 28, 'TramStart', 'Street-part3', 1);
 INSERT INTO "StartZones" ("id", "main_scenario_min", "main_scenario_max", "StartZone", "Scene_name", "BaseId") VALUES (5, 17, 27, 'StreetStart', 'Street', 1);
 INSERT INTO "StartZones" ("id", "main_scenario_min", "main_scenario_max", "StartZone", "Scene_name", "BaseId") VALUES (6, 29, 100, 'StreetStart', 'Street', 1);
+INSERT INTO "StartZones" ("id", "main_scenario_min", "main_scenario_max", "StartZone", "Scene_name", "BaseId") VALUES (7, 0, 2, 'StreetStart', 'Street', 1);
+INSERT INTO "StartZones" ("id", "main_scenario_min", "main_scenario_max", "StartZone", "Scene_name", "BaseId") VALUES (8, 3, 100, 'BaseReturn', 'SampleScene', 1);
 CREATE TABLE "Levels" ("id" integer primary key not null, "level" integer, "xp" integer, "attack" integer, "speed" float, "shoot" integer, "health" integer, "food" integer, "min_main_scenario" integer, "sprint_speed" float);
 INSERT INTO "Levels" ("id", "level", "xp", "attack", "speed", "shoot", "health", "food", "min_main_scenario", "sprint_speed") VALUES (1, 1, 100, 10, 30, 10, 100, 100, 0, 50);
 INSERT INTO "Levels" ("id", "level", "xp", "attack", "speed", "shoot", "health", "food", "min_main_scenario", "sprint_speed") VALUES (2, 2, 250, 12, 31, 11, 110, 105, 1, 51);

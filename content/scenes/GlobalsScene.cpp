@@ -25,6 +25,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/MetricsVariables.h"
 #include "game/events/EventsServer.h"
+#include "game/hud/PromovaAgent.h"
 #include "game/inventory/ObjectsGenerator.h"
 #include "game/l10n/LocalizationManager.h"
 #include "game/net/HTTPClient.h"
@@ -162,6 +163,13 @@ void BuildGlobalsScene(engine::World& world, engine::Scene& scene) {
   auto* tutor = Manager(world, "TutorialManager")->AddComponent<TutorialManager>();
   tutor->hand = BuildTutorialHand(world, tutor->gameObject())->AddComponent<MegaObject>();
   global->TutorialManager = tutor;
+
+  // The advertising network, with the device's keys; it starts at its first frame.
+  auto* ads = Manager(world, "PromovaAgent")->AddComponent<PromovaAgent>();
+  ads->androidAppKey = world.device().adsAndroidKey;
+  ads->iOSAppKey = world.device().adsIosKey;
+  ads->testingMode = world.device().adsTesting;
+  global->PromovaAgent = ads;
 
   auto* chooser = world.CreateObject("onGlobalsLoaded")->AddComponent<onGlobalsLoaded>();
   chooser->nextSceneIndex = SceneIndex::Scene1;

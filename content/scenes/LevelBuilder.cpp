@@ -5,10 +5,12 @@
 #include <utility>
 
 #include "content/scenes/CharacterTemplates.h"
+#include "content/scenes/HudProfile.h"
 #include "content/scenes/ItemWindowsBuilder.h"
 #include "content/scenes/LevelTemplateRegistry.h"
 #include "content/scenes/LootObjects.h"
 #include "content/scenes/MetaWindows.h"
+#include "content/scenes/RouterTemplates.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioListener.h"
@@ -243,6 +245,10 @@ GameManager* LevelBuilder::LevelController() {
 WindowProcessor* LevelBuilder::Windows(engine::GameObject* parent) {
   engine::GameObject* holder = ScreenCanvas(world_, "Windows", parent);
   auto* router = holder->AddComponent<WindowProcessor>();
+  router->consumeAnimPrefab = Level(world_, RouterTemplates::kConsumeAnim);
+  // The item windows, the popups and the recorded taps are laid out on the
+  // screen's own size, not on a 2732-wide canvas: nothing is scaled down.
+  router->measureCanvas = false;
   ItemWindowsBuilder(world_).Build(holder, *router);
   LootObjects(world_).Windows(holder, *router);
   BuildMetaWindows(*router);
@@ -251,7 +257,7 @@ WindowProcessor* LevelBuilder::Windows(engine::GameObject* parent) {
 
 Odin* LevelBuilder::Hud() {
   engine::GameObject* hud = ScreenCanvas(world_, MapPins::kHudObject);
-  world_.CreateObject<engine::RectTransform>("Profile", hud)->AddComponent<PlayerStatusGUI>();
+  HudProfile::Build(world_, hud);
   ActionButtons(hud);
   auto* odin = hud->AddComponent<Odin>();
   // The tasks button in the top left corner.

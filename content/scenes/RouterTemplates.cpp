@@ -7,6 +7,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TextGraphic.h"
+#include "game/hud/ConsumeAnimUpdate.h"
 #include "game/windows/NoMoneyWnd.h"
 
 namespace {
@@ -50,11 +52,26 @@ engine::GameObject* BuildNoMoneyWindow(engine::World& world, engine::GameObject*
   return root;
 }
 
+engine::GameObject* BuildConsumeAnim(engine::World& world, engine::GameObject* parent) {
+  engine::GameObject* root = Ui::Picture(world, "ConsumeAnim", parent, {96.0f, 96.0f});
+  engine::GameObject* text = Ui::Panel(world, "Damage", root, {200.0f, 80.0f}, {110.0f, 0.0f});
+  auto* label = text->AddComponent<engine::RichText>();
+  label->SetRaycastTarget(false);
+  auto* popup = root->AddComponent<ConsumeAnimUpdate>();
+  popup->damage = label;
+  popup->foodSprite = world.resources().Load<engine::Sprite>(RouterTemplates::kFoodPlus);
+  popup->healthSprite = world.resources().Load<engine::Sprite>(RouterTemplates::kHealthPlus);
+  return root;
+}
+
 }  // namespace
 
 void RegisterRouterTemplates(engine::World& world) {
   engine::Resources& resources = world.resources();
   resources.RegisterTemplate(RouterTemplates::kNoMoneyWindow, BuildNoMoneyWindow);
+  for (const char* picture : {RouterTemplates::kFoodPlus, RouterTemplates::kHealthPlus})
+    resources.Register(picture, engine::Sprite::Create(picture, kIconSize, kIconSize));
+  resources.RegisterTemplate(RouterTemplates::kConsumeAnim, BuildConsumeAnim);
   for (const char* cell : {RouterTemplates::kEnergyFull, RouterTemplates::kEnergyEmpty})
     resources.Register(cell, engine::Sprite::Create(cell, kCellWidth, kCellHeight));
   resources.Register(RouterTemplates::kNoBackpack,

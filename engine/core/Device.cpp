@@ -71,6 +71,18 @@ std::string DeviceInfo::Apply(std::string_view key, std::string_view value) {
     if (!ParseSize(value, screenWidth)) return "bad screen_width '" + std::string(value) + "'";
   } else if (k == "screen_height") {
     if (!ParseSize(value, screenHeight)) return "bad screen_height '" + std::string(value) + "'";
+  } else if (k == "ads_android_key") {
+    adsAndroidKey = std::string(value);
+  } else if (k == "ads_ios_key") {
+    adsIosKey = std::string(value);
+  } else if (k == "ads_testing") {
+    if (value == "1" || value == "true") {
+      adsTesting = true;
+    } else if (value == "0" || value == "false") {
+      adsTesting = false;
+    } else {
+      return "bad ads_testing '" + std::string(value) + "'";
+    }
   } else {
     return "unknown device setting '" + k + "'";
   }

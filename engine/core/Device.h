@@ -79,12 +79,19 @@ struct DeviceInfo {
   std::string persistentDataPath = defaultDataPath();
   int screenWidth = 1080;
   int screenHeight = 1920;
+  // The advertising network's application keys per platform and its test
+  // mode. They come from the settings file only (never the command line,
+  // which other programs can read); empty keys leave advertising off.
+  std::string adsAndroidKey;
+  std::string adsIosKey;
+  bool adsTesting = false;
 
   // $XDG_DATA_HOME/raidgame, else $HOME/.local/share/raidgame, else ./userdata.
   static std::string defaultDataPath();
 
   // Applies one setting by key: device_id, language, app_version, app_id,
-  // platform, data_path, screen_width, screen_height. Returns "" on success, else why
+  // platform, data_path, screen_width, screen_height, ads_android_key,
+  // ads_ios_key, ads_testing (1, 0, true or false). Returns "" on success, else why
   // it was refused (the value is then left as it was).
   std::string Apply(std::string_view key, std::string_view value);
   // Reads a settings file; returns the problems found (empty when none). A

@@ -65,6 +65,9 @@ constexpr float kTurnDoneDegrees = 1.0f;
 constexpr float kThrowDrop = 0.5f;
 constexpr float kGasDamage = 10.0f;
 constexpr float kLevelUpPause = 5.5f;
+// How far below a bed's point the ground is looked for: the point may be the
+// middle of its volume, above the floor.
+constexpr float kBedGroundReach = 5.0f;
 
 // The weapon class and kind of a gun_type; none for a value outside the table.
 struct WeaponKind {
@@ -420,6 +423,19 @@ void PlayerManager::OnUpdateStatusEvent(UpdateStatusEvent& ev) {
   }
 }
 
+engine::Vector3 PlayerManager::GroundBelow(const engine::Vector3& point) {
+  engine::Physics& physics = engine::Physics::Of(world());
+  for (const engine::RaycastHit& hit :
+       physics.RaycastAll(point, -engine::kUp, kBedGroundReach, ~0u)) {
+    const engine::Collider* collider = hit.collider.get();
+    if (!collider || collider->isTrigger()) continue;
+    const engine::GameObject* owner = hit.gameObject();
+    if (owner && owner->transform()->IsChildOf(transform())) continue;
+    return {point.x, hit.point.y, point.z};
+  }
+  return point;
+}
+
 void PlayerManager::GoToBed() {
   DataManager* metrics = character_services::Metrics();
   if (!metrics) return;
@@ -432,7 +448,7 @@ void PlayerManager::GoToBed() {
     if (!waypoint || waypoint->zonePointType != WaypointManager::kSleepingSpot ||
         waypoint->baseID != base)
       continue;
-    transform()->SetPosition(object->transform()->position());
+    transform()->SetPosition(GroundBelow(object->transform()->position()));
     // A move, not a walk: the boots do not wear for it.
     lastPosition = transform()->position();
     return;

@@ -241,7 +241,11 @@ class PlayerManager : public BaseCharacterManager {
   // capsule (made a trigger) and body (made kinematic).
   static void SwitchOffAsPlayer(engine::GameObject& body);
   void SetSpeedsFromStats();
+  // Moves the body to the sleeping spot of the current base, onto the ground under it.
   void GoToBed();
+  // The first solid ground under `point` (not the body's own colliders), or
+  // `point` itself when there is none within reach.
+  engine::Vector3 GroundBelow(const engine::Vector3& point);
   // The targets of the aims in scene order: objects tagged "Enemy", and while
   // `withAnimals` those tagged "Animal", whose CharacterManager is active and
   // which lie strictly within `reach`. Each comes with its distance.

@@ -66,6 +66,9 @@ void GameOverWndController::SetTimer() {
   ShowDigits("Days", s.days);
   ShowDigits("Hours", s.hours);
   ShowDigits("Minutes", s.minutes);
+  world().log().Info("GAME OVER: survived " + std::to_string(s.weeks) + " weeks " +
+                     std::to_string(s.days) + " days " + std::to_string(s.hours) + " hours " +
+                     std::to_string(s.minutes) + " minutes");
 }
 
 void GameOverWndController::ShowDigits(const char* unit, std::int64_t value) {

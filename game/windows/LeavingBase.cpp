@@ -60,6 +60,7 @@ void LeavingBase::showBaseWarningWindow(bool isFood) {
 
 void LeavingBase::clickButton() {
   if (isFoodWindow) {
+    world().log().Info("warning: to the campfire");
     // A delayed call keeps running on the hidden window.
     Invoke("showCamp", kShopDelay);
   } else {

@@ -78,7 +78,12 @@ void RaidCompletedWnd::Start() {
   CalculateStarsNumber();
   // Credited before any part of the window is looked up, so a broken window
   // cannot lose the raid's prizes.
-  EnrollPrizes(isPremiumActive ? 2 : 1);
+  const int factor = isPremiumActive ? 2 : 1;
+  EnrollPrizes(factor);
+  world().log().Info("RAID RESULTS: kills " + std::to_string(kills) + ", wasted hp " +
+                     std::to_string(hp) + ", time " + std::to_string(seconds) + " s, stars " +
+                     std::to_string(starsNum) + "; credited xp " + std::to_string(factor * xp) +
+                     ", money " + std::to_string(factor * money));
   Initialize();
   SetPrizes();
   engine::Ref<RaidCompletedWnd> self(this);
@@ -186,6 +191,7 @@ void RaidCompletedWnd::OnAllStarsDone() {
     if (!self) return;
     if (auto* handler = self->GetChild<ClickHandler>("PrizesSection"))
       handler->disableHandler = false;
+    self->world().log().Info("RAID RESULTS: the prizes are out");
     self->GetChild("Plus")->SetActive(true);
     for (const char* prize : kPrizes) self->PlayClip(prize);
     if (self->isPremiumActive) {

@@ -3,16 +3,22 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextGraphic.h"
+#include "game/audio/SimpleAudioManager.h"
 #include "game/characters/CharacterServices.h"
 #include "game/characters/PlayerData.h"
 #include "game/core/G.h"
 #include "game/core/Global.h"
+#include "game/data/CountText.h"
 #include "game/data/DataManager.h"
 #include "game/data/DictTypes.h"
 #include "game/data/MetricsTypes.h"
 #include "game/events/EventsServer.h"
-#include "game/inventory/LootSession.h"
-#include "game/inventory/PickupSmall.h"
+#include "game/hud/ConsumeAnimUpdate.h"
+#include "game/hud/PromovaAgent.h"
 #include "game/inventory/ShowInventory.h"
 #include "game/windows/LeavingBase.h"
 #include "game/windows/RestoreBridge.h"
@@ -22,6 +28,7 @@ namespace {
 // The shop among the buildings, and the zones of buildings.
 constexpr int kShopBuilding = 6;
 constexpr int kBuildingZone = 1;
+constexpr int kFoodColour = 31;
 
 bool IsActive(const engine::Ref<engine::GameObject>& window) {
   return window && window->activeInHierarchy();
@@ -45,7 +52,26 @@ void WindowProcessor::ShowSpecialWindow(int obj1, int obj2, int obj3, std::chron
 void WindowProcessor::showDailyRewardWindow() {}
 
 void WindowProcessor::showConsumeAnimation(int item_id, float x, float y) {
-  print("showConsumeAnimation", item_id, x, y);
+  DataManager* dictionary = G::O ? G::O->Dictionary.get() : nullptr;
+  if (!dictionary) return;
+  bool exists = false;
+  const auto item = dictionary->GetRowData<DictTypes::Equipment>(item_id, exists);
+  if (!exists) {
+    world().log().Error("showConsumeAnimation: no Equipment row " + std::to_string(item_id));
+    return;
+  }
+  if (!consumeAnimPrefab) {
+    world().log().Info("showConsumeAnimation: no popup template in this scene");
+    return;
+  }
+  engine::GameObject* made =
+      world().Instantiate(*consumeAnimPrefab, {x, y, 0.0f}, engine::IdentityRotation());
+  if (auto* popup = made->GetComponent<ConsumeAnimUpdate>()) {
+    if (popup->damage) popup->damage->SetText("+ " + CountToText(item->influence_common));
+    if (engine::Image* icon = popup->icon())
+      icon->SetSprite(item->colore_type == kFoodColour ? popup->foodSprite : popup->healthSprite);
+  }
+  made->transform()->SetParent(transform(), true);
 }
 
 void WindowProcessor::OnZoneEvent(ZoneEvent& ev) {
@@ -142,26 +168,47 @@ void WindowProcessor::showCharTasksWindow(const std::string& charName) {
 }
 
 void WindowProcessor::Start() {
-  // Without a bus no zone, bridge or gate can be reached.
+  if (measureCanvas) Invoke("checkCanvasSize", 0.5f, [this] { checkCanvasSize(); });
+  // Without a bus no search, zone, death, bridge or gate can be heard.
   if (EventsServer* bus = character_services::Bus()) {
+    bus->AddListener(this, &WindowProcessor::OnSearchCorpseEvent);
     bus->AddListener(this, &WindowProcessor::OnZoneEvent);
+    bus->AddListener(this, &WindowProcessor::OnHeroEvent);
+    bus->AddListener(this, &WindowProcessor::OnGameOverEvent);
     bus->AddListener(this, &WindowProcessor::ShowRestoreWin);
     bus->AddListener(this, &WindowProcessor::StatusUpdateListner);
-    bus->AddListener(this, &WindowProcessor::OnHeroEvent);
     bus->AddListener(this, &WindowProcessor::OnLevelUpEvent);
-    bus->AddListener(this, &WindowProcessor::OnSearchCorpseEvent);
   }
 }
 
 void WindowProcessor::OnDestroy() {
   if (EventsServer* bus = character_services::Bus()) {
+    bus->RemoveListener(this, &WindowProcessor::OnSearchCorpseEvent);
     bus->RemoveListener(this, &WindowProcessor::OnZoneEvent);
+    bus->RemoveListener(this, &WindowProcessor::OnHeroEvent);
+    bus->RemoveListener(this, &WindowProcessor::OnGameOverEvent);
     bus->RemoveListener(this, &WindowProcessor::ShowRestoreWin);
     bus->RemoveListener(this, &WindowProcessor::StatusUpdateListner);
-    bus->RemoveListener(this, &WindowProcessor::OnHeroEvent);
     bus->RemoveListener(this, &WindowProcessor::OnLevelUpEvent);
-    bus->RemoveListener(this, &WindowProcessor::OnSearchCorpseEvent);
   }
+}
+
+void WindowProcessor::OnGameOverEvent(GameOverEvent&) {}
+
+void WindowProcessor::checkCanvasSize() {
+  auto* own = dynamic_cast<engine::RectTransform*>(transform());
+  const engine::Rect area = own ? own->rect() : engine::Rect{};
+  canvasWidth = area.width;
+  world().log().Info("canvasWidth: " + engine::ToText(area.width));
+  world().log().Info("canvasHeight: " + engine::ToText(area.height));
+  if (canvasWidth > kNarrowCanvas) return;
+  for (const auto* window : {&inventoryWindow, &pickupFullWindow, &productionWindow})
+    if (*window) (*window)->transform()->SetLocalScale({kNarrowScale, kNarrowScale, kNarrowScale});
+}
+
+void WindowProcessor::ButtonClickSound() {
+  if (SimpleAudioManager* audio = G::O ? G::O->SimpleAudioManager.get() : nullptr)
+    audio->PlayOneShot("button-press");
 }
 
 void WindowProcessor::ShowRestoreWin(BridgeEvent& ev) {
@@ -192,8 +239,12 @@ void WindowProcessor::showGameOverWindow() {
   if (PlayerData* state = character_services::Player()) deaths = ++state->deathCounter;
   world().log().Info("showGameOverWindow : " + std::to_string(deaths));
   world().log().Info("GAME OVER WINDOW OPENS");
-  // The advertising agent comes with the adverts.
-  if (deaths % 2 == 0) world().log().Info("an interstitial advert would be asked for");
+  if (deaths % 2 == 0) {
+    if (PromovaAgent* ads = G::O ? G::O->PromovaAgent.get() : nullptr)
+      ads->ShowInterstitial();
+    else
+      world().log().Info("showGameOverWindow: no ad agent for the interstitial");
+  }
   if (gameoverWindow) gameoverWindow->SetActive(true);
 }
 
@@ -222,20 +273,4 @@ void WindowProcessor::OnLevelUpEvent(LevelUpEvent&) {
 
 void WindowProcessor::showSettingsWindow() {
   if (settingsWindow) settingsWindow->SetActive(true);
-}
-
-void WindowProcessor::OnSearchCorpseEvent(SearchCorpseEvent& ev) {
-  if (ev.status != SearchCorpseEvent::Status::ShowWindow) return;
-  PlayerData* player = character_services::Player();
-  if (!player) return;
-  const int free = LootSession::FreeSlots(*player, ev.lootItems);
-  const int needed = static_cast<int>(ev.lootItems.size());
-  world().log().Info("FREE SLOTS :" + std::to_string(free) + " <> " + std::to_string(needed));
-  if (free < needed) {
-    if (auto* panel = pickupFullWindow ? pickupFullWindow->GetComponent<ShowInventory>() : nullptr)
-      panel->pickupItems(ev);
-  } else if (auto* small =
-                 pickupSmallWindow ? pickupSmallWindow->GetComponent<PickupSmall>() : nullptr) {
-    small->pickupItems(ev);
-  }
 }

@@ -2,20 +2,29 @@
 
 // WindowProcessor: the window router on the root object "Windows" of a level
 // scene. It holds the level's fixed windows (set by the scene) and says
-// whether one that blocks play is open; the scene loader calls the two
-// operations below on arrival. A building's zone opens its shop (the
-// production view comes with the production work); the player's death shows
-// the game-over window. The rest of opening the windows comes with the
-// router's own work.
+// whether one that blocks play is open (CheckOpened). At its start it
+// measures its canvas half a second later (a canvas 2730 wide or less shows
+// the inventory, the loot panel and the production view at 0.75) and listens,
+// in this order, to searches, zones, the player's happenings, the restarts
+// (which it leaves alone), bridges and status changes:
+// - a search's window: the small loot window, or the loot panel when the
+//   backpack lacks room for the loot; the player's own former body (on layer
+//   8) gives the belongings back at once, each worn one into its old slot
+//   when that is still empty, or nothing when they do not fit;
+// - a building's zone: its metrics row made or unlocked, then the shop
+//   (building 6) or the production view;
+// - a level gained: the level-up window; a death: the game-over window, with
+//   an interstitial asked of the ad agent on every second death;
+// - every bridge event to the bridge restore window; a raid gate refused for
+//   lack of food or energy: the leave-base warning.
+// It also makes the floating "+ N" of an eaten item (a ConsumeAnimUpdate).
 //
-// The item windows read the finger and the building windows through
-// ItemWindowsRouter, a seam of the inventory, which stands below the router;
-// the story's zones reach the characters' tasks window through CharTasksRouter.
-//
-// The game-over window is for now the bare object "GameOverWindow" under
-// "Windows": shown, it stays open (CheckOpened() is true, so blows that still
-// land on the dead body take no health) until the level is loaded again. Its
-// buttons and their GameOverEvent come with the window.
+// A window field the scene leaves unset is logged and skipped. The item
+// windows read the finger and the building windows through ItemWindowsRouter,
+// a seam of the inventory, which stands below the router; the story's zones
+// reach the characters' tasks window through CharTasksRouter, the player's
+// state the blocking test through BlockingWindows, and the item cells the
+// consume popup through ConsumeAnimations.
 
 #include <chrono>
 #include <memory>
@@ -29,6 +38,7 @@
 #include "game/characters/BlockingWindows.h"
 #include "game/core/MegaBehavior.h"
 #include "game/events/BridgeEvent.h"
+#include "game/events/GameOverEvent.h"
 #include "game/events/HeroEvent.h"
 #include "game/events/LevelUpEvent.h"
 #include "game/events/SearchCorpseEvent.h"
@@ -71,6 +81,14 @@ class WindowProcessor : public MegaBehavior,
   engine::Ref<engine::GameObject> PreviewCamera;
   // Width of the canvas until it is measured.
   float canvasWidth = 2732;
+  // The layer of the player's former body, and the widest canvas that
+  // shows the big windows smaller.
+  static constexpr int kFormerBodyLayer = 8;
+  static constexpr float kNarrowCanvas = 2730.0f;
+  static constexpr float kNarrowScale = 0.75f;
+  // Whether the start measures the canvas and scales the big windows. A
+  // scene whose windows are laid out on the screen's own size turns it off.
+  bool measureCanvas = true;
   // The shop views opened, as (shop id, building type id), in order.
   std::vector<std::pair<int, int>> shopWindowsAsked;
 
@@ -92,8 +110,10 @@ class WindowProcessor : public MegaBehavior,
                                  double oldPrice, double newPrice, int specOfferId);
   // Opens no window: the daily rewards window opens itself from its own scene object.
   virtual void showDailyRewardWindow();
-  // The floating plus-amount popup of an eaten item at a screen point; for
-  // now it only logs what it would show.
+  // The floating "+ N" of an eaten item (N its influence_common) at the
+  // world point (x, y, 0), with the food picture for colour type 31 and the
+  // health picture otherwise, under the router's object. An item the
+  // dictionary lacks, or no popup template, logs and shows nothing.
   void showConsumeAnimation(int item_id, float x, float y) override;
   // Shows the characters' tasks window ("TaskCharWin"), which makes its
   // panel for the character.
@@ -115,6 +135,19 @@ class WindowProcessor : public MegaBehavior,
   // Switches the research window on (without one it logs).
   void showResearchWindow();
 
+  // A search: its start tells the player when the backpack lacks room; its
+  // window opens the small loot window when the backpack has room for every
+  // record (money and items the player holds need none), else the loot panel
+  // of "PickupFull", or gives the player's own former body back; its end is
+  // logged.
+  void OnSearchCorpseEvent(SearchCorpseEvent& ev);
+  // Restarts are the player character's business.
+  void OnGameOverEvent(GameOverEvent& ev);
+  // The canvas's width (kept in canvasWidth) and the windows' scale for it.
+  void checkCanvasSize();
+  // The buttons' click.
+  void ButtonClickSound();
+
   // Listeners (with OnHeroEvent): every bridge event goes to the bridge
   // restore window; a raid gate refused for lack of food or energy shows the
   // leave-base warning.
@@ -133,10 +166,6 @@ class WindowProcessor : public MegaBehavior,
   void OnLevelUpEvent(LevelUpEvent& ev);
   // The HUD's settings button.
   void showSettingsWindow();
-  // Listener: at ShowWindow the small loot window when the backpack has room
-  // for every record (money and items the player holds need none), else the
-  // loot panel of "PickupFull".
-  void OnSearchCorpseEvent(SearchCorpseEvent& ev);
 
   engine::GameObject* fingerObject() const override { return TutorialFinger.get(); }
   engine::GameObject* productionWindowObject() const override { return productionWindow.get(); }
@@ -150,4 +179,11 @@ class WindowProcessor : public MegaBehavior,
  private:
   // The building's metrics row, made or unlocked.
   void UnlockBuilding(int buildingId);
+  // "need_bigger_backpack" with the worn backpack's picture, for 3 seconds.
+  void SmallBackpackInfo();
+  // The player's former body gives its belongings back (or keeps them all).
+  void ReturnFormerBelongings(
+      SearchCorpseEvent& ev,
+      const std::vector<std::shared_ptr<MetricsTypes::Inventory>>& belongings);
+  void LogLoot(const char* title, const SearchCorpseEvent& ev);
 };

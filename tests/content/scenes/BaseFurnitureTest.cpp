@@ -36,6 +36,7 @@
 #include "game/levels/GameManager.h"
 #include "game/scenes/SceneLoader.h"
 #include "game/windows/WindowProcessor.h"
+#include "support/BundledLevel.h"
 #include "support/DataStoreFixtures.h"
 #include "support/StartupBundledData.h"
 #include "support/StoryPopups.h"
@@ -60,13 +61,14 @@ class BaseFurnitureTest : public ::testing::Test {
  protected:
   void SetUp() override { startup_test::BuildBundledData(bundle); }
 
-  // Starts the game on the test's data folder and waits for the first scene.
-  void Arrive() {
+  // Starts the game on the test's data folder (or on `folder`) and waits for the first scene.
+  void Arrive() { Arrive(data); }
+  void Arrive(const testing_support::TempFolder& folder) {
     world = std::make_unique<testing_support::TestWorld>();
     world->manualClock().Set(1000);
     GameSetup& setup = world->GetService<GameSetup>();
     setup.bundledDataFolder = bundle.Path().string();
-    setup.dataFolder = data.Path().string();
+    setup.dataFolder = folder.Path().string();
     RegisterGameScenes(*world);
     world->scenes().LoadScene("Globals");
     ASSERT_TRUE(world->RunUntil(300, [&] {
@@ -206,8 +208,7 @@ TEST_F(BaseFurnitureTest, MoneyInTheStreetGoesToWhoeverWalksOverIt) {
   Arrive();
   // The story has reached the street: its start zone is this scene's.
   G::O->Metrics->SetVariable("main_scenario_id", 3);
-  world->scenes().LoadScene("Street");
-  world->Frames(1);
+  ASSERT_TRUE(testing_support::OpenThroughLoader(*world, "Street"));
   auto* money = world->FindObjectOfType<CollectableMoneyHandler>();
   ASSERT_TRUE(money);
   EXPECT_EQ(money->moneyAmount, 25);
@@ -223,8 +224,7 @@ TEST_F(BaseFurnitureTest, MoneyInTheStreetGoesToWhoeverWalksOverIt) {
 TEST_F(BaseFurnitureTest, TheStreetsCrateOpensToSearchOnceThePlayerReachesItsWaypoint) {
   Arrive();
   G::O->Metrics->SetVariable("main_scenario_id", 3);
-  world->scenes().LoadScene("Street");
-  world->Frames(1);
+  ASSERT_TRUE(testing_support::OpenThroughLoader(*world, "Street"));
   engine::GameObject* crate = world->Find("Crate");
   ASSERT_TRUE(crate);
   auto* handler = crate->GetComponent<CollectableResourceHandler>();
@@ -328,6 +328,7 @@ TEST_F(BaseFurnitureTest, EachBuildingShowsOneModelByItsRowAndTheBedTakesTheTire
   const engine::Vector3 at = bed->transform()->position();
   const engine::Vector3 body = level->playerInstanceMain->transform()->position();
   EXPECT_FLOAT_EQ(body.x, at.x);
+  EXPECT_FLOAT_EQ(body.y, 0.0f);  // on the floor, under the middle of the bed's volume
   EXPECT_FLOAT_EQ(body.z, at.z);
   // Lying there, the tired player is offered sleep: the level opens its sleep window.
   world->Frames(3);
@@ -335,8 +336,9 @@ TEST_F(BaseFurnitureTest, EachBuildingShowsOneModelByItsRowAndTheBedTakesTheTire
   EXPECT_TRUE(world->Find("GUI Layer")->transform()->childCount() > 0);
 }
 
-// Off until the merged windows are mended: the warning's button no longer takes the tap.
-TEST_F(BaseFurnitureTest, DISABLED_TheRaidGateShutForAHungryOrTiredPlayerOffersTheOneWayOut) {
+// Each case on a new game of its own: the tired case's bed begins a sleep, and
+// a later arrival on its folder reopens the sleep window over the warning.
+TEST_F(BaseFurnitureTest, TheRaidGateShutForAHungryOrTiredPlayerOffersTheOneWayOut) {
   struct Case {
     const char* name;
     int energy;
@@ -352,7 +354,8 @@ TEST_F(BaseFurnitureTest, DISABLED_TheRaidGateShutForAHungryOrTiredPlayerOffersT
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Arrive();
+    const testing_support::TempFolder newGame;
+    Arrive(newGame);
     G::O->PlayerData->energy = c.energy;
     G::O->PlayerData->food = c.food;
     BaseGateHandler* raid = GateNamed("RaidGate");

@@ -17,6 +17,7 @@
 #include "game/core/G.h"
 #include "game/events/HeroEvent.h"
 #include "support/BundledGameStart.h"
+#include "support/BundledLevel.h"
 #include "support/DataTestFiles.h"
 #include "support/TestWorld.h"
 
@@ -27,8 +28,7 @@ class CharacterTemplatesTest : public ::testing::Test {
   void SetUp() override {
     startup_test::StartBundledGame(world, bundle, data);
     ASSERT_TRUE(G::O);
-    ASSERT_TRUE(world.scenes().LoadScene("SampleScene"));
-    world.Frames(2);
+    ASSERT_TRUE(testing_support::OpenThroughLoader(world, "SampleScene"));
   }
 
   CharacterManager* Spawn(const char* path, const engine::Vector3& at) {

@@ -1,7 +1,8 @@
 // The way back from "Street" to "SampleScene" as the game takes it: the
 // loader opens the street where the story stands, the player walks into
 // "ExitToBase", the loader opens the base, and its level controller places a
-// new player there as on any arrival, emptying the previous scene again.
+// new player at the base's start zone of the story's step, "BaseReturn", as on
+// any arrival, emptying the previous scene again.
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,7 @@ TEST_F(ExitSceneTest, WalkingIntoTheExitLoadsTheBaseAndTheArrivalPlacesThePlayer
   EXPECT_EQ(G::O->Variables->previousScene, "");
   EXPECT_NE(base->playerInstanceMain.get(), nullptr);
   testing_support::ExpectNear(base->playerInstanceMain->transform()->position(),
-                              world.Find("StartPoint")->transform()->position(), 1e-3f);
+                              world.Find("BaseReturn")->transform()->position(), 1e-3f);
 }
 
 }  // namespace

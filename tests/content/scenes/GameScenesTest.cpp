@@ -79,11 +79,11 @@ TEST_F(GameScenesTest, AFreshStartReachesTheFirstSceneAndASecondStartCountsAgain
   Start first = StartGame();
   EXPECT_EQ(first.arrived, "SampleScene");
   EXPECT_EQ(first.openings, 1);
-  EXPECT_EQ(first.roots,
-            (std::vector<std::string>{
-                "Global", "Settings", "Variables", "Dictionary", "Metrics", "L10n", "EventsServer",
-                "SceneLoader", "SimpleAudioManager", "HTTPClient", "ObjectsGenerator", "PlayerData",
-                "BuildingsTableUpdater", "StoryManager", "PopupsManager", "TutorialManager"}));
+  EXPECT_EQ(first.roots, (std::vector<std::string>{
+                             "Global", "Settings", "Variables", "Dictionary", "Metrics", "L10n",
+                             "EventsServer", "SceneLoader", "SimpleAudioManager", "HTTPClient",
+                             "ObjectsGenerator", "PlayerData", "BuildingsTableUpdater",
+                             "StoryManager", "PopupsManager", "TutorialManager", "PromovaAgent"}));
   EXPECT_EQ(testdata::Scalar(data.File("metrics.db"), "SELECT COUNT(*) FROM DailyRewards"), 3);
   // The workshop, the shop and the campfire, all restored.
   EXPECT_EQ(testdata::Scalar(data.File("metrics.db"),

@@ -22,6 +22,7 @@
 #include "game/inventory/Slot.h"
 #include "game/story/CharsTaskController.h"
 #include "game/windows/WindowProcessor.h"
+#include "support/BundledLevel.h"
 #include "support/InventoryCanvas.h"
 #include "support/InventoryLedger.h"
 #include "support/StartupBundledData.h"
@@ -164,8 +165,7 @@ TEST_F(ItemWindowsBuilderTest, TheTasksWindowMakesTheStorysPanelForOneCharacter)
 TEST_F(ItemWindowsBuilderTest, TheStreetHasTheSameWindows) {
   // The story has reached the street: its start zone is this scene's.
   G::O->Metrics->SetVariable("main_scenario_id", 3);
-  world.scenes().LoadScene("Street");
-  world.Frames(1, kFrame);
+  ASSERT_TRUE(testing_support::OpenThroughLoader(world, "Street"));
   engine::GameObject* street = world.Find("Windows");
   ASSERT_TRUE(street);
   auto* streetRouter = street->GetComponent<WindowProcessor>();

@@ -18,6 +18,7 @@
 #include "game/levels/ExitZone.h"
 #include "game/levels/GameManager.h"
 #include "support/BundledGameStart.h"
+#include "support/BundledLevel.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -49,8 +50,7 @@ TEST_F(LevelLinksTest, EachLevelHoldsWhatItsDataNames) {
     SCOPED_TRACE(level.scene);
     const std::string scene = level.scene;
     G::O->Metrics->SetVariable("main_scenario_id", level.mainScenario);
-    ASSERT_TRUE(world.scenes().LoadScene(scene));
-    world.Frames(1);
+    ASSERT_TRUE(testing_support::OpenThroughLoader(world, scene));
     ASSERT_TRUE(world.FindObjectOfType<GameManager>());
 
     for (const DictTypes::OnLevelManifest& row :

@@ -32,6 +32,7 @@
 #include "game/scenes/SceneLoader.h"
 #include "game/windows/WindowProcessor.h"
 #include "support/BundledGameStart.h"
+#include "support/BundledLevel.h"
 #include "support/DataTestFiles.h"
 #include "support/TestWorld.h"
 
@@ -78,8 +79,7 @@ TEST_F(PlayerDeathSceneTest, EachLevelHasTheActionButtonsAndTheRoutersWindows) {
     // The story stands where the scene's own start zone applies, so its level
     // controller keeps the player there.
     G::O->Metrics->SetVariable("main_scenario_id", scene == std::string("Street") ? 3 : 0);
-    ASSERT_TRUE(world.scenes().LoadScene(scene));
-    world.Frames(2);
+    ASSERT_TRUE(testing_support::OpenThroughLoader(world, scene));
     auto* attack = world.Find("GUI Layer/AttackButton")->GetComponent<AttackButton>();
     ASSERT_NE(attack, nullptr);
     ASSERT_TRUE(attack->actionImage && attack->weaponDurabilityFill);

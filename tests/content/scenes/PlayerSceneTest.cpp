@@ -38,6 +38,7 @@
 #include "game/hud/PlayerStatusGUI.h"
 #include "game/levels/GameManager.h"
 #include "support/BundledGameStart.h"
+#include "support/BundledLevel.h"
 #include "support/DataTestFiles.h"
 #include "support/TestHelpers.h"
 #include "support/TestWorld.h"
@@ -48,9 +49,15 @@ namespace {
 class Heard : public engine::Behaviour {
  public:
   std::vector<HeroEvent::Status> heroes;
+  // The game time of the first Ready; negative before it.
+  double readyAt = -1;
   int banners = 0;
   int shots = 0;
-  void OnHero(HeroEvent& ev) { heroes.push_back(ev.status); }
+  void OnHero(HeroEvent& ev) {
+    heroes.push_back(ev.status);
+    if (ev.status == HeroEvent::Status::Ready && readyAt < 0)
+      readyAt = world().time().timeAsDouble();
+  }
   void OnInfo(InfoShowEvent&) { ++banners; }
   void OnWeapon(UseWeaponEvent&) { ++shots; }
   int Count(HeroEvent::Status status) const {
@@ -72,9 +79,7 @@ class PlayerSceneTest : public ::testing::Test {
 
   // The scene as the loader opens it; returns the player's body.
   PlayerManager* Load(const std::string& scene) {
-    EXPECT_TRUE(world.scenes().LoadScene(scene));
-    // The level controller creates the player at its start step.
-    world.Frames(1);
+    if (!testing_support::OpenThroughLoader(world, scene)) return nullptr;
     level = world.FindObjectOfType<GameManager>();
     body = level && level->playerInstanceMain
                ? level->playerInstanceMain->GetComponent<PlayerManager>()
@@ -191,7 +196,14 @@ TEST_F(PlayerSceneTest, TheAnimatorsClipsCallTheAttackEventsAndItsReloadsCarryTh
 }
 
 TEST_F(PlayerSceneTest, SampleScenePlacesThePlayerAtItsStartAndTheGameStartsASecondLater) {
+  // The game time at which the loader makes the level the active scene.
+  double came = -1;
+  const engine::ListenerId cameListener =
+      world.scenes().activeSceneChanged().Add([&](engine::Scene*, engine::Scene* now) {
+        if (now && now->name() == "SampleScene") came = world.time().timeAsDouble();
+      });
   ASSERT_NE(Load("SampleScene"), nullptr);
+  world.scenes().activeSceneChanged().Remove(cameListener);
   EXPECT_EQ(level->player->path(), LevelTemplatePaths::kPlayer);
   engine::GameObject* start = world.Find("StartPoint");
   ASSERT_NE(start, nullptr);
@@ -204,10 +216,9 @@ TEST_F(PlayerSceneTest, SampleScenePlacesThePlayerAtItsStartAndTheGameStartsASec
     EXPECT_TRUE(*templ);
   EXPECT_EQ(body->playerStatusGUI.get(), Named<PlayerStatusGUI>("GUI Layer/Profile"));
 
-  world.Frames(29);
-  EXPECT_EQ(heard->Count(HeroEvent::Status::Ready), 0);
-  EXPECT_FALSE(Named<CharacterManager>("Zombie")->isGameStarted);
-  world.Frames(2);
+  // The player starts the frame after the level comes and the game a second after that.
+  ASSERT_TRUE(world.RunUntil(60, [&] { return heard->readyAt >= 0; }));
+  EXPECT_NEAR(heard->readyAt - came, 1.0, 1.5 * testing_support::kTestFrameTime);
   EXPECT_EQ(heard->Count(HeroEvent::Status::Ready), 1);
   EXPECT_TRUE(level->isGameStarted);
   EXPECT_TRUE(Named<CharacterManager>("Zombie")->isGameStarted);

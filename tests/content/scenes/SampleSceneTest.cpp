@@ -19,6 +19,7 @@
 #include "game/levels/GameManager.h"
 #include "game/windows/WindowProcessor.h"
 #include "support/BundledGameStart.h"
+#include "support/BundledLevel.h"
 #include "support/DataTestFiles.h"
 #include "support/TestWorld.h"
 
@@ -44,11 +45,12 @@ class SampleSceneTest : public ::testing::Test {
     Load();
   }
 
-  // The scene as the loader would open it; then the player's set-up says it is ready.
+  // The scene as the loader opens it, until the player's set-up has said it is ready.
   void Load() {
-    ASSERT_TRUE(world.scenes().LoadScene("SampleScene"));
-    world.Frames(5);
-    G::O->EventsServer->Invoke(HeroEvent{.status = HeroEvent::Status::Ready});
+    ASSERT_TRUE(testing_support::OpenThroughLoader(world, "SampleScene"));
+    GameManager* level = world.FindObjectOfType<GameManager>();
+    ASSERT_TRUE(level);
+    ASSERT_TRUE(world.RunUntil(60, [&] { return level->isGameStarted; }));
   }
 
   template <class T>

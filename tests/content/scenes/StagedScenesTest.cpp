@@ -17,6 +17,7 @@
 #include "game/levels/EventsProcessor.h"
 #include "game/levels/GameManager.h"
 #include "support/BundledGameStart.h"
+#include "support/BundledLevel.h"
 #include "support/DataTestFiles.h"
 #include "support/TempFolder.h"
 #include "support/TestHelpers.h"
@@ -33,8 +34,7 @@ class StagedScenesTest : public ::testing::Test {
   // The scene `name` at the story's step `mainScenario`, its player set up.
   void Enter(const char* name, int mainScenario) {
     G::O->Metrics->SetVariable("main_scenario_id", mainScenario);
-    ASSERT_TRUE(world.scenes().LoadScene(name));
-    world.Frames(1);
+    ASSERT_TRUE(testing_support::OpenThroughLoader(world, name));
     set = world.FindObjectOfType<EventsProcessor>();
     ASSERT_TRUE(set);
     auto* level = world.FindObjectOfType<GameManager>();

@@ -36,6 +36,7 @@
 #include "game/story/PopupController.h"
 #include "game/story/PopupsManager.h"
 #include "game/story/StoryManager.h"
+#include "support/BundledLevel.h"
 #include "support/StartupBundledData.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
@@ -65,8 +66,7 @@ class StoryTemplatesTest : public ::testing::Test {
     journal = world.CreateObject("Journal")->AddComponent<PopupJournal>();
     world.KeepAlive(journal->gameObject());
     G::O->EventsServer->AddListener(journal, &PopupJournal::OnPopup);
-    ASSERT_TRUE(world.scenes().LoadScene("SampleScene"));
-    world.Frames(5);
+    ASSERT_TRUE(testing_support::OpenThroughLoader(world, "SampleScene"));
   }
 
   testing_support::TempFolder bundle;

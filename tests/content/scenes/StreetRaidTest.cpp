@@ -19,6 +19,7 @@
 #include "game/data/DictTypes.h"
 #include "game/levels/GameManager.h"
 #include "support/BundledGameStart.h"
+#include "support/BundledLevel.h"
 #include "support/DataTestFiles.h"
 #include "support/TestHelpers.h"
 #include "support/TestWorld.h"
@@ -31,8 +32,7 @@ class StreetRaidTest : public ::testing::Test {
     startup_test::StartBundledGame(world, bundle, data);
     ASSERT_TRUE(G::O);
     G::O->Metrics->SetVariable("main_scenario_id", 3);
-    ASSERT_TRUE(world.scenes().LoadScene("Street"));
-    world.Frames(1);
+    ASSERT_TRUE(testing_support::OpenThroughLoader(world, "Street"));
     level = world.FindObjectOfType<GameManager>();
     ASSERT_TRUE(level);
   }

@@ -18,6 +18,7 @@
 #include "game/events/HeroEvent.h"
 #include "game/levels/GameManager.h"
 #include "support/BundledGameStart.h"
+#include "support/BundledLevel.h"
 #include "support/DataTestFiles.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
@@ -43,8 +44,7 @@ class StreetSceneTest : public ::testing::Test {
     // The story has reached the street, so its level controller keeps the
     // player it creates at its start step here.
     G::O->Metrics->SetVariable("main_scenario_id", 3);
-    ASSERT_TRUE(world.scenes().LoadScene("Street"));
-    world.Frames(1);
+    ASSERT_TRUE(testing_support::OpenThroughLoader(world, "Street"));
     auto* level = world.FindObjectOfType<GameManager>();
     ASSERT_TRUE(level && level->playerInstanceMain);
     body = level->playerInstanceMain->GetComponent<PlayerManager>();

@@ -50,3 +50,36 @@ TEST(Device, TheApplicationIdentifierHasADefaultAndCanBeSet) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Device, AdvertisingKeysComeFromTheSettingsFileOnly) {
+  engine::DeviceInfo device;
+  EXPECT_TRUE(device.adsAndroidKey.empty());
+  EXPECT_TRUE(device.adsIosKey.empty());
+  EXPECT_FALSE(device.adsTesting);
+  const struct {
+    const char* value;
+    bool testing;
+    bool refused;
+  } flags[] = {{"1", true, false},
+               {"0", false, false},
+               {"true", true, false},
+               {"false", false, false},
+               {"yes", false, true}};
+  for (const auto& f : flags) {
+    SCOPED_TRACE(f.value);
+    device.adsTesting = false;
+    EXPECT_EQ(!device.Apply("ads_testing", f.value).empty(), f.refused);
+    EXPECT_EQ(device.adsTesting, f.testing);
+  }
+  EXPECT_EQ(device.Apply("ads_android_key", " abc123 "), "");
+  EXPECT_EQ(device.Apply("ads-ios-key", "ios9"), "");
+  EXPECT_EQ(device.adsAndroidKey, "abc123");
+  EXPECT_EQ(device.adsIosKey, "ios9");
+  // A key on the command line would be readable by other programs: it is not taken.
+  EXPECT_TRUE(device.ApplyCommandLine({"--ads-android-key=leaked"}).empty());
+  EXPECT_EQ(device.adsAndroidKey, "abc123");
+}
+
+}  // namespace

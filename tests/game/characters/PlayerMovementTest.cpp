@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/characters/WaypointManager.h"
 #include "game/core/Settings.h"
@@ -119,8 +120,12 @@ TEST_F(PlayerMovementTest, GoingToBedTakesTheBodyToTheSleepingSpotOfTheCurrentBa
   world.CreateObject("Waypoint7")->SetTag(WaypointManager::kTag);  // no component: passed over
   Bed("Waypoint1", 2, {40, 0, 0});
   Bed("Waypoint2", 1, {10, 0, 0}, 0);
-  Bed("Waypoint3", 1, {-45, 0, 5});
+  // The spot's point is the middle of its volume, a unit above the floor, where the body lands.
+  Bed("Waypoint3", 1, {-45, 1, 5});
   Bed("Waypoint4", 1, {20, 0, 0});
+  engine::GameObject* floor = world.CreateObject("Floor");
+  floor->transform()->SetPosition({-45, -0.5f, 5});
+  floor->AddComponent<engine::BoxCollider>()->SetSize({4, 1, 4});
   metrics().SetVariable("current_base", 1.9);
 
   Raise(UpdateStatusEvent{.type = "gotoBed"});

@@ -118,6 +118,7 @@ TEST_F(LeavingBaseTest, TheCampfireButtonAsksForTheShopAFifthOfASecondLaterOnThe
   recorder->Clear();
   window->clickButton();
   EXPECT_FALSE(Shown());
+  EXPECT_TRUE(Logged("warning: to the campfire"));
   world.Frames(5);
   EXPECT_TRUE(router->shopWindowsAsked.empty());
   world.Frames(2);

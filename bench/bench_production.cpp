@@ -51,9 +51,9 @@ struct BaseFrame {
 
   BaseFrame() {
     world->scenes().Register("Globals", [this](engine::World& w, engine::Scene&) {
-      bench::AddGlobalStores(w, folder);
+      Global* global = bench::AddGlobalStores(w, folder);
       engine::GameObject* busObject = w.CreateObject("EventsServer");
-      G::O->EventsServer = busObject->AddComponent<EventsServer>();
+      global->EventsServer = busObject->AddComponent<EventsServer>();
       EventsServer::AddHosts(*busObject);
     });
     world->scenes().Register(kScene, [this](engine::World& w, engine::Scene&) { Build(w); });

@@ -1,7 +1,6 @@
 #include "game/base/ProductionOrders.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "game/characters/PlayerData.h"
 #include "game/data/DataManager.h"
@@ -120,10 +119,7 @@ bool ProductionOrders::SpeedUp(PlayerData& player, int recipeId, int locationId,
 }
 
 std::shared_ptr<Production> ProductionOrders::LastQueued(int buildingId) {
-  // Walked without copying the table: the indicators ask every frame.
-  std::optional<Production> last;
-  metrics_.ForEachRow<Production>([&](const Production& row) {
-    if (row.building_id == buildingId) last = row;
-  });
-  return last ? std::make_shared<Production>(*last) : nullptr;
+  // From the end, without copying the table: the indicators ask every frame.
+  return metrics_.FindLast<Production>(
+      [&](const Production& row) { return row.building_id == buildingId; });
 }

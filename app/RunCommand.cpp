@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "GameTimeClock.h"
+#include "HudPinLines.h"
 #include "RunRaidWatch.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/GameSetup.h"
@@ -475,6 +476,10 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   world.Guard(nullptr, "adverts", [&] { out << Stamp(world) << AdvertsLine(world) << "\n"; });
   world.Guard(nullptr, "character summary", [&] { CharacterLines(world, out); });
   world.Guard(nullptr, "player body", [&] { PlayerBodyLine(world, watch, out); });
+  world.Guard(nullptr, "minimap", [&] {
+    for (const std::string& line : PinLines(world)) out << Stamp(world) << line << "\n";
+    out << Stamp(world) << QuickUseLine(world) << "\n";
+  });
   world.Quit();
   out << Stamp(world) << "quit\n";
   if (world.caughtExceptionCount() > 0)

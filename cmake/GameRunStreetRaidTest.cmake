@@ -27,6 +27,19 @@ math(EXPR placed "${at_two} + ${at_seven}")
 if(at_two LESS 2 OR NOT at_seven EQUAL 1 OR NOT placed EQUAL spawns)
   message(FATAL_ERROR "of ${spawns} spawns ${at_two} stood at Waypoint2 and ${at_seven} at Waypoint7\n${first}")
 endif()
+# The food button eats the kit's can: its row goes, the buttons refresh.
+expect_in_order("${first}" "raid: following 'Street'" "ConsumeItem"
+  "inventory row 7: gone (item 4")
+# Hits show the zombie's name in the enemy block, shots redraw the
+# ammunition block, and the block hides after the last hit.
+expect_in_order("${first}" "WEAPON USING: 28 / 29" "WEAPON USING: 27 / 29")
+expect_in_order("${first}" "raid: following 'Street'" "enemy block: " "kill: "
+  "UpdatePinnedObjects" "enemy block hidden")
+expect_in_order("${first}" "raid: following 'Street'" "enemy block: Zombie ")
+# The killed zombies' pins are gone by the end.
+if(first MATCHES "pin: zombie_")
+  message(FATAL_ERROR "a killed zombie kept its pin\n${first}")
+endif()
 count_of(hits "${first}" "hit: [^\n]+ hp [-0-9.]+ -> [-0-9.]+\n")
 count_of(kills "${first}" "kill: [^\n]+ by the player, loot [0-9]+ money [0-9]+\n")
 if(hits LESS 1 OR kills LESS 1)

@@ -5,7 +5,8 @@
 # player's state starts on the first run (the starting kit handed out once,
 # its first save and stats request) and is kept on the next. The base's
 # bridge makes its progress row on the first run and is restored from it on
-# the next.
+# the next. The closing lines show the HUD's building pins and quick-use
+# buttons.
 # Called by ctest with -DGAME=<game executable> -DDATA_DIR=<scratch folder>.
 include(${CMAKE_CURRENT_LIST_DIR}/GameRunSupport.cmake)
 file(REMOVE_RECURSE "${DATA_DIR}")
@@ -38,6 +39,11 @@ endif()
 
 run_game_exiting(0 timed --seconds 6)
 expect_in_order("${timed}" "opened 3 times so far" " 6.00s] quit")
+# The minimap's closing lines: the three building pins, the one within 15
+# units of the start shown on the rim, and the quick-use buttons' sprites.
+expect_in_order("${timed}" "pin: Waypoint7 targets/workshop shown (-207.1, 207.1)"
+  "pin: Waypoint8 targets/shop hidden" "pin: Waypoint9 targets/campfire hidden"
+  "quick-use: food Equipment/canned_food, medicine Equipment/bandage")
 string(FIND "${timed}" "scene unloaded: SampleScene" left)
 if(NOT left EQUAL -1)
   message(FATAL_ERROR "the timed run left the first scene\n${timed}")

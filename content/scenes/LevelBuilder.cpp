@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "content/scenes/CharacterTemplates.h"
+#include "content/scenes/HudLayout.h"
 #include "content/scenes/HudProfile.h"
 #include "content/scenes/ItemWindowsBuilder.h"
 #include "content/scenes/LevelTemplateRegistry.h"
@@ -43,6 +44,7 @@
 #include "game/characters/CheckForWallVisibility.h"
 #include "game/characters/HitAnimatorStateMachineBehaviour.h"
 #include "game/characters/PamroskStateMachineBehaviour.h"
+#include "game/characters/PinDataStore.h"
 #include "game/characters/PlayerManager.h"
 #include "game/characters/StaticCharacterManager.h"
 #include "game/characters/ThrowButton.h"
@@ -262,6 +264,7 @@ Odin* LevelBuilder::Hud() {
   HudProfile::Build(world_, hud);
   ActionButtons(hud);
   auto* odin = hud->AddComponent<Odin>();
+  HudLayout::Build(world_, *odin);
   // The tasks button in the top left corner.
   engine::GameObject* tasks = world_.CreateObject<engine::RectTransform>(Odin::kTasksButton, hud);
   auto* place = static_cast<engine::RectTransform*>(tasks->transform());
@@ -359,6 +362,7 @@ CharacterManager* LevelBuilder::Enemy(const std::string& name, int enemyTypeID,
       Character(name, BaseCharacterManager::kEnemyTag, position, CreatureController(), parent);
   enemy->playerSide = 2;
   TakeTypeRow(*enemy, enemyTypeID);
+  enemy->gameObject()->AddComponent<PinDataStore>();
   return enemy;
 }
 
@@ -505,6 +509,7 @@ CharacterManager* LevelBuilder::Chest(const std::string& name, int characterID,
   manager->itemsWhichOpenChest = std::move(openedBy);
   manager->hp = manager->dictHP = 30;
   manager->uniqueName = name;
+  chest->AddComponent<PinDataStore>();
   return manager;
 }
 

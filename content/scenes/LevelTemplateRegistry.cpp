@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/scenes/CharacterTemplates.h"
+#include "content/scenes/HudLayout.h"
 #include "content/scenes/InventoryTemplates.h"
 #include "content/scenes/ItemWindowsBuilder.h"
 #include "content/scenes/LevelBuilder.h"
@@ -166,4 +167,5 @@ void RegisterLevelTemplates(engine::World& world) {
   // The window the level controller opens at a bed, and the rows of the research window.
   RegisterSleepWindowTemplate(world);
   RegisterResearchTemplates(world);
+  RegisterHudTemplates(world);
 }

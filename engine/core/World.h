@@ -94,6 +94,9 @@ class World {
   // Ends it at once: destroy steps run now and Refs read false.
   void DestroyImmediate(GameObject* object);
   void DestroyImmediate(Component* component);
+  // The object is to end at the end of this frame: a Destroy without a delay
+  // (or whose delay has run out) asked for it or for one of its ancestors.
+  bool IsDestroyPending(const GameObject* object) const;
   // Moves the object's root out of its scene so it survives every unload.
   void KeepAlive(GameObject* object);
 

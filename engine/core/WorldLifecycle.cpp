@@ -206,6 +206,16 @@ void World::Destroy(Component* component) {
       Impl::PendingDestroy{detail::HandleOf(component), false, time_.time_});
 }
 
+bool World::IsDestroyPending(const GameObject* object) const {
+  if (!object || !object->alive()) return false;
+  for (const Impl::PendingDestroy& p : impl_->pendingDestroys) {
+    if (!p.isObject || !p.handle->object || time_.time_ + detail::kTimeSlack < p.due) continue;
+    const auto* doomed = static_cast<const GameObject*>(p.handle->object);
+    if (object->transform()->IsChildOf(doomed->transform())) return true;
+  }
+  return false;
+}
+
 void World::DestroyImmediate(GameObject* object) {
   if (!object || !object->alive()) return;
   TearDown(*object);

@@ -1,5 +1,7 @@
 #include "game/core/Utils.h"
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -88,4 +90,12 @@ engine::Color Utils::ColorHexToRGB(std::string_view hexColor) {
     channels[i / 2] = static_cast<float>(*high * 16 + *low) / 255.0f;
   }
   return {channels[0], channels[1], channels[2], channels[3]};
+}
+
+int Utils::TruncToInt(double value) {
+  if (std::isnan(value)) return 0;
+  value = std::trunc(value);
+  if (value <= std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+  if (value >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  return static_cast<int>(value);
 }

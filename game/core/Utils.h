@@ -55,6 +55,9 @@ class Utils {
   // "#" and six hexadecimal digits give red, green and blue with alpha 1;
   // eight digits add alpha as the last pair. Any other text gives (0, 0, 0, 0).
   static engine::Color ColorHexToRGB(std::string_view hexColor);
+  // A stored number as a whole number, cut toward zero; values beyond int
+  // are held at its ends and a value that is not a number reads 0.
+  static int TruncToInt(double value);
 };
 
 #include "game/core/JSONDict.h"

@@ -19,6 +19,7 @@
 #include "game/characters/InventoryItemFactory.h"
 #include "game/core/MegaBehavior.h"
 #include "game/data/MetricsTypes.h"
+#include "game/events/TargetEvent.h"
 
 class DataManager;
 
@@ -65,7 +66,24 @@ class ObjectsGenerator : public MegaBehavior, public InventoryItemFactory {
   // nothing and returns 0.
   int AddInventoryItem(int item_id, const std::string& item_count, bool ignoreExist);
 
+  // The minimap pins of the current scene's waypoints (PinDataStore), drawn
+  // afresh: every pin and icon of a waypoint is cleared, then each open task
+  // of type 11 or 12 (33) in this scene with an icon and a finish zone pins
+  // the waypoints whose waypointID (zonePointID) is that zone, with its icon
+  // (the task's sender for 33), and each building open at the main scenario
+  // pins its waypoint with the building's icon and type 999, over a task's
+  // pin; the first building row naming a waypoint keeps it. A task whose
+  // dictionary row is missing is logged and passed over. Then raises
+  // UpdateOdinEvent, on which the HUD rebuilds its pins.
+  void updateTargetPins();
+  // Listener: every TargetEvent draws the waypoint pins afresh.
+  void OnTargetChanged(TargetEvent& ev);
+
+  void Start() override;
+  void OnDestroy() override;
+
  private:
   DataManager& Metrics() const;
   DataManager& Dictionary() const;
+  bool listening_ = false;
 };

@@ -36,6 +36,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
 #include "game/characters/BlockingWindows.h"
+#include "game/characters/HudWindows.h"
 #include "game/core/MegaBehavior.h"
 #include "game/events/BridgeEvent.h"
 #include "game/events/GameOverEvent.h"
@@ -52,7 +53,8 @@ class WindowProcessor : public MegaBehavior,
                         public BlockingWindows,
                         public ConsumeAnimations,
                         public ItemWindowsRouter,
-                        public CharTasksRouter {
+                        public CharTasksRouter,
+                        public HudWindows {
  public:
   // The fixed windows of the level, scene objects under "Windows". A window
   // is open while its object is active.

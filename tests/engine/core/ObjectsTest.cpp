@@ -72,6 +72,29 @@ TEST(Destroy, DelayedDestroyWaitsForGameTime) {
   EXPECT_FALSE(ref);
 }
 
+TEST(Destroy, APendingDestroyIsKnownForTheObjectAndItsSubtreeUntilItLands) {
+  TestWorld world;
+  auto* crate = world.CreateObject("Crate");
+  engine::Ref<engine::GameObject> lid = world.CreateObject("Lid", crate);
+  auto* smoke = world.CreateObject("Smoke");
+  auto* box = world.CreateObject("Box");
+  box->AddComponent<Marker>();
+  world.Destroy(smoke, 0.15f);
+  world.Destroy(box->GetComponent<Marker>());
+  EXPECT_FALSE(world.IsDestroyPending(crate));
+  world.Destroy(crate);
+  EXPECT_TRUE(world.IsDestroyPending(crate));
+  EXPECT_TRUE(world.IsDestroyPending(lid.get()));
+  // Not yet due, or only a component of it.
+  EXPECT_FALSE(world.IsDestroyPending(smoke));
+  EXPECT_FALSE(world.IsDestroyPending(box));
+  EXPECT_FALSE(world.IsDestroyPending(nullptr));
+  world.Step(0.1f);
+  EXPECT_FALSE(lid);
+  world.Step(0.1f);
+  EXPECT_FALSE(world.IsDestroyPending(box));
+}
+
 TEST(Destroy, AComponentCanBeDestroyedAlone) {
   TestWorld world;
   auto* go = world.CreateObject("Box");

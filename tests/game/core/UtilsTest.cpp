@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +14,19 @@
 #include "support/TestWorld.h"
 
 namespace {
+
+TEST(UtilsTruncToInt, CutsTowardZeroAndHoldsTheEnds) {
+  struct Case {
+    double value;
+    int whole;
+  };
+  for (const Case& c : {Case{5.7, 5}, Case{-5.7, -5}, Case{1.9, 1}, Case{0.0, 0},
+                        Case{std::nan(""), 0}, Case{1e12, std::numeric_limits<int>::max()},
+                        Case{-1e12, std::numeric_limits<int>::min()}}) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(Utils::TruncToInt(c.value), c.whole);
+  }
+}
 
 TEST(UtilsColorHexToRGB, ParsesHtmlNotation) {
   struct Case {

@@ -93,6 +93,12 @@ struct LootBenchWorld {
     }
     G::O->Dictionary->AddTableData(items);
     G::O->L10n->GetComponent<DataManager>()->AddTableData(names);
+    // The panel's header names the backpack.
+    auto header = std::make_shared<L10nTypes::Generic>();
+    header->id = 1;
+    header->key = "backpack";
+    header->English = "Backpack";
+    G::O->L10n->GetComponent<DataManager>()->AddRowData(header);
     for (int i = 0; i < kBackpack; ++i) rows.push_back(Own(1 + i));
     G::O->PlayerData = world.CreateObject("PlayerData")->AddComponent<PlayerData>();
 

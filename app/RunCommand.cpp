@@ -27,6 +27,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputRecording.h"
 #include "engine/input/ScriptedInput.h"
+#include "game/base/ProductionTrace.h"
 #include "game/characters/CharacterManager.h"
 #include "game/characters/PlayerData.h"
 #include "game/characters/PlayerManager.h"
@@ -405,6 +406,8 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   std::vector<std::string> notSaved;
   // What the player owns, told as it changes, found at the end of each frame.
   InventoryTrace inventory;
+  // The production orders, told likewise.
+  ProductionTrace production;
   PanelTrace panel;
   while (world.time().timeAsDouble() < limit) {
     world.Step(options.frameTime);
@@ -412,6 +415,8 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
     watch.Look(world);
     world.Guard(nullptr, "inventory trace", [&] {
       for (const std::string& line : inventory.Changes(G::O ? G::O->Metrics.get() : nullptr))
+        out << Stamp(world) << line << "\n";
+      for (const std::string& line : production.Changes(G::O ? G::O->Metrics.get() : nullptr))
         out << Stamp(world) << line << "\n";
     });
     world.Guard(nullptr, "panel trace", [&] {

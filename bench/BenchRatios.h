@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -147,6 +148,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> times_;
   std::map<std::string, std::map<std::string, double>> counters_;
 };
+
+// Seconds of the steady clock that `work` takes.
+template <class Work>
+double TimedSeconds(Work&& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 // The three timings of a bench that measures one part of a level's frame
 // against a baseline doing the same work directly: the baseline, the measured

@@ -2,7 +2,8 @@
 
 // What the benchmarks of the game's managers share: a folder of their own for
 // their files, removed when the program ends, and the start-up scene's data
-// stores on files in it behind Global.
+// stores on files in it behind Global, with the localisation store and the
+// event bus where a benchmark needs them.
 
 #include <unistd.h>
 
@@ -17,6 +18,8 @@
 #include "game/data/DataManager.h"
 #include "game/data/DictTypes.h"
 #include "game/data/MetricsVariables.h"
+#include "game/events/EventsServer.h"
+#include "game/l10n/LocalizationManager.h"
 
 namespace bench {
 
@@ -60,6 +63,17 @@ inline Global* AddGlobalStores(engine::World& world, const BenchFolder& folder) 
   global->Metrics =
       AddStore(world.CreateObject("Metrics"), folder.File("metrics.db"), "MetricsTypes");
   return global;
+}
+
+// The localisation store on a file of the folder and the event bus with its
+// hosts, behind `global`.
+inline void AddTextsAndBus(engine::World& world, const BenchFolder& folder, Global& global) {
+  engine::GameObject* texts = world.CreateObject("L10n");
+  AddStore(texts, folder.File("localization.db"), "L10nTypes");
+  global.L10n = texts->AddComponent<LocalizationManager>();
+  engine::GameObject* bus = world.CreateObject("EventsServer");
+  global.EventsServer = bus->AddComponent<EventsServer>();
+  EventsServer::AddHosts(*bus);
 }
 
 // The Levels row of level 1 that the player state computes its stats from.

@@ -6,8 +6,8 @@
 // same reads and arithmetic in a plain loop over the same rows held in
 // vectors: the eight window flags, the health kept within its bounds, the
 // worn rows and the mask found, the bars' places, the numbers' texts and the
-// cells' pictures. Both report the frame's share of a 60 fps budget (1 = the
-// whole 16.7 ms).
+// cells' pictures. Both report the frame's share of a 60 fps budget in
+// percent (100 = the whole 16.7 ms).
 
 #include <benchmark/benchmark.h>
 
@@ -34,9 +34,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/DictTypes.h"
 #include "game/data/MetricsTypes.h"
-#include "game/events/EventsServer.h"
 #include "game/hud/PlayerStatusGUI.h"
-#include "game/l10n/LocalizationManager.h"
 #include "game/windows/WindowProcessor.h"
 
 namespace {
@@ -73,12 +71,7 @@ struct HudWorld {
   HudWorld() {
     world.scenes().Register("Globals", [this](engine::World& w, engine::Scene&) {
       Global* global = bench::AddGlobalStores(w, folder);
-      engine::GameObject* texts = w.CreateObject("L10n");
-      bench::AddStore(texts, folder.File("localization.db"), "L10nTypes");
-      global->L10n = texts->AddComponent<LocalizationManager>();
-      engine::GameObject* bus = w.CreateObject("EventsServer");
-      global->EventsServer = bus->AddComponent<EventsServer>();
-      EventsServer::AddHosts(*bus);
+      bench::AddTextsAndBus(w, folder, *global);
       RegisterLevelTemplates(w);
       player = w.CreateObject("PlayerData")->AddComponent<PlayerData>();
       global->PlayerData = player;
@@ -168,7 +161,8 @@ void BM_PanelUnderFire(benchmark::State& state) {
   }
   if (setup.player->health != setup.player->healthMax - kHits)
     state.SkipWithError("the hits did not all land");
-  state.counters["frame_of_budget"] = frameMs / static_cast<double>(state.iterations()) / kBudgetMs;
+  state.counters["percent_of_budget"] =
+      100.0 * frameMs / static_cast<double>(state.iterations()) / kBudgetMs;
 }
 
 void BM_PlainPanelUnderFire(benchmark::State& state) {
@@ -187,7 +181,8 @@ void BM_PlainPanelUnderFire(benchmark::State& state) {
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     frameMs += took.count();
   }
-  state.counters["frame_of_budget"] = frameMs / static_cast<double>(state.iterations()) / kBudgetMs;
+  state.counters["percent_of_budget"] =
+      100.0 * frameMs / static_cast<double>(state.iterations()) / kBudgetMs;
 }
 
 }  // namespace
@@ -196,10 +191,10 @@ BENCHMARK(BM_PanelUnderFire)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainPanelUnderFire)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-  return bench::RunWithSummary(
-      argc, argv,
-      {{{"A frame of 20 hits redrawing the panel over 300 rows", "BM_PanelUnderFire",
-         "BM_PlainPanelUnderFire", 3}},
-       {{"That frame, share of a 60 fps frame", "BM_PanelUnderFire", "frame_of_budget", 0}},
-       {}});
+  return bench::RunWithSummary(argc, argv,
+                               {{{"A frame of 20 hits redrawing the panel over 300 rows",
+                                  "BM_PanelUnderFire", "BM_PlainPanelUnderFire", 3}},
+                                {{"That frame, share of a 60 fps frame", "BM_PanelUnderFire",
+                                  "percent_of_budget", 0, false, "%"}},
+                                {}});
 }

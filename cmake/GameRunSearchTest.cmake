@@ -1,8 +1,8 @@
 # The search of the planks and the way back from the street, each on a fresh
 # data folder and played twice: content/scripts/base_search.input walks to the
 # planks of "SampleScene", where the action button turns to search, and
-# presses it: a three-second search of the plank, then the loot window asked
-# for, and the player still kneeling (nothing ends the search yet).
+# presses it: a three-second search of the plank, then the small loot window
+# (the kit holds a plank), and the player still kneeling while it waits.
 # content/scripts/street_exit.input (`--main-scenario 3`) walks into
 # "ExitToBase": "SampleScene" comes and the player is placed at "BaseReturn",
 # the start zone of the base from main scenario 3 on. Each run
@@ -33,7 +33,9 @@ expect_in_order("${search}"
   "button: Search"
   "BUTTON DOWN"
   "search: start plank(Clone) loot 6×1 time 3 generic false"
-  "search: window plank(Clone)")
+  "search: window plank(Clone)"
+  "FREE SLOTS :1 <> 1"
+  "small loot window: 1 loot cells")
 seconds_of(started "${search}" "search: start")
 seconds_of(window "${search}" "search: window")
 math(EXPR took "${window} - ${started}")

@@ -1,6 +1,6 @@
 # `game run --seconds 15` with the walk into the workshop's zone of
 # "SampleScene", on a fresh data folder: the router reads the zone's building
-# and asks for its production view, which the scene does not hold yet; the
+# and opens its production window on the workshop's recipes; the
 # workshop's metrics row is then built and unlocked. The closing lines show
 # the profile panel as drawn and the advertising network left off without a
 # key; with a key in the device file it starts without consent.
@@ -13,7 +13,9 @@ expect_in_order("${out}"
   "hasConsent: False"
   "advertising off: no application key"
   "POrB: 1 = 1 ZT 1 ZPID: 1"
-  "showProductionWindow: no production window in this scene (building 1, type 1)"
+  "SHOW INVENTORY Enable"
+  "SEL 1"
+  "DRAWING PRODUCT CREATE 1"
   "panel: health "
   "adverts: disable my_target, disable mobvista\n")
 if(NOT out MATCHES "panel: health [0-9]+ \\(bar -?[0-9.]+\\), food [0-9]+ \\(bar -?[0-9.]+\\), air bar -?[0-9.]+, cells [0-9]+ of 13, level [0-9]+ lvl, experience [0-9]+/[0-9]+, money [0-9.]+, gold [0-9.]+")

@@ -72,7 +72,7 @@ INSERT INTO "Popups" ("id", "main_text", "icon", "target_id", "next_main_scenari
 INSERT INTO "Popups" ("id", "main_text", "icon", "target_id", "next_main_scenario", "next_extra_scenario", "main_text_id") VALUES (92, 'The truck', 'trader', 0, 0, 0, 92);
 INSERT INTO "Popups" ("id", "main_text", "icon", "target_id", "next_main_scenario", "next_extra_scenario", "main_text_id") VALUES (103, 'The tram', 'trader', 0, 0, 0, 103);
 CREATE TABLE "OnLevelManifest" ("id" integer primary key not null, "scene_name" varchar(140), "main_scenario_min" integer, "main_scenario_max" integer, "main_scenario_exceptions" varchar(140), "OnLevelItems" varchar(140), "OnLevelZones" varchar(140), "OnLevelEvents" varchar(140), "EnemiesRoutes" varchar(140), "FriendlyRoutes" varchar(140), "StartZone" varchar(140), "OnLevelAnimals" varchar(140));
-INSERT INTO "OnLevelManifest" ("id", "scene_name", "main_scenario_min", "main_scenario_max", "main_scenario_exceptions", "OnLevelItems", "OnLevelZones", "OnLevelEvents", "EnemiesRoutes", "FriendlyRoutes", "StartZone", "OnLevelAnimals") VALUES (1, 'SampleScene', 0, 100, '0', '[[6,2]]', '[1,2]', '0', '0', '0', 'StartPoint', '0');
+INSERT INTO "OnLevelManifest" ("id", "scene_name", "main_scenario_min", "main_scenario_max", "main_scenario_exceptions", "OnLevelItems", "OnLevelZones", "OnLevelEvents", "EnemiesRoutes", "FriendlyRoutes", "StartZone", "OnLevelAnimals") VALUES (1, 'SampleScene', 0, 100, '0', '[[6,2]]', '[1,2,5]', '0', '0', '0', 'StartPoint', '0');
 INSERT INTO "OnLevelManifest" ("id", "scene_name", "main_scenario_min", "main_scenario_max", "main_scenario_exceptions", "OnLevelItems", "OnLevelZones", "OnLevelEvents", "EnemiesRoutes", "FriendlyRoutes", "StartZone", "OnLevelAnimals") VALUES (2, 'Street', 0, 100, '0', '[[7,1]]', '[3]', '[1]', '[1,3]', '0', 'StreetStart', '[[2,1,"wolf_circle"]]');
 INSERT INTO "OnLevelManifest" ("id", "scene_name", "main_scenario_min", "main_scenario_max", "main_scenario_exceptions", "OnLevelItems", "OnLevelZones", "OnLevelEvents", "EnemiesRoutes", "FriendlyRoutes", "StartZone", "OnLevelAnimals") VALUES (3, 'MedicineAria', 14, 16, '0', '0', '0', '0', '[4]', '0', 'MedicalStart', '0');
 CREATE TABLE "OnLevelEvents" ("id" integer primary key not null, "event_type" integer, "waypoint_id" integer, "EnemiesRoutes" varchar(140), "FriendlyRoutes" varchar(140), "delay" integer, "max_enemies_in_zone" integer, "repeat" integer, "targets_id" varchar(140), "item_id" integer, "building_id" integer, "location_name" varchar(140), "prefab_name" varchar(140));
@@ -83,6 +83,7 @@ INSERT INTO "OnLevelZone" ("id", "zone_type", "popups_id", "PersonOrBuilding_id"
 INSERT INTO "OnLevelZone" ("id", "zone_type", "popups_id", "PersonOrBuilding_id", "is_repeat", "collider_id", "target_id", "comment", "item_id", "icon", "location_name") VALUES (2, 2, 5, 0, 0, '0', '[16,17]', 'trader', 0, 'trader', 'SampleScene');
 INSERT INTO "OnLevelZone" ("id", "zone_type", "popups_id", "PersonOrBuilding_id", "is_repeat", "collider_id", "target_id", "comment", "item_id", "icon", "location_name") VALUES (3, 3, 0, 0, 0, 'Barrier', '[2]', 'barrier', 6, '0', 'Street');
 INSERT INTO "OnLevelZone" ("id", "zone_type", "popups_id", "PersonOrBuilding_id", "is_repeat", "collider_id", "target_id", "comment", "item_id", "icon", "location_name") VALUES (4, 1, 0, 6, 1, '0', '0', 'shop', 0, 'shop', 'SampleScene');
+INSERT INTO "OnLevelZone" ("id", "zone_type", "popups_id", "PersonOrBuilding_id", "is_repeat", "collider_id", "target_id", "comment", "item_id", "icon", "location_name") VALUES (5, 1, 0, 7, 1, '0', '0', 'campfire', 0, 'campfire', 'SampleScene');
 CREATE TABLE "StartZones" ("id" integer primary key not null, "main_scenario_min" integer, "main_scenario_max" integer, "StartZone" varchar(140), "Scene_name" varchar(140), "BaseId" integer);
 INSERT INTO "StartZones" ("id", "main_scenario_min", "main_scenario_max", "StartZone", "Scene_name", "BaseId") VALUES (1, 0, 2, 'StartPoint', 'SampleScene', 1);
 INSERT INTO "StartZones" ("id", "main_scenario_min", "main_scenario_max", "StartZone", "Scene_name", "BaseId") VALUES (2, 3, 13, 'StreetStart', 'Street', 1);
@@ -122,6 +123,10 @@ CREATE TABLE "DailyRewards" ("id" integer primary key not null, "reward_type" in
 INSERT INTO "DailyRewards" ("id", "reward_type", "reward_number", "item_id") VALUES (1, 1, 2, 4);
 INSERT INTO "DailyRewards" ("id", "reward_type", "reward_number", "item_id") VALUES (2, 2, 50, 0);
 INSERT INTO "DailyRewards" ("id", "reward_type", "reward_number", "item_id") VALUES (3, 3, 30, 0);
+INSERT INTO "DailyRewards" ("id", "reward_type", "reward_number", "item_id") VALUES (4, 1, 1, 5);
+INSERT INTO "DailyRewards" ("id", "reward_type", "reward_number", "item_id") VALUES (5, 2, 80, 0);
+INSERT INTO "DailyRewards" ("id", "reward_type", "reward_number", "item_id") VALUES (6, 3, 50, 0);
+INSERT INTO "DailyRewards" ("id", "reward_type", "reward_number", "item_id") VALUES (7, 1, 2, 6);
 CREATE TABLE "AdEvents" ("id" integer primary key not null, "main_scenario_id" integer, "popup_id" integer);
 INSERT INTO "AdEvents" ("id", "main_scenario_id", "popup_id") VALUES (1, 2, 0);
 INSERT INTO "AdEvents" ("id", "main_scenario_id", "popup_id") VALUES (2, 0, 3);

@@ -130,7 +130,9 @@ void BuildGlobalsScene(engine::World& world, engine::Scene& scene) {
                             "monster_roar_4", "monster_fire", "monster_landing", "monster_die",
                             // the staged scenes
                             "train_main", "train_horn", "train_stop", "train_gate_hit", "gate_open",
-                            "worm_appear", "worm_roar", "machinegun-loop"})
+                            "worm_appear", "worm_roar", "machinegun-loop",
+                            // the campfire's production
+                            "friture"})
     audio->audioClips.push_back(engine::AudioClip::Make(sound, 0.5f));
   global->SimpleAudioManager = audio;
 

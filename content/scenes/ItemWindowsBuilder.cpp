@@ -1,5 +1,6 @@
 #include "content/scenes/ItemWindowsBuilder.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@
 #include "game/inventory/ShowInventory.h"
 #include "game/inventory/Slot.h"
 #include "game/inventory/SlotMover.h"
+#include "game/inventory/WIPBlock.h"
 #include "game/story/CharsTaskController.h"
 #include "game/ui/SimpleObjectMove.h"
 #include "game/windows/WindowProcessor.h"
@@ -95,6 +97,32 @@ constexpr Placed kShop[] = {
     {"MoneyBlockValue", {{300.0f, -400.0f}, {160.0f, 50.0f}}},
     {"GoldBlockValue", {{820.0f, -400.0f}, {160.0f, 50.0f}}},
 };
+// The production window's own objects: the recipe list, the ingredient
+// slots with the plus signs between them, the create and take-all buttons
+// and the blocks of the units in progress.
+constexpr Placed kProduction[] = {
+    {"ProductionSelect/AvailTitle", {{560.0f, 480.0f}, {800.0f, 50.0f}}},
+    {"ProductionSelect/ProdName", {{560.0f, 420.0f}, {800.0f, 60.0f}}},
+    {"RequiredItemsTitle", {{560.0f, 180.0f}, {800.0f, 50.0f}}},
+    {"CreateButton", {{420.0f, -50.0f}, {240.0f, 90.0f}}},
+    {"TakeAllButton", {{700.0f, -50.0f}, {240.0f, 90.0f}}},
+};
+constexpr Rect kRecipeList{{560.0f, 300.0f}, {800.0f, 130.0f}};
+constexpr Vector2 kBlockSize{780.0f, 120.0f};
+constexpr Rect kBlockList{{560.0f, -300.0f}, {kBlockSize.x, 380.0f}};
+// The window shows its blocks a little smaller than the template.
+constexpr float kBlockScale = 0.96f;
+constexpr float kBlockGap = 6.0f;
+constexpr float kIngredientsY = 80.0f;
+constexpr float kIngredientsX = 260.0f;
+constexpr float kIngredientsStep = 200.0f;
+// The work-in-progress block: its count badge at the left, four
+// ingredients, the bar and the countdown, and the speed-up button.
+constexpr float kBlockIngredient = 70.0f;
+constexpr float kBlockIngredientsX = -220.0f;
+constexpr float kBlockIngredientsStep = 100.0f;
+constexpr Vector2 kFillSize{276.0f, 16.0f};
+constexpr Rect kSpeedUp{{320.0f, 0.0f}, {120.0f, 80.0f}};
 constexpr float kShopFiltersX = 300.0f;
 constexpr float kShopFiltersY = -60.0f;
 constexpr float kShopFiltersStep = 140.0f;
@@ -121,6 +149,11 @@ Rect Stat(int k) {
 Rect FilterTab(int index) {
   return {{kFilterColumnX + kFilterTabX, kTabsTopY - kTabsStep * static_cast<float>(index)},
           kTabSize};
+}
+
+Rect Ingredient(int k) {
+  return {{kIngredientsX + kIngredientsStep * static_cast<float>(k - 1), kIngredientsY},
+          {kCell, kCell}};
 }
 
 Rect BuildingTab(int index) {
@@ -230,6 +263,13 @@ std::shared_ptr<const engine::AnimatorController> Controller(const char* name,
   return controller;
 }
 
+void Grid(engine::GameObject* list, Vector2 cell, float gap, int columns) {
+  auto* layout = list->AddComponent<engine::GridLayoutGroup>();
+  layout->cellSize = cell;
+  layout->spacing = {gap, gap};
+  layout->columns = columns;
+}
+
 InventoryFilter* Tab(engine::World& world, engine::GameObject* tabs, int filter, const Rect& rect,
                      const Rect& column) {
   engine::GameObject* tab = Child(world, tabs, ("Tab " + std::to_string(filter)).c_str(),
@@ -258,6 +298,10 @@ std::optional<Rect> ItemWindowsBuilder::Where(std::string_view path) {
     if (path == placed.path) return placed.rect;
   for (const Placed& placed : kShop)
     if (path == placed.path) return placed.rect;
+  for (const Placed& placed : kProduction)
+    if (path == placed.path) return placed.rect;
+  for (int k = 1; k <= 4; ++k)
+    if (path == "RequireItemSlot" + std::to_string(k)) return Ingredient(k);
   for (int placement = 1; placement <= 12; ++placement)
     if (path == "Slot " + std::to_string(placement)) return SlotRect(placement);
   for (std::size_t i = 0; i < std::size(kZones); ++i)
@@ -284,15 +328,34 @@ Rect ItemWindowsBuilder::ShopCell(int index) {
   return LaidCell(kShopList, index, kShopColumns, kArticle, kArticleGap);
 }
 
+Rect ItemWindowsBuilder::RecipeCell(int index) {
+  return LaidCell(kRecipeList, index, kShopColumns, kArticle, kArticleGap);
+}
+
+Rect ItemWindowsBuilder::WipBlock(int index) {
+  const float top = kBlockList.centre.y + kBlockList.size.y * 0.5f;
+  return {{kBlockList.centre.x,
+           top - kBlockSize.y * 0.5f - (kBlockSize.y + kBlockGap) * static_cast<float>(index)},
+          kBlockSize};
+}
+
+Rect ItemWindowsBuilder::SpeedUpButton(int index) {
+  const Rect block = WipBlock(index);
+  return {block.centre + kSpeedUp.centre * kBlockScale, kSpeedUp.size * kBlockScale};
+}
+
 void ItemWindowsBuilder::Build(engine::GameObject* windows, WindowProcessor& router) {
   engine::Resources& resources = world_.resources();
   engine::GameObject* inventory = Window(windows, "InventoryWindow", "inventory");
   engine::GameObject* shop = Window(windows, "ShopWindow", "shop");
   ShopPanel(shop);
   engine::GameObject* tasks = Window(windows, "TaskCharWin", "tasks");
+  engine::GameObject* production = Window(windows, "Production", "production");
+  ProductionPanel(production);
   router.pickupFullWindow = Window(windows, "PickupFull", "pickup");
   router.inventoryWindow = inventory;
   router.shopWindow = shop;
+  router.productionWindow = production;
   router.charTasksWindow = tasks;
 
   engine::GameObject* finger = Child(world_, windows, "TutorialFinger", {0.0f, 0.0f}, kTabSize);
@@ -437,21 +500,9 @@ void ItemWindowsBuilder::ShopPanel(engine::GameObject* object) {
   for (const char* balance : {"MoneyBlockValue", "GoldBlockValue"})
     Label(Path(world_, object, balance), 46.4f);
 
-  engine::GameObject* list = Put(world_, object, "ProdSelectContent", kShopList);
-  auto* layout = list->AddComponent<engine::GridLayoutGroup>();
-  layout->cellSize = {kArticle, kArticle};
-  layout->spacing = {kArticleGap, kArticleGap};
-  layout->columns = kShopColumns;
-
-  const Rect buildings{{kBuildingColumnX, 0.0f}, kWindowSize};
-  engine::GameObject* buildingTabs = Put(world_, object, "Factory switches", buildings);
-  for (std::size_t i = 0; i < std::size(kBuildingTabs); ++i) {
-    InventoryFilter* tab =
-        Tab(world_, buildingTabs, kBuildingTabs[i], BuildingTab(static_cast<int>(i)), buildings);
-    const int building = tab->filterColore;
-    Bind(tab->gameObject(), window,
-         [building](ShowInventory& w) { w.redrawShopTypes(building, 0); });
-  }
+  Grid(Put(world_, object, "ProdSelectContent", kShopList), {kArticle, kArticle}, kArticleGap,
+       kShopColumns);
+  BuildingTabs(object, [](ShowInventory& w, int building) { w.redrawShopTypes(building, 0); });
   const Rect filters{{0.0f, 0.0f}, kWindowSize};
   engine::GameObject* shopTabs = Put(world_, object, "ShopSwitches", filters);
   for (std::size_t i = 0; i < std::size(kShopFilters); ++i) {
@@ -467,6 +518,136 @@ void ItemWindowsBuilder::ShopPanel(engine::GameObject* object) {
   }
 }
 
+void ItemWindowsBuilder::BuildingTabs(engine::GameObject* object,
+                                      void (*press)(ShowInventory&, int building)) {
+  auto* window = object->GetComponent<ShowInventory>();
+  const Rect buildings{{kBuildingColumnX, 0.0f}, kWindowSize};
+  engine::GameObject* buildingTabs = Put(world_, object, "Factory switches", buildings);
+  for (std::size_t i = 0; i < std::size(kBuildingTabs); ++i) {
+    InventoryFilter* tab =
+        Tab(world_, buildingTabs, kBuildingTabs[i], BuildingTab(static_cast<int>(i)), buildings);
+    const int building = tab->filterColore;
+    Bind(tab->gameObject(), window, [press, building](ShowInventory& w) { press(w, building); });
+  }
+}
+
+void ItemWindowsBuilder::ProductionPanel(engine::GameObject* object) {
+  auto* window = object->GetComponent<ShowInventory>();
+  window->WIPPrefab = world_.resources().LoadTemplate(LevelTemplatePaths::kWipBlock);
+  for (const Placed& placed : kProduction) Put(world_, object, placed.path, placed.rect);
+  for (const char* caption :
+       {"ProductionSelect/AvailTitle", "ProductionSelect/ProdName", "RequiredItemsTitle"})
+    Label(Path(world_, object, caption), 40.0f);
+  Grid(Put(world_, object, "ProdSelectContent", kRecipeList), {kArticle, kArticle}, kArticleGap,
+       kShopColumns);
+  BuildingTabs(object, [](ShowInventory& w, int building) { w.redrawFactoryItems(building, 0); });
+
+  const Rect required{{0.0f, 0.0f}, kWindowSize};
+  engine::GameObject* slots = Put(world_, object, "RequiredItems", required);
+  for (int k = 1; k <= 4; ++k) {
+    const Rect rect = Ingredient(k);
+    engine::GameObject* slot = Child(world_, slots, ("RequireItemSlot" + std::to_string(k)).c_str(),
+                                     rect.centre, rect.size);
+    Picture(world_, slot, "slot-empty", false);
+    Picture(world_, Child(world_, slot, "ItemImage", {0.0f, 0.0f}, {96.0f, 96.0f}), nullptr, false);
+    engine::GameObject* frame = Child(world_, slot, "CountFrame", {38.0f, -38.0f}, {44.0f, 30.0f});
+    Picture(world_, frame, "qty-blue", false);
+    Label(Child(world_, frame, "CountItem", {0.0f, 0.0f}, {44.0f, 30.0f}), 24.0f);
+    Label(Child(world_, slot, "CountNeeded", {0.0f, -85.0f}, {120.0f, 40.0f}), 32.0f);
+    if (k >= 2) {
+      engine::GameObject* plus =
+          Child(world_, slots, ("Plus" + std::to_string(k - 1)).c_str(),
+                {rect.centre.x - kIngredientsStep * 0.5f, rect.centre.y}, {30.0f, 30.0f});
+      Picture(world_, plus, "plus", false);
+    }
+  }
+
+  engine::GameObject* create = Path(world_, object, "CreateButton");
+  Picture(world_, create, "button");
+  Bind(create, window, [](ShowInventory& w) { w.startProduction(); });
+  Label(Child(world_, create, "CreateText", {0.0f, 0.0f}, {220.0f, 60.0f}), 36.0f);
+  engine::GameObject* take = Path(world_, object, "TakeAllButton");
+  Picture(world_, take, "button");
+  Bind(take, window, [](ShowInventory& w) { w.getProduced(); });
+  Picture(world_, Child(world_, take, "Image", {-80.0f, 0.0f}, {50.0f, 50.0f}), "icon-take-all",
+          false);
+  Label(Child(world_, take, "PickAllText", {20.0f, 0.0f}, {160.0f, 60.0f}), 36.0f);
+
+  engine::GameObject* blocks = Put(world_, object, "WIPContent", kBlockList);
+  auto* layout = blocks->AddComponent<engine::GridLayoutGroup>();
+  layout->cellSize = kBlockSize;
+  layout->spacing = {kBlockGap, kBlockGap};
+  layout->columns = 1;
+}
+
+engine::TemplateBuilder ItemWindowsBuilder::WipBlockTemplate() {
+  return [](engine::World& world, engine::GameObject* parent) {
+    engine::GameObject* root = world.CreateObject<engine::RectTransform>("WIPPrefab", parent);
+    RectOf(root)->SetSizeDelta(kBlockSize);
+    Picture(world, root, "wip-waiting", false);
+    auto* block = root->AddComponent<WIPBlock>();
+    const auto sprite = [&world](const char* name) {
+      return world.resources().Load<engine::Sprite>(name);
+    };
+    block->defFrame = sprite("wip-waiting");
+    block->activeFrame = sprite("wip-running");
+    const float left = -kBlockSize.x * 0.5f;
+    engine::GameObject* badge =
+        Child(world, root, "CountBack", {left + 50.0f, 0.0f}, {60.0f, 40.0f});
+    Picture(world, badge, "qty-blue", false);
+    block->productionBarBG = badge;
+    block->productionCount = Child(world, badge, "Count", {0.0f, 0.0f}, {60.0f, 40.0f});
+    Label(block->productionCount.get(), 28.0f);
+    const std::array<std::array<engine::Ref<engine::GameObject>*, 4>, 4> items = {{
+        {&block->item1Frame, &block->item1Image, &block->item1CountBlock, &block->item1CountValue},
+        {&block->item2Frame, &block->item2Image, &block->item2CountBlock, &block->item2CountValue},
+        {&block->item3Frame, &block->item3Image, &block->item3CountBlock, &block->item3CountValue},
+        {&block->item4Frame, &block->item4Image, &block->item4CountBlock, &block->item4CountValue},
+    }};
+    engine::Ref<engine::GameObject>* pluses[] = {&block->Plus1, &block->Plus2, &block->Plus3};
+    for (std::size_t k = 0; k < items.size(); ++k) {
+      const float x = kBlockIngredientsX + kBlockIngredientsStep * static_cast<float>(k);
+      engine::GameObject* frame = Child(world, root, ("Item" + std::to_string(k + 1)).c_str(),
+                                        {x, 0.0f}, {kBlockIngredient, kBlockIngredient});
+      Picture(world, frame, "slot-empty", false);
+      *items[k][0] = frame;
+      engine::GameObject* icon = Child(world, frame, "Icon", {0.0f, 0.0f}, {56.0f, 56.0f});
+      Picture(world, icon, nullptr, false);
+      *items[k][1] = icon;
+      engine::GameObject* count =
+          Child(world, frame, "CountBlock", {26.0f, -26.0f}, {36.0f, 24.0f});
+      Picture(world, count, "qty-blue", false);
+      *items[k][2] = count;
+      engine::GameObject* value = Child(world, count, "Count", {0.0f, 0.0f}, {36.0f, 24.0f});
+      Label(value, 20.0f);
+      *items[k][3] = value;
+      if (k >= 1) {
+        engine::GameObject* plus = Child(world, root, ("Plus" + std::to_string(k)).c_str(),
+                                         {x - kBlockIngredientsStep * 0.5f, 0.0f}, {24.0f, 24.0f});
+        Picture(world, plus, "plus", false);
+        *pluses[k - 1] = plus;
+      }
+    }
+    engine::GameObject* fill = Child(world, root, "Fill", {120.0f, -30.0f}, kFillSize);
+    Picture(world, fill, "wip-fill", false);
+    block->fillBar = fill;
+    engine::GameObject* timer = Child(world, root, "Timer", {200.0f, 20.0f}, {120.0f, 40.0f});
+    Label(timer, 30.0f);
+    block->productionTimerValue = timer;
+    engine::GameObject* clock = Child(world, root, "Clock", {120.0f, 20.0f}, {30.0f, 30.0f});
+    Picture(world, clock, "icon-clock", false);
+    block->productionTimerIcon = clock;
+    engine::GameObject* speedUp =
+        Child(world, root, "SpeedUpButton", kSpeedUp.centre, kSpeedUp.size);
+    Picture(world, speedUp, "button-speedup");
+    engine::Ref<WIPBlock> held = block;
+    speedUp->AddComponent<engine::Button>()->onClick.AddListener([held] {
+      if (held) held->speedupConstruction();
+    });
+    return root;
+  };
+}
+
 engine::TemplateBuilder ItemWindowsBuilder::PreviewCameraTemplate() {
   return [](engine::World& world, engine::GameObject* parent) {
     engine::GameObject* camera = world.CreateObject("PreviewCamera", parent);
@@ -477,8 +658,11 @@ engine::TemplateBuilder ItemWindowsBuilder::PreviewCameraTemplate() {
 
 void ItemWindowsBuilder::RegisterSprites(engine::World& world) {
   engine::Resources& resources = world.resources();
-  for (const char* name : {"arrow-increase", "arrow-decrease", "tab-on", "tab-off", "tab-icon-on",
-                           "tab-icon-off", "icon-money", "icon-gold", "button", "button-close",
-                           "window-background", "tutorial-finger", "weapon-selector", "slot-mover"})
+  for (const char* name :
+       {"arrow-increase",    "arrow-decrease",  "tab-on",          "tab-off",    "tab-icon-on",
+        "tab-icon-off",      "icon-money",      "icon-gold",       "button",     "button-close",
+        "window-background", "tutorial-finger", "weapon-selector", "slot-mover", "plus",
+        "icon-take-all",     "wip-waiting",     "wip-running",     "wip-fill",   "icon-clock",
+        "button-speedup"})
     resources.Register(name, engine::Sprite::Create(name, 64, 64));
 }

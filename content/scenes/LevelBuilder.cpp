@@ -11,6 +11,7 @@
 #include "content/scenes/LevelTemplateRegistry.h"
 #include "content/scenes/LootObjects.h"
 #include "content/scenes/MetaWindows.h"
+#include "content/scenes/RewardWindows.h"
 #include "content/scenes/RouterTemplates.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
@@ -254,6 +255,7 @@ WindowProcessor* LevelBuilder::Windows(engine::GameObject* parent) {
   ItemWindowsBuilder(world_).Build(holder, *router);
   LootObjects(world_).Windows(holder, *router);
   BuildMetaWindows(*router);
+  BuildRewardWindows(*router);
   return router;
 }
 

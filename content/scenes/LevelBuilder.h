@@ -46,6 +46,7 @@ class BridgeManager;
 class CameraPresetHandler;
 class CharacterManager;
 class CheckForWallVisibility;
+class CheckProductionCompletion;
 class CollectableMoneyHandler;
 class CollectableResourceHandler;
 class DoorHandler;
@@ -167,6 +168,10 @@ class LevelBuilder {
   // or the ruined one of each building.
   engine::GameObject* Buildings(
       std::initializer_list<std::pair<const char*, engine::Vector3>> models);
+  // The picture over a building model while its finished units wait
+  // (LevelBuilderProduction.cpp): "ProductionIndicator" above the model, with
+  // its renderer and the pictures "FrontSprite" and "BackSprite".
+  CheckProductionCompletion* ProductionIndicator(engine::GameObject* model, int buildingID);
   // A patrol circle: `name` holding one child per point on the ground.
   engine::GameObject* PatrolCircle(const std::string& name,
                                    std::initializer_list<engine::Vector3> points);

@@ -160,6 +160,7 @@ void RegisterLevelTemplates(engine::World& world) {
   LootObjects::RegisterTemplates(world);
   resources.RegisterTemplate(LevelTemplatePaths::kPreviewCamera,
                              ItemWindowsBuilder::PreviewCameraTemplate());
+  resources.RegisterTemplate(LevelTemplatePaths::kWipBlock, ItemWindowsBuilder::WipBlockTemplate());
   // The characters the level controller spawns.
   RegisterCharacterTemplates(world);
   // The router's no-money window and the HUD panel's pictures.

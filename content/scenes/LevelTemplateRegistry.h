@@ -8,7 +8,8 @@
 // leaves a fading trail) and the angler worm's slime, and the player (built
 // by LevelBuilder); the item grids' cells and slots (InventoryTemplates),
 // which the start-up scene hands to the item factory, with the sprites they
-// show; the item windows' preview camera (ItemWindowsBuilder); and the action
+// show; the item windows' preview camera and the production window's block
+// of work in progress (ItemWindowsBuilder); and the action
 // button's sprites (the fist, the search, and the empty-weapon warning's
 // bullets when no weapon is held); the router's no-money window and the HUD
 // panel's pictures (RouterTemplates).
@@ -44,6 +45,7 @@ struct LevelTemplatePaths {
   static constexpr const char* kItemMoneyPickup = "Inventory/ItemMoneyPickup";
   static constexpr const char* kItemSlot = "Inventory/Slot";
   static constexpr const char* kPreviewCamera = "Inventory/PreviewCamera";
+  static constexpr const char* kWipBlock = "Production/WIPPrefab";
   static constexpr const char* kFistIcon = "other/fist-icon";
   static constexpr const char* kSearchIcon = "other/search-icon";
   static constexpr const char* kBulletsIcon = "other/bullets-icon";

@@ -28,8 +28,8 @@ constexpr engine::Vector2 kPopupSize{1300.0f, 1000.0f};
 constexpr float kFadeTime = 1.0f;
 constexpr float kTapTime = 0.3f;
 
-// The window's object over the whole canvas, hidden: a backdrop and its
-// "Popup", both clear until the opening fade.
+}  // namespace
+
 engine::GameObject* FixedWindow(engine::World& world, const char* name, engine::GameObject* parent,
                                 engine::GameObject*& popup) {
   engine::GameObject* window = Ui::Panel(world, name, parent, kScreen);
@@ -43,6 +43,8 @@ engine::GameObject* FixedWindow(engine::World& world, const char* name, engine::
   window->AddComponent<OpeningFade>();
   return window;
 }
+
+namespace {
 
 void BuildLevelUpWindow(engine::World& world, WindowProcessor& router) {
   engine::GameObject* popup = nullptr;

@@ -15,6 +15,10 @@
 #include "engine/core/Math.h"
 
 class WindowProcessor;
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
 
 struct MetaWindowButtons {
   // The level-up window: power, speed, health, accuracy, then the confirmation.
@@ -48,3 +52,8 @@ struct MetaWindowSprites {
 
 // Builds the windows under the router's object and sets its fields.
 void BuildMetaWindows(WindowProcessor& router);
+
+// A fixed window's object over the whole canvas, hidden: "BackgroundImage"
+// and its "Popup" (returned in `popup`), both clear until the opening fade.
+engine::GameObject* FixedWindow(engine::World& world, const char* name, engine::GameObject* parent,
+                                engine::GameObject*& popup);

@@ -60,6 +60,9 @@ constexpr int kShopWaypoint = 8;
 constexpr int kCampfireWaypoint = 9;
 constexpr int kBedWaypoint = 10;
 constexpr int kWorkshopZone = 1;
+constexpr int kCampfireZone = 5;
+constexpr int kWorkshopBuilding = 1;
+constexpr int kCampfireBuilding = 7;
 constexpr int kTraderZone = 2;
 constexpr int kBuildingZone = 1;
 constexpr int kCharacterZone = 2;
@@ -123,19 +126,25 @@ void BuildSampleScene(engine::World& world, engine::Scene& scene) {
   level.Waypoint(kTraderWaypoint, {-5.0f, 0.0f, -5.0f}, {3.0f, 2.0f, 3.0f}, kTraderZone,
                  kCharacterZone);
   level.Waypoint(kShopWaypoint, {4.0f, 0.0f, -10.0f}, {2.0f, 2.0f, 2.0f});
-  level.Waypoint(kCampfireWaypoint, {10.0f, 0.0f, -6.0f}, {2.0f, 2.0f, 2.0f});
+  level.Waypoint(kCampfireWaypoint, {10.0f, 0.0f, -6.0f}, {2.0f, 2.0f, 2.0f}, kCampfireZone,
+                 kBuildingZone);
   level.Bed(kBedWaypoint, kBase, {16.0f, 0.0f, 16.0f});
-  level.Buildings({{"Workshop", {-3.0f, 0.0f, 8.0f}},
-                   {"WorkshopRuined", {-3.0f, 0.0f, 8.0f}},
-                   {"Shop", {4.0f, 0.0f, -12.5f}},
-                   {"ShopRuined", {4.0f, 0.0f, -12.5f}},
-                   {"Campfire", {10.0f, 0.0f, -8.5f}},
-                   {"CampfireRuined", {10.0f, 0.0f, -8.5f}}});
+  engine::GameObject* buildings = level.Buildings({{"Workshop", {-3.0f, 0.0f, 8.0f}},
+                                                   {"WorkshopRuined", {-3.0f, 0.0f, 8.0f}},
+                                                   {"Shop", {4.0f, 0.0f, -12.5f}},
+                                                   {"ShopRuined", {4.0f, 0.0f, -12.5f}},
+                                                   {"Campfire", {10.0f, 0.0f, -8.5f}},
+                                                   {"CampfireRuined", {10.0f, 0.0f, -8.5f}}});
+  // The pictures over the workshop and the campfire while their units wait.
+  level.ProductionIndicator(buildings->Find("Workshop"), kWorkshopBuilding);
+  level.ProductionIndicator(buildings->Find("Campfire"), kCampfireBuilding);
   level.Chest("WoodenChest", kWoodenChest, {kCannedFood, kBandage}, {kAxe}, {5.0f, 0.0f, 0.0f});
   level.Tree("Tree", {kPlank}, {7.0f, 0.0f, 5.0f});
+  // West of the way south, more than the run distance (15) from the zombie
+  // and the wooden chest, so that the button searches beside it.
   LootObjects loot(world);
   loot.Chest("SupplyBox", {kCannedFood, kBandage}, kSupplyBoxReload, kSupplyBoxOpenTime,
-             {8.0f, 0.0f, -3.0f});
+             {-16.0f, 0.0f, -2.0f});
   loot.Note("Note", kNotePopup, {-9.0f, 0.0f, 8.0f});
 
   Fence(level, "BaseFence", kBaseGateZ);

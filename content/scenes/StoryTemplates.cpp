@@ -152,6 +152,14 @@ engine::GameObject* Label(engine::World& world, const std::string& name, engine:
   return go;
 }
 
+// The parts of a percentage bar: its fill, its value and its title.
+void BarParts(engine::World& world, engine::GameObject* barObject) {
+  Picture(world, "BuildingBarFill", barObject, {900.0f, 60.0f});
+  Label(world, "BuildingBarValue", barObject, {200.0f, 60.0f});
+  Label(world, "BuildingBarTitle", barObject, {300.0f, 60.0f}, {-300.0f, 0.0f});
+  barObject->AddComponent<BuildingBar>();
+}
+
 // A panel faded in and out as one.
 engine::GameObject* Group(engine::World& world, const std::string& name, engine::GameObject* parent,
                           engine::Vector2 size, engine::Vector2 at) {
@@ -198,11 +206,7 @@ engine::GameObject* BuildTasksWindow(engine::World& world, engine::GameObject* p
   engine::GameObject* barLayout =
       Panel(world, "TermsLayout_Bar", details, {1200.0f, 120.0f}, {0.0f, -300.0f});
   engine::GameObject* barObject = Panel(world, "BuildingBar", barLayout, {900.0f, 60.0f});
-  auto* bar = barObject->AddComponent<BuildingBar>();
-  bar->label =
-      Label(world, "Value", barObject, {200.0f, 60.0f})->GetComponent<engine::TextGraphic>();
-  bar->fill = static_cast<engine::RectTransform*>(
-      Picture(world, "Fill", barObject, {900.0f, 60.0f})->transform());
+  BarParts(world, barObject);
   barLayout->SetActive(false);
 
   engine::GameObject* close =
@@ -422,11 +426,7 @@ engine::GameObject* BuildCharsTaskPanel(engine::World& world, engine::GameObject
   Picture(world, "Person", person, {120.0f, 120.0f}, {0.0f, -20.0f});
   engine::GameObject* building = PanelTerms(world, 6, root, false);
   engine::GameObject* barObject = Panel(world, "BuildingBar", building, {900.0f, 60.0f});
-  auto* bar = barObject->AddComponent<BuildingBar>();
-  bar->label =
-      Label(world, "Value", barObject, {200.0f, 60.0f})->GetComponent<engine::TextGraphic>();
-  bar->fill = static_cast<engine::RectTransform*>(
-      Picture(world, "Fill", barObject, {900.0f, 60.0f})->transform());
+  BarParts(world, barObject);
 
   Label(world, "RewardTitle", root, {600.0f, 60.0f}, {100.0f, -380.0f});
   engine::GameObject* rewards =

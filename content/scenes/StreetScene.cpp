@@ -76,7 +76,8 @@ void BuildStreetScene(engine::World& world, engine::Scene& scene) {
   level.Waypoint(7, {20.0f, 0.0f, 20.0f}, {2.0f, 2.0f, 2.0f});
   level.Crate({14.0f, 0.0f, -10.0f})->itemID = kCrateItem;
   level.Chest("WoodenChest", kStreetChest, {kBandage, kScrap}, {kAxe}, {22.0f, 0.0f, 6.0f});
-  level.Tree("Tree", {kPlank}, {20.0f, 0.0f, -18.0f});
+  // More than the run distance (15) from the crate, so that the button searches beside it.
+  level.Tree("Tree", {kPlank}, {26.0f, 0.0f, -24.0f});
   level.SpawnAreas("ResourcePoints", {{8.0f, 0.0f, -4.0f}, {-4.0f, 0.0f, -8.0f}}, 2.0f);
   StaticCharacterManager* worm =
       level.AnglerWorm("AnglerWorm", kAnglerWormType, {-16.0f, 0.0f, -4.0f}, 90.0f);

@@ -2,6 +2,8 @@
 
 #include <glm/geometric.hpp>
 
+#include <string>
+
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -19,6 +21,7 @@ void CheckProductionCompletion::Start() {
   indicatorRenderer = GetComponent<engine::Renderer>();
   isActive = true;
   Show(false);
+  started_ = true;
   if (G::O && G::O->EventsServer) {
     G::O->EventsServer->AddListener(this, &CheckProductionCompletion::OnGameStarted);
     listening_ = true;
@@ -64,6 +67,9 @@ void CheckProductionCompletion::SetNewSprite(const std::string& spriteName) {
 void CheckProductionCompletion::Show(bool shown) {
   if (isActive == shown) return;
   isActive = shown;
+  if (started_)
+    world().log().Info("production indicator over building " + std::to_string(buildingID) +
+                       (shown ? ": shown" : ": hidden"));
   if (engine::Renderer* renderer = indicatorRenderer.get()) renderer->SetEnabled(shown);
   if (engine::GameObject* picture = front.get()) picture->SetActive(shown);
   if (engine::GameObject* picture = back.get()) picture->SetActive(shown);

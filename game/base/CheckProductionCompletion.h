@@ -34,4 +34,6 @@ class CheckProductionCompletion : public MegaBehavior {
  private:
   void Show(bool shown);
   bool listening_ = false;
+  // Past the start step, whose hiding is not told.
+  bool started_ = false;
 };

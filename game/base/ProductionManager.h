@@ -1,19 +1,22 @@
 #pragma once
 
 // ProductionManager: a looping re-read of the production orders. Production
-// needs no background work (every state comes from the stored times when it
-// is drawn), so nothing starts LoopFunction and the start step does nothing;
-// the component keeps its place for the scenes that carry it.
+// needs no background work: every state (running, finished, ready to take)
+// comes from the stored times at the moment a view draws, a button is pressed
+// or a display refreshes itself. So the start step does nothing and nothing
+// starts LoopFunction; a caller that does start it gets a loop that reads the
+// Production table every `waitTime` seconds and changes nothing.
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
-#include "game/core/MegaBehavior.h"
 
-class ProductionManager : public MegaBehavior {
+class ProductionManager : public engine::Behaviour {
  public:
   bool productionActive = true;
 
   void Start() override {}
-  // Reads the Production table every `waitTime` seconds of game time while
-  // productionActive holds; changes nothing.
+  // Reads the Production table of the metrics store every `waitTime` seconds
+  // of game time while productionActive holds (checked before each read);
+  // changes nothing. Without a metrics store it only waits.
   engine::Routine LoopFunction(float waitTime);
 };

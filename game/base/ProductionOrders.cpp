@@ -119,9 +119,7 @@ bool ProductionOrders::SpeedUp(PlayerData& player, int recipeId, int locationId,
 }
 
 std::shared_ptr<Production> ProductionOrders::LastQueued(int buildingId) {
-  std::shared_ptr<Production> last;
-  for (const auto& row : metrics_.GetTableData<Production>()) {
-    if (row->building_id == buildingId) last = row;
-  }
-  return last;
+  // From the end, without copying the table: the indicators ask every frame.
+  return metrics_.FindLast<Production>(
+      [&](const Production& row) { return row.building_id == buildingId; });
 }

@@ -168,6 +168,22 @@ class DataManager : public MegaBehavior {
     for (const auto& row : TableData(type)) visit(static_cast<const T&>(*row));
   }
 
+  // The last row of T in table order for which `match` holds, as a copy;
+  // none when no row does. Walks from the end without copying the list, so
+  // a reader that wants a recent row stops early.
+  template <class T, class Match>
+  std::shared_ptr<T> FindLast(Match&& match) {
+    const engine::RecordType& type = TypeOf<T>();
+    const auto* cached = CachedRows(type);
+    std::vector<std::shared_ptr<DataType>> read;
+    if (!cached) read = TableData(type);
+    const auto& rows = cached ? *cached : read;
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+      if (match(static_cast<const T&>(**row)))
+        return std::make_shared<T>(static_cast<const T&>(**row));
+    return nullptr;
+  }
+
   // Inserts the row. A row with id 0 gets the table's highest id + 1, which is
   // returned; a row with a preset id keeps it, and the table's highest id
   // before the insert is returned.

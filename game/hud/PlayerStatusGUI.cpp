@@ -123,13 +123,14 @@ void PlayerStatusGUI::DrawBar(engine::GameObject* bar, engine::GameObject* numbe
 
 void PlayerStatusGUI::DrawCells(int energy) {
   if (!enCellParent) return;
-  const auto full = world().resources().Load<engine::Sprite>(kCellFull);
-  const auto empty = world().resources().Load<engine::Sprite>(kCellEmpty);
+  // Loaded at the first drawing: the panel redraws on every hit the player takes.
+  if (!cellFull_) cellFull_ = world().resources().Load<engine::Sprite>(kCellFull);
+  if (!cellEmpty_) cellEmpty_ = world().resources().Load<engine::Sprite>(kCellEmpty);
   const int cells = std::min<int>(kCells, static_cast<int>(enCellParent->childCount()));
   for (int i = 0; i < cells; ++i)
     if (auto* cell =
             enCellParent->GetChild(static_cast<std::size_t>(i))->GetComponent<engine::Image>())
-      cell->SetSprite(i < energy ? full : empty);
+      cell->SetSprite(i < energy ? cellFull_ : cellEmpty_);
 }
 
 void PlayerStatusGUI::Flash(engine::GameObject* bar, const char* key,

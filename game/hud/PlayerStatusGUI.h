@@ -14,6 +14,7 @@
 // to even) on a plain one. Cells beyond the thirteenth are left alone, and
 // fewer than thirteen are all drawn.
 
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -23,8 +24,9 @@
 #include "game/events/UpdateStatusEvent.h"
 
 namespace engine {
+class Sprite;
 class TextGraphic;
-}
+}  // namespace engine
 
 class PlayerStatusGUI : public VitalsPanel {
  public:
@@ -88,4 +90,6 @@ class PlayerStatusGUI : public VitalsPanel {
   void Flash(engine::GameObject* bar, const char* key, void (PlayerStatusGUI::*back)());
 
   bool listening_ = false;
+  std::shared_ptr<engine::Sprite> cellFull_;
+  std::shared_ptr<engine::Sprite> cellEmpty_;
 };

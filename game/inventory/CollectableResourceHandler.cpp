@@ -59,13 +59,19 @@ void CollectableResourceHandler::SetOutline(bool on) {
 void CollectableResourceHandler::OnSearchCorpseEvent(SearchCorpseEvent& ev) {
   if (ev.gameObject != gameObject() || ev.status != SearchCorpseEvent::Status::EndSearch) return;
   lootDrop = ev.lootItems;
-  if (!lootDrop.empty()) return;
+  if (!lootDrop.empty()) {
+    world().log().Info("loot: " + name() + " keeps " + std::to_string(lootDrop.size()) +
+                       " records");
+    return;
+  }
   SetOutline(false);
   if (eventID != 0) {
     isCleaned = true;
     gameObject()->SetTag(kEmptiedTag);
+    world().log().Info("loot: " + name() + " emptied, tagged " + kEmptiedTag);
     return;
   }
+  world().log().Info("loot: " + name() + " emptied and removed");
   gameObject()->SetActive(false);
   world().Destroy(gameObject());
 }

@@ -108,6 +108,15 @@ void GenericResourceHandler::ChestInit() {
     StartRoutine(kCountdown, UpdateChest());
   }
   chestStatus = ChestStatus::Closed;
+  if (!isNote) LogState();
+}
+
+void GenericResourceHandler::LogState() {
+  const bool reloading = gameObject()->CompareTag(kReloadingTag);
+  world().log().Info("chest " + name() + ": tagged " + gameObject()->tag() +
+                     (reloading ? ", " + std::to_string(chestCurrentTimer) + " s to go (" +
+                                      ConvertTime(chestCurrentTimer) + ")"
+                                : std::string(", searchable")));
 }
 
 void GenericResourceHandler::StoreRows(int prize, std::int64_t openTime) {
@@ -141,6 +150,7 @@ void GenericResourceHandler::ResetChest() {
   chestStatus = ChestStatus::Closed;
   StopRoutine(kCountdown);
   StartRoutine(kCountdown, UpdateChest());
+  LogState();
 }
 
 int GenericResourceHandler::GenerateLootForChest() {

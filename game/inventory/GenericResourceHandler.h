@@ -99,6 +99,9 @@ class GenericResourceHandler : public CollectableResourceHandler, public Readabl
   static constexpr const char* kCountdown = "UpdateChest";
 
   void ShowTimer(bool shown);
+  // "chest SupplyBox: tagged Chest, 54 s to go (54)" or "..., searchable":
+  // the chest's state after a start or a reset, for the run's timeline.
+  void LogState();
   // Writes every row of the key with the prize and the moment it may be searched.
   void StoreRows(int prize, std::int64_t openTime);
   std::int64_t Now() const;

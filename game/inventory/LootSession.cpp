@@ -81,7 +81,7 @@ std::vector<std::shared_ptr<MetricsTypes::Inventory>> LootSession::Leftovers(boo
 
 int LootSession::FreeSlots(PlayerData& player,
                            const std::vector<std::shared_ptr<MetricsTypes::Inventory>>& loot) {
-  int free = player.getPlayerEquipment().backpackSlotsFree;
+  int free = std::max(player.getPlayerEquipment().backpackSlotsFree, 0);
   for (const auto& record : loot)
     if (record && (record->item_id == 0 ||
                    (record->item_id > 0 && player.checkAvailableItems(record->item_id) > 0)))

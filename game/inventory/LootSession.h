@@ -84,7 +84,8 @@ class LootSession {
 
   // The backpack's free cells for a loot list, as the router counts them:
   // the free count plus one for every money record and every record of an
-  // item the player holds.
+  // item the player holds. A backpack holding more rows than it has cells
+  // counts as full, not below it, so loot that needs no cell still fits.
   static int FreeSlots(PlayerData& player,
                        const std::vector<std::shared_ptr<MetricsTypes::Inventory>>& loot);
 

@@ -47,9 +47,11 @@ void PickupSmall::pickupItems(SearchCorpseEvent evData) {
   gameObject()->SetActive(true);
   if (!itemsContent) return;
   LootCells::Clear(*itemsContent);
+  int shown = 0;
   for (int place = 0; place < LootSession::kPlaces; ++place) {
     LootSession::Entry* entry = session_.OfferedAt(place);
     if (!entry) continue;
+    ++shown;
     dropItems[static_cast<std::size_t>(place)] =
         std::make_shared<MetricsTypes::Inventory>(entry->record);
     DragHandler* cell = LootCells::Make(entry->record, true);
@@ -62,6 +64,7 @@ void PickupSmall::pickupItems(SearchCorpseEvent evData) {
     ItemWindowPaint::SetAlpha(cell->gameObject(), 0.0f);
     entry->Show(cell->gameObject());
   }
+  world().log().Info("small loot window: " + std::to_string(shown) + " loot cells");
 }
 
 void PickupSmall::pickIndex(int pickIndex) {

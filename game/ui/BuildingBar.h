@@ -1,30 +1,28 @@
 #pragma once
 
 // BuildingBar: a progress bar in percent (a building's restoration, a
-// building task's progress): a label showing "45%" and a fill bar moved
-// along its own width. So far it keeps no look beyond those two.
+// building task's progress). Its children: "BuildingBarValue", the
+// percentage text; "BuildingBarFill", the fill image, which slides right by
+// its own width times the fraction shown; "BuildingBarTitle", whose caption
+// is the text "completed" in the player's language.
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/core/MegaObject.h"
 
-namespace engine {
-class RectTransform;
-class TextGraphic;
-}  // namespace engine
-
-class BuildingBar : public engine::Behaviour {
+class BuildingBar : public MegaObject {
  public:
-  // Set by the scene.
-  engine::Ref<engine::TextGraphic> label;
-  engine::Ref<engine::RectTransform> fill;
+  // The last value shown.
+  int value = 0;
+  // The children "BuildingBarValue" and "BuildingBarFill", taken when the bar
+  // is made.
+  engine::Ref<::MegaObject> valueLabel;
+  engine::Ref<::MegaObject> fill;
 
-  int value() const { return value_; }
+  void Awake() override;
+  // The title's caption.
+  void Start() override;
 
-  // For 0 to 100: stores the value, shows it followed by "%" and moves the
-  // fill so that `value` percent of its width shows. Values outside 0..100
-  // are ignored.
+  // For 0 to 100: stores the value, shows it followed by "%" and puts the
+  // fill at (width × value / 100, 0). Values outside 0..100 are ignored.
   void SetValue(int value);
-
- private:
-  int value_ = 0;
 };

@@ -22,6 +22,7 @@
 #include "game/inventory/ShowInventory.h"
 #include "game/windows/LeavingBase.h"
 #include "game/windows/RestoreBridge.h"
+#include "game/windows/SpecialWindowController.h"
 
 namespace {
 
@@ -47,9 +48,18 @@ void WindowProcessor::ShowSpecialWindow(int obj1, int obj2, int obj3, std::chron
                                         double oldPrice, double newPrice, int specOfferId) {
   print("ShowSpecialWindow", specOfferId, obj1, obj2,
         engine::JoinText(", ", obj3, timeSpan.count(), oldPrice, newPrice));
+  if (!specialWindow) return;
+  specialWindow->SetActive(true);
+  if (auto* offer = specialWindow->GetComponent<SpecialWindowController>())
+    offer->SetSpec(obj1, obj2, obj3, timeSpan, oldPrice, newPrice, specOfferId);
 }
 
-void WindowProcessor::showDailyRewardWindow() {}
+void WindowProcessor::showDailyRewardWindow() {
+  // Switched on again while open, the window would set itself up twice.
+  if (!dailyRewardWindow || dailyRewardWindow->activeSelf()) return;
+  world().log().Info("the daily rewards window switched on");
+  dailyRewardWindow->SetActive(true);
+}
 
 void WindowProcessor::showConsumeAnimation(int item_id, float x, float y) {
   DataManager* dictionary = G::O ? G::O->Dictionary.get() : nullptr;

@@ -106,11 +106,13 @@ class WindowProcessor : public MegaBehavior,
   // interstitial advert on every second one, and shows the game-over window.
   void showGameOverWindow();
 
-  // Shows the special-offer window with the three offered items, the time
-  // left, the old and the new price and the offer's id.
+  // Logs the offer, switches the special-offer window on and hands it the
+  // three offered items, the time left, the old and the new price and the
+  // offer's id (SpecialWindowController::SetSpec). Without one it only logs.
   virtual void ShowSpecialWindow(int obj1, int obj2, int obj3, std::chrono::seconds timeSpan,
                                  double oldPrice, double newPrice, int specOfferId);
-  // Opens no window: the daily rewards window opens itself from its own scene object.
+  // Switches the daily rewards window on, which then sets itself up; one
+  // already open is left as it is.
   virtual void showDailyRewardWindow();
   // The floating "+ N" of an eaten item (N its influence_common) at the
   // world point (x, y, 0), with the food picture for colour type 31 and the

@@ -230,6 +230,14 @@ TEST_F(BaseFurnitureTest, TheStreetsCrateOpensToSearchOnceThePlayerReachesItsWay
   auto* handler = crate->GetComponent<CollectableResourceHandler>();
   ASSERT_TRUE(handler);
   EXPECT_EQ(handler->eventID, 0);
+  // The scene's own enemies stand far enough for the action button to search
+  // beside the crate (spawned ones come and go).
+  for (engine::GameObject* enemy : world->FindGameObjectsWithTag("Enemy")) {
+    if (enemy->name().find("(Clone)") != std::string::npos) continue;
+    EXPECT_GT(glm::distance(enemy->transform()->position(), crate->transform()->position()),
+              G::O->Settings->runDistanceToEnemy)
+        << enemy->name();
+  }
   // The crate's level event waits for its task, target 4, to be open.
   auto task = std::make_shared<MetricsTypes::Targets>();
   task->id = 40;

@@ -20,6 +20,7 @@
 #include "engine/sql/SqlConnection.h"
 #include "support/DataStoreFixtures.h"
 #include "support/DataTestFiles.h"
+#include "support/NetLoopbackServer.h"
 #include "support/TempFolder.h"
 
 extern char** environ;
@@ -367,7 +368,7 @@ TEST_F(GameRunCommandTest, TwoGamesOnOneFolderAtOnceCountEveryOpening) {
 TEST_F(GameRunCommandTest, TheStoryPointChosenOnTheCommandLineStartsTheStreetWithItsRoutes) {
   const std::string folder = Folder("street");
   const Outcome outcome =
-      Run(Args({"--data-dir", folder, "--main-scenario", "3", "--seconds", "10"}));
+      Run(Args({"--data-dir", folder, "--main-scenario", "3", "--seconds", "12"}));
   EXPECT_EQ(outcome.code, kArrived) << outcome.err;
   for (const char* part : {"main scenario: 3", "active scene: Street",
                            "player placed at StreetStart (StartZones row 2)",
@@ -382,6 +383,37 @@ TEST_F(GameRunCommandTest, TheFirstSceneNamedOnTheCommandLineComesInPlaceOfTheCh
   for (const char* part :
        {"first scene 'ContinueGame': named by the runner", "arrived: 'ContinueGame' is active"})
     EXPECT_EQ(Has(outcome.out, part), "");
+}
+
+TEST_F(GameRunCommandTest, TheNextDaysRewardIsTakenOnTheServersClock) {
+  testnet::LoopbackServer server;
+  server.server().Get("/Zavek/test.php", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(R"({"result":1,"server_time":1700086400})", "application/json");
+  });
+  server.Start();
+  const char* source = std::getenv("GAME_SOURCE_DIR");
+  ASSERT_TRUE(source);
+  const std::string folder = Folder("rewards");
+  ASSERT_EQ(Run(Args({"--data-dir", folder, "--clock", "1700000000"})).code, kArrived);
+  const std::string metrics = MetricsFile(folder);
+  EXPECT_EQ(testdata::Scalar(metrics, "SELECT SUM(id) FROM DailyRewards"), 1 + 2 + 3);
+
+  // The next day at 22:13 UTC: the evening block of the second day's rewards.
+  const Outcome next = Run(Args(
+      {"--data-dir", folder, "--clock", "1700086400", "--server", server.Base() + "Zavek",
+       "--script", std::string(source) + "/content/scripts/daily_take.input", "--seconds", "12"}));
+  EXPECT_EQ(next.code, kArrived) << next.err;
+  for (const char* part :
+       {"the daily rewards window switched on", "GetServerDate: 2023-11-15 22:13:20",
+        "DailyRewardWindow: blocks drawn, today's rewards 4, 5, 6, slot 3, "
+        "buttons Normal",
+        "DailyRewardWindow: took reward 6 of block 3: type 3 amount 50",
+        "DailyRewardWindow: off after the take", "EVENT: DailyRewardEvent"})
+    EXPECT_EQ(Has(next.out, part), "");
+  EXPECT_LT(next.out.find("DailyRewardWindow: off after the take"),
+            next.out.find("EVENT: DailyRewardEvent"));
+  EXPECT_EQ(testdata::Scalar(metrics, "SELECT COUNT(*) FROM DailyRewards"), 6);
+  EXPECT_EQ(testdata::Scalar(metrics, "SELECT SUM(status * id) FROM DailyRewards"), 6);
 }
 
 }  // namespace

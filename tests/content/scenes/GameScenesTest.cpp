@@ -36,6 +36,9 @@ class GameScenesTest : public ::testing::Test {
     std::string language;
     std::vector<std::pair<int, int>> inventory;  // item and placement of each row
     double startTime = 0;
+    // The daily rewards window on arrival, and whether play was blocked.
+    bool rewardsShown = false;
+    bool blocked = false;
   };
   Start StartGame(engine::SystemLanguage language = engine::SystemLanguage::English,
                   std::int64_t now = 1700000000) {
@@ -66,6 +69,11 @@ class GameScenesTest : public ::testing::Test {
     for (const auto& row : G::O->Metrics->GetTableData<MetricsTypes::Inventory>())
       start.inventory.emplace_back(row->item_id, row->placement);
     start.startTime = G::O->Metrics->GetVariable("game_start_time").number;
+    if (engine::GameObject* windows = world.Find("Windows"))
+      if (auto* router = windows->GetComponent<WindowProcessor>()) {
+        start.rewardsShown = router->dailyRewardWindow && router->dailyRewardWindow->activeSelf();
+        start.blocked = router->CheckOpened();
+      }
     EXPECT_FALSE(world.scenes().GetSceneByName("LoadingScene"));
     EXPECT_FALSE(world.scenes().GetSceneByName("Globals"));
     return start;
@@ -94,6 +102,22 @@ TEST_F(GameScenesTest, AFreshStartReachesTheFirstSceneAndASecondStartCountsAgain
   EXPECT_EQ(second.arrived, "SampleScene");
   EXPECT_EQ(second.openings, 2);
   EXPECT_EQ(second.language, "Russian");
+}
+
+TEST_F(GameScenesTest, TheDailyRewardsOpenOnALaterDayUntilARewardOfTheDayIsTaken) {
+  const std::int64_t firstDay = 1700000000;
+  const std::int64_t nextDay = firstDay + 86400;
+  EXPECT_FALSE(StartGame().rewardsShown) << "the first start's day";
+  EXPECT_FALSE(StartGame(engine::SystemLanguage::English, firstDay + 600).rewardsShown);
+  const Start later = StartGame(engine::SystemLanguage::English, nextDay);
+  EXPECT_TRUE(later.rewardsShown);
+  EXPECT_TRUE(later.blocked);
+  // Without a server the rows stay as the first day issued them.
+  EXPECT_EQ(testdata::Scalar(data.File("metrics.db"), "SELECT SUM(id) FROM DailyRewards"), 6);
+
+  testdata::Exec(data.File("metrics.db"), "UPDATE DailyRewards SET status = 1, date = " +
+                                              std::to_string(nextDay) + " WHERE id = 1");
+  EXPECT_FALSE(StartGame(engine::SystemLanguage::English, nextDay + 600).rewardsShown);
 }
 
 TEST_F(GameScenesTest, AFreshStartHandsOutTheSampleKitOnce) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <glm/geometric.hpp>
 #include <memory>
 #include <set>
 #include <string>
@@ -20,6 +21,7 @@
 #include "game/characters/PlayerData.h"
 #include "game/core/G.h"
 #include "game/core/Global.h"
+#include "game/core/Settings.h"
 #include "game/data/DataManager.h"
 #include "game/data/MetricsTypes.h"
 #include "game/events/EventsServer.h"
@@ -73,8 +75,7 @@ class LootObjectsTest : public ::testing::Test {
   std::unique_ptr<testing_support::TestWorld> world;
 };
 
-// Off until the merged router is mended: the search no longer opens the small loot window.
-TEST_F(LootObjectsTest, DISABLED_TheSupplyBoxIsReadyAndItsSearchReloadsItForTwoMinutes) {
+TEST_F(LootObjectsTest, TheSupplyBoxIsReadyAndItsSearchReloadsItForTwoMinutes) {
   auto* box = On<GenericResourceHandler>("SupplyBox");
   ASSERT_TRUE(box);
   EXPECT_TRUE(box->gameObject()->CompareTag("DeadEnemyWithLoot"));
@@ -83,6 +84,12 @@ TEST_F(LootObjectsTest, DISABLED_TheSupplyBoxIsReadyAndItsSearchReloadsItForTwoM
   const int prize = box->lootDrop.front()->item_id;
   EXPECT_TRUE(prize == 4 || prize == 5);
   ASSERT_TRUE(box->chestTimerText);
+
+  // Far enough from every enemy for the action button to search beside it.
+  for (engine::GameObject* enemy : world->FindGameObjectsWithTag("Enemy"))
+    EXPECT_GT(glm::distance(enemy->transform()->position(), box->transform()->position()),
+              G::O->Settings->runDistanceToEnemy)
+        << enemy->name();
 
   auto* note = On<GenericResourceHandler>("Note");
   ASSERT_TRUE(note);

@@ -404,7 +404,7 @@ TEST_F(TasksWindowTest, TheDetailsFillTheirPiecesAndTerms) {
   task->item_number = 45;
   metrics().UpdateRowData(task);
   window = OpenWindow();
-  EXPECT_EQ(window->GetChild<BuildingBar>("BuildingBar")->value(), 45);
+  EXPECT_EQ(window->GetChild<BuildingBar>("BuildingBar")->value, 45);
   EXPECT_TRUE(Part(window, "TargetLayout2")->activeSelf());
   EXPECT_EQ(Part(window, "TargetBuilding")->GetComponent<engine::Image>()->sprite()->name(),
             "buildings/workshop");

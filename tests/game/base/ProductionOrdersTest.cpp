@@ -159,12 +159,25 @@ TEST_F(ProductionOrdersTest, SpeedUpTakesALaterUnitThatStartsBeforeTheChosenEnds
 }
 
 TEST_F(ProductionOrdersTest, LastQueuedIsTheBuildingsLastRow) {
-  ProductionOrders orders(*store);
-  EXPECT_FALSE(orders.LastQueued(7));
-  Unit(2, 7, kNow, kNow + 10);
-  int last = Unit(3, 7, kNow + 10, kNow + 20);
-  Unit(3, 1, kNow, kNow + 30);
-  EXPECT_EQ(orders.LastQueued(7)->id, last);
+  for (const bool caching : {true, false}) {
+    SCOPED_TRACE(caching ? "cached store" : "store without a cache");
+    testdata::StoreOptions options;
+    options.caching = caching;
+    store = testdata::OpenStore(folder.File(caching ? "cached.db" : "plain.db"), options);
+    ProductionOrders orders(*store);
+    EXPECT_FALSE(orders.LastQueued(7));
+    Unit(2, 7, kNow, kNow + 10);
+    int last = Unit(3, 7, kNow + 10, kNow + 20);
+    Unit(3, 1, kNow, kNow + 30);
+    auto found = orders.LastQueued(7);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->id, last);
+    EXPECT_EQ(found->date_end, kNow + 20);
+    // A copy: changing it leaves the stored order alone.
+    found->date_end = 0;
+    EXPECT_EQ(orders.LastQueued(7)->date_end, kNow + 20);
+    EXPECT_FALSE(orders.LastQueued(2));
+  }
 }
 
 }  // namespace

@@ -49,6 +49,9 @@ TEST_F(WindowProcessorLootTest, ShowWindowOpensTheSmallWindowWhenEveryRecordFind
        {Record(4), Record(8)},
        false,
        "FREE SLOTS :1 <> 2"},
+      // Ten rows in the eight cells: full, yet a held item still stacks.
+      {"a held item, two rows over the cells", -2, true, {Record(6)}, true, "FREE SLOTS :1 <> 1"},
+      {"a new item, two rows over the cells", -2, false, {Record(4)}, false, "FREE SLOTS :0 <> 1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -67,6 +67,12 @@ void HudLayout::Build(engine::World& world, Odin& odin) {
     return Ui::Panel(world, name, hud, size, at);
   };
 
+  // The profile panel's gold bar is the gold block: hidden until gold is unlocked.
+  if (engine::GameObject* gold = world.Find(kGoldBlock)) {
+    gold->SetActive(false);
+    odin.goldBlock = gold;
+  }
+
   // The task block starts off screen, where hideTask sends it.
   engine::GameObject* task = Ui::Picture(world, "TaskBlock", hud, kTaskBlockSize, kTaskBlock);
   odin.taskBlock = task;

@@ -12,6 +12,9 @@
 // window buttons (settings, game over, shop, production) along the top edge,
 // clear of the windows' own buttons (the HUD lies over "Windows").
 //
+// The gold block is the profile panel's gold bar, hidden until gold is
+// unlocked.
+//
 // RegisterHudTemplates adds the templates "PinObject" (a minimap pin) and
 // "HUD/InfoLine" (one info line) and the sprites the HUD shows: the pins'
 // and portraits' "targets/" icons of the sample data, "pin4", "pin5",
@@ -27,6 +30,8 @@ class Odin;
 
 struct HudLayout {
   static constexpr const char* kInfoLine = "HUD/InfoLine";
+  // The profile panel's gold bar (HudProfile), which the HUD shows once gold is unlocked.
+  static constexpr const char* kGoldBlock = "Profile/GoldBar";
   static constexpr const char* kEmptyFood = "other/empty-food";
   static constexpr const char* kEmptyHeal = "other/empty-heal";
   static constexpr const char* kTaskOrd = "other/task-ord";

@@ -30,6 +30,7 @@
 #include "game/data/MetricsTypes.h"
 #include "game/events/EventsServer.h"
 #include "game/events/UpdateBalanceEvent.h"
+#include "game/hud/PromovaAgent.h"
 #include "game/inventory/NoMoneyPrompt.h"
 #include "game/inventory/ObjectsGenerator.h"
 #include "game/l10n/LocalizationManager.h"
@@ -608,7 +609,10 @@ void Odin::fingerHide() {
 // ---- scenario hooks and adverts
 
 void Odin::ShowInterstitial() {
-  world().log().Info("Odin: interstitial asked");
+  if (G::O && G::O->PromovaAgent)
+    G::O->PromovaAgent->ShowInterstitial();
+  else
+    world().log().Warning("Odin: no ad agent for an interstitial");
 }
 
 void Odin::adScenarioListener(ScenarioEvent& ev) {

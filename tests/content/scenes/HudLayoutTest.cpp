@@ -20,8 +20,10 @@
 #include "game/events/EventsServer.h"
 #include "game/events/HeroEvent.h"
 #include "game/hud/Odin.h"
+#include "game/levels/GameManager.h"
 #include "game/windows/WindowProcessor.h"
 #include "support/BundledGameStart.h"
+#include "support/BundledLevel.h"
 #include "support/DataTestFiles.h"
 #include "support/InterfaceTestScene.h"
 #include "support/TestWorld.h"
@@ -33,9 +35,10 @@ class HudLayoutTest : public ::testing::Test {
   void SetUp() override {
     startup_test::StartBundledGame(world, bundle, data);
     ASSERT_TRUE(G::O);
-    ASSERT_TRUE(world.scenes().LoadScene("SampleScene"));
-    world.Frames(5);
-    G::O->EventsServer->Invoke(HeroEvent{.status = HeroEvent::Status::Ready});
+    ASSERT_TRUE(testing_support::OpenThroughLoader(world, "SampleScene"));
+    GameManager* level = world.FindObjectOfType<GameManager>();
+    ASSERT_TRUE(level);
+    ASSERT_TRUE(world.RunUntil(60, [&] { return level->isGameStarted; }));
     world.Frames(2);
     odin = world.Find("GUI Layer")->GetComponent<Odin>();
     ASSERT_NE(odin, nullptr);

@@ -35,6 +35,7 @@
 #include "game/events/EnemyHPEvent.h"
 #include "game/events/PopupEvent.h"
 #include "game/events/TargetEvent.h"
+#include "game/hud/PromovaAgent.h"
 #include "game/inventory/ObjectsGenerator.h"
 #include "game/ui/InfoItem.h"
 #include "game/ui/SimpleObjectMove.h"
@@ -649,6 +650,16 @@ TEST_F(OdinTest, TheWindowButtonsAskTheRouter) {
   EXPECT_FALSE(Logged("no-money"));
 }
 
+TEST_F(OdinTest, TheGoldBlockShowsOnceGoldIsUnlocked) {
+  Odin& hud = Hud();
+  EXPECT_FALSE(hud.goldBlock->activeSelf());
+  HudGoldBlock::SwitchOn(world);
+  EXPECT_TRUE(hud.goldBlock->activeSelf());
+  SetVariable("gold_unlocked", 1.0);
+  world.DestroyImmediate(layer);
+  EXPECT_TRUE(Hud().goldBlock->activeSelf());
+}
+
 // ---- minimap
 
 TEST_F(OdinTest, PinsArePlacedAroundTheArrowByTheirOffsets) {
@@ -816,12 +827,14 @@ TEST_F(OdinTest, HooksSendTheStatsAndAskForAdverts) {
   Odin& hud = Hud();
   EXPECT_EQ(hud.adScenario, std::vector<int>{2});
   EXPECT_EQ(hud.adPopup, std::vector<int>{3});
-  const auto asked = [&] { return world.log().Count("Odin: interstitial asked"); };
+  auto* ads = world.CreateObject("PromovaAgent")->AddComponent<PromovaAgent>();
+  G::O->PromovaAgent = ads;
+  const auto asked = [&] { return ads->interstitialRequests; };
   bus().Invoke(ScenarioEvent{.phase = ScenarioEvent::Phase::Ended, .scenarioID = 2});
   bus().Invoke(ScenarioEvent{.phase = ScenarioEvent::Phase::Ended, .scenarioID = 1});
   bus().Invoke(PopupEvent{.action = PopupEvent::Actions::Close, .popupID = 3});
   bus().Invoke(PopupEvent{.action = PopupEvent::Actions::Show, .popupID = 3});
-  EXPECT_EQ(asked(), 2u);
+  EXPECT_EQ(asked(), 2);
 }
 
 // Notes the scenes it is asked for.

@@ -10,6 +10,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/TextGraphic.h"
+#include "game/characters/HudGoldBlock.h"
 #include "game/characters/PlayerData.h"
 #include "game/core/G.h"
 #include "game/core/Global.h"
@@ -58,6 +59,8 @@ TEST_F(HudProfileTest, BothLevelsDrawThePlayerAndTheirBarsOpenTheNoMoneyWindow) 
     EXPECT_FLOAT_EQ(panel->healthBar->transform()->localPosition().x, 6.0f);
     EXPECT_EQ(TextAt("GUI Layer/Profile/LevelText"), "<color=#FF9900>1</color> lvl");
 
+    // The gold bar shows once gold is unlocked, as the first speed-up does.
+    HudGoldBlock::SwitchOn(world);
     struct Bar {
       const char* path;
       int mode;

@@ -86,9 +86,11 @@ const engine::Transform* Hips(const engine::Transform& body) {
   return nullptr;
 }
 
-GameManager::Reach MeasureWith(const engine::GameObject& object, const CharacterManager* character,
-                               const CollectableResourceHandler* handler,
-                               const engine::Vector3& from, float highlightDistance) {
+// Inlined into the watcher's loops: a call per object would hand the reach back through memory.
+[[gnu::always_inline]] inline GameManager::Reach MeasureWith(
+    const engine::GameObject& object, const CharacterManager* character,
+    const CollectableResourceHandler* handler, const engine::Vector3& from,
+    float highlightDistance) {
   GameManager::Reach reach;
   const engine::Transform* hips = Hips(*object.transform());
   reach.point = (hips ? hips : object.transform())->position();

@@ -64,6 +64,22 @@ function(expect_none text)
   endforeach()
 endfunction()
 
+# expect_line(<text> <prefix> <line>): the first line of the text that starts
+# with the prefix is exactly this line. For lines with semicolons (the
+# closing "inventory:" line), which a list of lines would split.
+function(expect_line text prefix line)
+  string(FIND "${text}" "${prefix}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "game run printed no '${prefix}' line\n${text}")
+  endif()
+  string(SUBSTRING "${text}" ${at} -1 rest)
+  string(FIND "${rest}" "\n" end)
+  string(SUBSTRING "${rest}" 0 ${end} found)
+  if(NOT found STREQUAL line)
+    message(FATAL_ERROR "game run printed '${found}', not '${line}'\n${text}")
+  endif()
+endfunction()
+
 # count_of(<result> <text> <regex>): how many times the pattern matches.
 function(count_of result text pattern)
   string(REGEX MATCHALL "${pattern}" found "${text}")

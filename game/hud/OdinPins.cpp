@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/character/ThirdPersonCamera.h"
@@ -142,6 +144,24 @@ void Place(engine::World& world, PinPass* pass, const engine::GameObject& target
         [&] { return std::string(kFolder) + "/" + icon; });
 }
 
+// Every store on an active object in lookup order, as
+// FindObjectsOfType<PinDataStore> finds them; the class being final, an exact
+// type test per component does for the cast (the rebuild walks the whole
+// scene on every hero event).
+std::vector<PinDataStore*> ActiveStores(const engine::World& world) {
+  static_assert(std::is_final_v<PinDataStore>);
+  std::vector<PinDataStore*> stores;
+  world.VisitObjects(false, [&](engine::GameObject& object) {
+    for (std::size_t i = 0; i < object.componentCount(); ++i) {
+      engine::Component* component = object.componentAt(i);
+      if (component && typeid(*component) == typeid(PinDataStore))
+        stores.push_back(static_cast<PinDataStore*>(component));
+    }
+    return false;
+  });
+  return stores;
+}
+
 // A waypoint has a pin while its store names an icon.
 void PlaceWaypoint(engine::World& world, PinPass* pass, const engine::GameObject& waypoint) {
   auto* store = waypoint.GetComponent<PinDataStore>();
@@ -199,7 +219,7 @@ void Odin::UpdatePinnedObjects() {
   PinnedItems.assign(found.begin(), found.end());
   for (engine::GameObject* pinned : found) Place(world(), placing, *pinned, kPinnedIcon);
 
-  const std::vector<PinDataStore*> stores = world().FindObjectsOfType<PinDataStore>();
+  const std::vector<PinDataStore*> stores = ActiveStores(world());
   LootItems.assign(stores.begin(), stores.end());
   for (PinDataStore* store : stores)
     if (!store->pinType.empty()) Place(world(), placing, *store->gameObject(), store->pinType);

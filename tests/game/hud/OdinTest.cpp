@@ -740,6 +740,29 @@ TEST_F(OdinTest, PinsFollowTheArrowWhateverTheirParent) {
   }
 }
 
+TEST_F(OdinTest, TheRebuildTakesTheStoresOfActiveObjectsInSceneOrder) {
+  Hud();
+  const auto loot = [&](const char* name, engine::GameObject* parent = nullptr) {
+    engine::GameObject* go = world.CreateObject(name, parent);
+    go->AddComponent<PinDataStore>()->pinType = "pin5";
+    return go;
+  };
+  engine::GameObject* first = loot("First");
+  engine::GameObject* hidden = loot("Hidden");
+  hidden->SetActive(false);
+  engine::GameObject* last = loot("Last");
+  engine::GameObject* child = loot("Child", first);
+  loot("UnderHidden", hidden);
+  last->AddComponent<PinDataStore>();
+  world.Frames(1);
+  GameStart();
+  std::vector<std::string> listed;
+  for (const auto& store : odin->LootItems) listed.push_back(store->gameObject()->name());
+  EXPECT_EQ(listed, (std::vector<std::string>{"First", "Child", "Last", "Last"}));
+  for (engine::GameObject* go : {first, child, last}) EXPECT_NE(PinOf(go), nullptr) << go->name();
+  EXPECT_EQ(PinOf(hidden), nullptr);
+}
+
 TEST_F(OdinTest, APinHidesFarAwayAndComesBackOnTheRim) {
   Hud();
   CharacterManager* zombie = MakeEnemy("Zombie", {0, 0, 0});

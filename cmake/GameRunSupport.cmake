@@ -28,6 +28,18 @@ function(run_game result)
   set(${result} "${text}" PARENT_SCOPE)
 endfunction()
 
+# expect_repeated(<text> <argument>...): a run on a fresh DATA_DIR prints the
+# text again, byte for byte; otherwise both are written there to compare.
+function(expect_repeated first)
+  file(REMOVE_RECURSE "${DATA_DIR}")
+  run_game(again ${ARGN})
+  if(NOT first STREQUAL again)
+    file(WRITE "${DATA_DIR}/first.txt" "${first}")
+    file(WRITE "${DATA_DIR}/again.txt" "${again}")
+    message(FATAL_ERROR "the second run printed other lines: compare ${DATA_DIR}/first.txt and again.txt")
+  endif()
+endfunction()
+
 # expect_in_order(<text> <line>...): every line is in the text, each after the
 # one before it.
 function(expect_in_order text)
@@ -50,6 +62,22 @@ function(expect_none text)
       message(FATAL_ERROR "game run printed '${line}'\n${text}")
     endif()
   endforeach()
+endfunction()
+
+# expect_line(<text> <prefix> <line>): the first line of the text that starts
+# with the prefix is exactly this line. For lines with semicolons (the
+# closing "inventory:" line), which a list of lines would split.
+function(expect_line text prefix line)
+  string(FIND "${text}" "${prefix}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "game run printed no '${prefix}' line\n${text}")
+  endif()
+  string(SUBSTRING "${text}" ${at} -1 rest)
+  string(FIND "${rest}" "\n" end)
+  string(SUBSTRING "${rest}" 0 ${end} found)
+  if(NOT found STREQUAL line)
+    message(FATAL_ERROR "game run printed '${found}', not '${line}'\n${text}")
+  endif()
 endfunction()
 
 # count_of(<result> <text> <regex>): how many times the pattern matches.

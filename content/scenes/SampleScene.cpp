@@ -60,6 +60,7 @@ constexpr int kShopWaypoint = 8;
 constexpr int kCampfireWaypoint = 9;
 constexpr int kBedWaypoint = 10;
 constexpr int kWorkshopZone = 1;
+constexpr int kShopZone = 4;
 constexpr int kCampfireZone = 5;
 constexpr int kWorkshopBuilding = 1;
 constexpr int kCampfireBuilding = 7;
@@ -125,7 +126,7 @@ void BuildSampleScene(engine::World& world, engine::Scene& scene) {
                  kBuildingZone);
   level.Waypoint(kTraderWaypoint, {-5.0f, 0.0f, -5.0f}, {3.0f, 2.0f, 3.0f}, kTraderZone,
                  kCharacterZone);
-  level.Waypoint(kShopWaypoint, {4.0f, 0.0f, -10.0f}, {2.0f, 2.0f, 2.0f});
+  level.Waypoint(kShopWaypoint, {4.0f, 0.0f, -10.0f}, {2.0f, 2.0f, 2.0f}, kShopZone, kBuildingZone);
   level.Waypoint(kCampfireWaypoint, {10.0f, 0.0f, -6.0f}, {2.0f, 2.0f, 2.0f}, kCampfireZone,
                  kBuildingZone);
   level.Bed(kBedWaypoint, kBase, {16.0f, 0.0f, 16.0f});

@@ -6,6 +6,7 @@
 #include "engine/character/ThirdPersonCamera.h"
 #include "engine/character/ThirdPersonInput.h"
 #include "engine/core/World.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -30,6 +31,10 @@ float DeltaAngle(float from, float to) {
 }
 
 }  // namespace
+
+void ThirdPersonController::SetCameraRig(ThirdPersonCamera* rig) {
+  cameraRig_ = rig;
+}
 
 ThirdPersonCamera* ThirdPersonController::FindCameraRig() {
   if (cameraRig_) return cameraRig_.get();
@@ -81,7 +86,7 @@ void ThirdPersonController::Move(const Vector2& moveInput, float dt) {
     rigidbody->SetVelocity({velocity_.x, current.y, velocity_.z});
     rigidbody->SetAngularVelocity({0.0f, 0.0f, 0.0f});
   } else if (dt > 0.0f && glm::length(velocity_) > 0.0f) {
-    body->SetPosition(body->position() + velocity_ * dt);
+    body->SetPosition(body->position() + ClipAgainstWalls(velocity_ * dt));
     SnapToGround();
   }
 
@@ -111,6 +116,58 @@ void ThirdPersonController::SnapToGround() {
     body->SetPosition({body->position().x, hit.point.y, body->position().z});
     return;
   }
+}
+
+Vector3 ThirdPersonController::ClipAgainstWalls(const Vector3& step) const {
+  // The body's width: its capsule's radius, or a person's without one.
+  float radius = 0.4f;
+  if (const auto* capsule = GetComponent<CapsuleCollider>()) radius = capsule->radius();
+  // How far the body may reach into a face, so that the touch is still a contact.
+  constexpr float kTouch = 0.02f;
+  // Faces flatter than this are ground or slopes, which the snap handles.
+  constexpr float kSteepest = 0.7071f;
+
+  const Transform* body = transform();
+  Physics& physics = Physics::Of(world());
+  // How far a move from `start` gets before a face stops it, and that face's ground normal.
+  const auto reach = [&](const Vector3& start, const Vector3& move, Vector3& face) {
+    const float length = glm::length(move);
+    if (length <= 1e-6f) return 0.0f;
+    const Vector3 direction = move / length;
+    const Vector3 side = glm::normalize(glm::cross(kUp, direction)) * radius;
+    const Vector3 waist = start + kUp * (stepHeight + 0.1f);
+    float nearest = Physics::kInfinity;
+    // The middle and both flanks, so a post between them still stops the body.
+    for (const Vector3& from : {waist, waist + side, waist - side}) {
+      for (const RaycastHit& hit :
+           physics.RaycastAll(from, direction, length + radius, wallLayers)) {
+        const Collider* collider = hit.collider.get();
+        if (!collider || collider->isTrigger() || hit.rigidbody()) continue;
+        const GameObject* owner = hit.gameObject();
+        if (owner && owner->transform()->IsChildOf(body)) continue;
+        if (std::abs(hit.normal.y) > kSteepest || glm::dot(hit.normal, direction) >= 0.0f) continue;
+        if (hit.distance < nearest) {
+          nearest = hit.distance;
+          face = glm::normalize(Vector3{hit.normal.x, 0.0f, hit.normal.z});
+        }
+      }
+    }
+    return std::clamp(nearest - radius + kTouch, 0.0f, length);
+  };
+
+  const float stepLength = glm::length(step);
+  Vector3 face{0.0f, 0.0f, 0.0f};
+  const float free = reach(body->position(), step, face);
+  if (free >= stepLength) return step;
+  // Up to the face, then what is left of the move runs along it, unless a second face (a
+  // corner) stops that too.
+  const Vector3 moved = step * (free / stepLength);
+  const Vector3 rest = step - moved;
+  const Vector3 slide = rest - face * glm::dot(rest, face);
+  const float slideLength = glm::length(slide);
+  if (slideLength <= 1e-6f) return moved;
+  Vector3 corner{0.0f, 0.0f, 0.0f};
+  return moved + slide * (reach(body->position() + moved, slide, corner) / slideLength);
 }
 
 void ThirdPersonController::Update() {

@@ -26,7 +26,10 @@ class ThirdPersonInput;
 // A body with a moving physics body is moved through its velocity (the ground part is set, the
 // vertical part is left to gravity), so walls stop it. Any other body is moved by its transform
 // and then put down on the ground found below it within `stepHeight` (rays against
-// `groundLayers`); with no ground there it keeps its height.
+// `groundLayers`); with no ground there it keeps its height. Such a body is still stopped by the
+// level's fixed geometry (solid colliders without a physics body, on `wallLayers`, whose face
+// stands steeper than 45 degrees): it comes to rest just touching the face, so the contact is
+// reported, and slides along it with what is left of the move.
 class ThirdPersonController : public Behaviour {
   ENGINE_CLONEABLE(ThirdPersonController)
 
@@ -48,11 +51,13 @@ class ThirdPersonController : public Behaviour {
   // Layers that count as ground (all by default; triggers never do). A game
   // whose volumes are solid on some layer leaves that layer out here.
   std::uint32_t groundLayers = ~0u;
+  // Layers whose fixed geometry stops a body moved by its transform.
+  std::uint32_t wallLayers = ~0u;
 
   // The camera rig the input is relative to. Unset: the first ThirdPersonCamera among the
   // children of the body's parent (the rig next to the body), looked up when needed.
   const Ref<ThirdPersonCamera>& cameraRig() const { return cameraRig_; }
-  void SetCameraRig(ThirdPersonCamera* rig) { cameraRig_ = rig; }
+  void SetCameraRig(ThirdPersonCamera* rig);
   // The rig in use (found as above), or none.
   ThirdPersonCamera* FindCameraRig();
 
@@ -78,6 +83,7 @@ class ThirdPersonController : public Behaviour {
   Vector3 GroundDirection(const Vector2& moveInput);
   void StopBody();
   void SnapToGround();
+  Vector3 ClipAgainstWalls(const Vector3& step) const;
 
   Ref<ThirdPersonCamera> cameraRig_;
   Vector2 input_{0.0f, 0.0f};

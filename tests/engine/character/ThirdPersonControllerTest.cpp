@@ -199,6 +199,38 @@ TEST_F(ControllerTest, BodyWithoutSimulationStepsUpOntoLowGroundAndIgnoresVolume
   EXPECT_NEAR(position().y, 0.0f, 1e-3f);
 }
 
+TEST_F(ControllerTest, BodyWithoutSimulationStopsAtFixedWallsAndSlidesAlongThem) {
+  MakeBox(world, "Floor", {0, -0.5f, 0}, {40, 1, 40});
+  MakeBox(world, "Wall", {0, 1.5f, 4}, {10, 3, 1});  // near face at z = 3.5
+  GameObject* moving = MakeBox(world, "Crate", {-3, 1, 0}, {1, 2, 1});
+  moving->AddComponent<Rigidbody>()->SetIsKinematic(true);  // things with a body are the game's
+  GameObject* zone = MakeBox(world, "Zone", {3, 1, 0}, {1, 2, 1});
+  zone->GetComponent<BoxCollider>()->SetIsTrigger(true);
+  auto* capsule = body->AddComponent<CapsuleCollider>();
+  capsule->SetCenter({0, 0.9f, 0});
+  capsule->SetRadius(0.4f);
+  capsule->SetHeight(1.8f);
+  body->AddComponent<Rigidbody>()->SetIsKinematic(true);
+
+  script().SetAxis("Vertical", 1.0f);
+  world.Run(100, kFrame);  // two seconds: eight metres of run against the wall
+  EXPECT_NEAR(position().z, 3.5f - 0.4f + 0.02f, 1e-3f);  // just touching its face
+  EXPECT_NEAR(position().x, 0.0f, 1e-3f);
+
+  script().SetAxis("Horizontal", 1.0f);  // into the wall and to the right: slides along it
+  world.Run(25, kFrame);
+  EXPECT_NEAR(position().z, 3.5f - 0.4f + 0.02f, 1e-3f);
+  EXPECT_GT(position().x, 1.0f);
+
+  body->transform()->SetPosition({0, 0, 0});
+  script().SetAxis("Vertical", 0.0f).SetAxis("Horizontal", -1.0f);
+  world.Run(50, kFrame);  // through the crate's place
+  EXPECT_NEAR(position().x, -controller->freeRunSpeed, 1e-2f);
+  script().SetAxis("Horizontal", 1.0f);
+  world.Run(100, kFrame);  // back and through the trigger
+  EXPECT_NEAR(position().x, controller->freeRunSpeed, 1e-2f);
+}
+
 TEST_F(ControllerTest, SimulatedBodyIsMovedByVelocityAndStoppedByWalls) {
   MakeBox(world, "Floor", {0, -0.5f, 0}, {40, 1, 40});
   MakeBox(world, "Wall", {0, 1, 4}, {10, 2, 1});  // near face at z = 3.5

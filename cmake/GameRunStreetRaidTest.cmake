@@ -59,13 +59,7 @@ if(NOT summary_routes EQUAL spawns OR NOT summary_kills_by_player EQUAL kills
 endif()
 
 # The same raid again from a fresh folder at the same place: the same lines.
-file(REMOVE_RECURSE "${DATA_DIR}")
-run_game(again ${raid_args})
-if(NOT first STREQUAL again)
-  file(WRITE "${DATA_DIR}/first.txt" "${first}")
-  file(WRITE "${DATA_DIR}/again.txt" "${again}")
-  message(FATAL_ERROR "the second run printed other lines: compare ${DATA_DIR}/first.txt and again.txt")
-endif()
+expect_repeated("${first}" ${raid_args})
 
 # Another seed, another raid.
 file(REMOVE_RECURSE "${DATA_DIR}")

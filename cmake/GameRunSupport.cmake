@@ -28,6 +28,18 @@ function(run_game result)
   set(${result} "${text}" PARENT_SCOPE)
 endfunction()
 
+# expect_repeated(<text> <argument>...): a run on a fresh DATA_DIR prints the
+# text again, byte for byte; otherwise both are written there to compare.
+function(expect_repeated first)
+  file(REMOVE_RECURSE "${DATA_DIR}")
+  run_game(again ${ARGN})
+  if(NOT first STREQUAL again)
+    file(WRITE "${DATA_DIR}/first.txt" "${first}")
+    file(WRITE "${DATA_DIR}/again.txt" "${again}")
+    message(FATAL_ERROR "the second run printed other lines: compare ${DATA_DIR}/first.txt and again.txt")
+  endif()
+endfunction()
+
 # expect_in_order(<text> <line>...): every line is in the text, each after the
 # one before it.
 function(expect_in_order text)

@@ -399,7 +399,11 @@ engine::GameObject* BuildCharsTaskPanel(engine::World& world, engine::GameObject
   place->AddComponent<DropHandler>()->onDrop.AddListener([owner](engine::PointerEventData& data) {
     if (CharsTaskController* opened = owner.get()) opened->OnDropEquipment(data);
   });
-  Picture(world, "ActDropPlaceImg", drop, {340.0f, 340.0f});
+  // The drop place's highlight lies over it but lets the pointer through, so
+  // that a drop reaches the drop place's handler.
+  Picture(world, "ActDropPlaceImg", drop, {340.0f, 340.0f})
+      ->GetComponent<engine::Image>()
+      ->SetRaycastTarget(false);
   Label(world, "MoneyValue", Panel(world, "TargetLayout5", task, {400.0f, 400.0f}),
         {300.0f, 80.0f});
   Label(world, "TargetXpValue", Panel(world, "TargetLayout6", task, {400.0f, 400.0f}),

@@ -189,6 +189,15 @@ void TasksWndController::CreateTasksList() {
     Place(row.task.get(), {0.0f, -y, 0.0f});
     y += Height(row.task.get());
   }
+  // The rows as the list shows them, for the run's log.
+  std::string mainIds;
+  std::string additionalIds;
+  for (const Row& row : tasksRows) {
+    std::string& ids = IsMain(row) ? mainIds : additionalIds;
+    ids += (ids.empty() ? "" : ", ") + std::to_string(row.targetData->id);
+  }
+  world().log().Info("tasks window: main tasks " + (mainIds.empty() ? "none" : mainIds) +
+                     "; additional tasks " + (additionalIds.empty() ? "none" : additionalIds));
   if (!last) return;
   if (auto* rect = dynamic_cast<engine::RectTransform*>(content->transform()))
     rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical,

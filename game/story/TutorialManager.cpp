@@ -91,6 +91,8 @@ void TutorialManager::InitiateTraining(std::string reasonName) {
     world().log().Warning("TutorialManager: no hand, no \"Windows\" or no popup queue; no lesson");
     return;
   }
+  world().log().Info("TutorialManager: lesson for task " + std::to_string(kTask) + ", popup " +
+                     std::to_string(popupID) + " queued");
   PrepareHand(true);
   Listen(lesson);
   G::O->PopupsManager->ShowPopup(popupID);
@@ -118,12 +120,15 @@ void TutorialManager::OnHandOverPopup(PopupEvent& ev) {
   for (engine::GameObject* cell : world().FindGameObjectsWithTag(DragHandler::kTag)) {
     auto* item = cell->GetComponent<DragHandler>();
     if (!item || item->dictData.id != kItem) continue;
+    world().log().Info("TutorialManager: the hand points at the cell of item " +
+                       std::to_string(kItem));
     PrepareHand(false);
     const engine::Vector3 at = cell->transform()->position();
     DirectHand(at.x, at.y, at.z);
     return;
   }
   // No cell shows the scrap: the hand stays, and the overlay must not block.
+  world().log().Info("TutorialManager: no cell shows item " + std::to_string(kItem));
   if (ClickHandler* taps = OverlayTaps()) taps->disableHandler = false;
 }
 
@@ -153,6 +158,7 @@ bool TutorialManager::PointAt(const char* objectName) {
     FinishLesson();
     return false;
   }
+  world().log().Info(std::string("TutorialManager: the hand points at \"") + objectName + "\"");
   PrepareHand(false);
   const engine::Vector3 at = target->transform()->position();
   DirectHand(at.x, at.y, at.z);
@@ -160,6 +166,7 @@ bool TutorialManager::PointAt(const char* objectName) {
 }
 
 void TutorialManager::FinishLesson() {
+  if (overlay) world().log().Info("TutorialManager: the lesson is over");
   StopHearingTaps();
   HideHand();
   if (overlay) world().Destroy(overlay->gameObject());

@@ -19,6 +19,8 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextGraphic.h"
 #include "game/characters/WaypointManager.h"
@@ -204,6 +206,20 @@ TEST_F(StoryTemplatesTest, TheTradersZoneOpensTheCharactersTasksWindowOnHisTask)
   EXPECT_EQ(panel->gameObject()->parent(), window);
   EXPECT_EQ(panel->characters, std::vector<std::string>{"trader"});
   EXPECT_EQ(G::O->Metrics->GetVariable(CharsTaskController::kCounter).number, 1.0);
+}
+
+// The drop place's highlight, shown while the task takes items, lies over
+// the drop place: a drop over it must still reach the drop place's handler.
+TEST_F(StoryTemplatesTest, ADropOverTheTradersDropPlaceReachesItsHandler) {
+  G::O->EventsServer->Invoke(
+      ZoneEvent{.status = ZoneEvent::Status::Reached, .zonePointType = 2, .zonePointID = 2});
+  world.Frames(1);
+  engine::GameObject* place = world.Find("DropPlace");
+  ASSERT_TRUE(place);
+  ASSERT_TRUE(world.Find("ActDropPlaceImg"));
+  const engine::Vector3 at = place->transform()->position();
+  engine::GameObject* hit = engine::EventSystem::Of(world).Raycast({at.x, at.y}).gameObject.get();
+  EXPECT_EQ(engine::EventSystem::GetEventHandler<engine::IDropHandler>(hit), place);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 // the player's body. The baseline makes the same decisions in a plain loop
 // over the same values laid out in vectors: the same distances, modifiers,
 // outlines and the mode. Reports the pass against the baseline (goal: at
-// most 3x) and the pass's share of a 60-frames-per-second frame.
+// most 3x) and the pass's share of a 60-frames-per-second frame, in percent.
 
 #include <benchmark/benchmark.h>
 
@@ -174,7 +174,7 @@ void BM_WatcherPass(benchmark::State& state) {
     ++passes;
     benchmark::DoNotOptimize(level.level->canExamineCorpse);
   }
-  state.counters["frame_share"] = seconds / static_cast<double>(passes) * 60.0;
+  state.counters["frame_percent"] = seconds / static_cast<double>(passes) * 60.0 * 100.0;
 }
 
 void BM_PlainPass(benchmark::State& state) {
@@ -197,7 +197,7 @@ int main(int argc, char** argv) {
       {"one search watcher pass over 300 bodies, 300 enemies, 20 chests, "
        "10 bridges and 50 friends",
        "BM_WatcherPass", "BM_PlainPass", 3}};
-  summary.goals = {{"the watcher pass's share of a 60 fps frame", "BM_WatcherPass", "frame_share",
-                    0, false, ""}};
+  summary.goals = {{"the watcher pass's share of a 60 fps frame", "BM_WatcherPass", "frame_percent",
+                    0, false, "%"}};
   return bench::RunWithSummary(argc, argv, summary);
 }

@@ -58,6 +58,7 @@
 #include "game/events/SearchCorpseEvent.h"
 #include "game/events/TargetEvent.h"
 #include "game/events/UpdateStatusEvent.h"
+#include "game/levels/TaggedComponents.h"
 
 namespace engine {
 class ThirdPersonController;
@@ -279,6 +280,12 @@ class GameManager : public LevelController {
 
   // Objects of one tag, gathered afresh by each pass.
   std::vector<engine::GameObject*> tagged_;
+  // The components a watcher pass reads on the friends, bridges, searchable
+  // objects and enemies, kept from pass to pass.
+  TaggedComponents friends_;
+  TaggedComponents bridges_;
+  TaggedComponents searchables_;
+  TaggedComponents enemies_;
   // The waypoints of the last rebuild's auras, as logged.
   std::string auraNames_;
 

@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/character/ThirdPersonCamera.h"
@@ -75,20 +76,39 @@ void LogStart(engine::World& world, const SearchCorpseEvent& ev) {
 
 // ---- measuring
 
-GameManager::Reach GameManager::Measure(const engine::GameObject& object,
-                                        const engine::Vector3& from) const {
-  Reach reach;
-  const engine::Transform* hips = object.transform()->Find(kHips);
+namespace {
+
+// The direct child "mixamorig:Hips", as Transform::Find gives it.
+const engine::Transform* Hips(const engine::Transform& body) {
+  constexpr std::string_view hips = GameManager::kHips;
+  for (const engine::Transform* child : body.children())
+    if (child->gameObject()->name() == hips) return child;
+  return nullptr;
+}
+
+// Inlined into the watcher's loops: a call per object would hand the reach back through memory.
+[[gnu::always_inline]] inline GameManager::Reach MeasureWith(
+    const engine::GameObject& object, const CharacterManager* character,
+    const CollectableResourceHandler* handler, const engine::Vector3& from,
+    float highlightDistance) {
+  GameManager::Reach reach;
+  const engine::Transform* hips = Hips(*object.transform());
   reach.point = (hips ? hips : object.transform())->position();
   reach.distance = glm::distance(from, reach.point);
-  const auto* character = object.GetComponent<CharacterManager>();
-  const auto* handler = object.GetComponent<CollectableResourceHandler>();
   float outlineMod = character ? character->highlightDistanceMod : 0.0f;
   if (handler && handler->highlightDistanceMod != 0) outlineMod = handler->highlightDistanceMod;
   reach.outlineReach = highlightDistance + outlineMod;
   reach.searchDistance = reach.distance + (handler ? handler->distanceToSearchMod : 0.0f) +
                          (character ? character->distanceToSearchMod : 0.0f);
   return reach;
+}
+
+}  // namespace
+
+GameManager::Reach GameManager::Measure(const engine::GameObject& object,
+                                        const engine::Vector3& from) const {
+  return MeasureWith(object, object.GetComponent<CharacterManager>(),
+                     object.GetComponent<CollectableResourceHandler>(), from, highlightDistance);
 }
 
 // ---- the watcher
@@ -108,12 +128,13 @@ engine::Routine GameManager::CanExamineCorpse() {
 
 void GameManager::ReviveNear(const engine::Vector3& from) {
   world().FindGameObjectsWithTag(BaseCharacterManager::kCharacterTag, tagged_);
-  for (engine::GameObject* object : tagged_) {
-    auto* friendly = object->GetComponent<CharacterManager>();
-    if (!friendly || friendly->hp > 0) continue;
-    if (glm::distance(from, object->transform()->position()) > allyHealDistance) continue;
+  friends_.ForEach(tagged_, [&](const TaggedComponents::Entry& entry) {
+    CharacterManager* friendly = entry.character;
+    if (!friendly || friendly->hp > 0) return;
+    engine::GameObject* object = entry.object;
+    if (glm::distance(from, object->transform()->position()) > allyHealDistance) return;
     PlayerData* state = character_services::Player();
-    if (!state) continue;
+    if (!state) return;
     if (state->checkAvailableItems(kMedicalItem) >= 1) {
       state->removeInventoryItem(kMedicalItem, 1);
       friendly->ReviveCharacter();
@@ -123,7 +144,7 @@ void GameManager::ReviveNear(const engine::Vector3& from) {
           G::O && G::O->L10n ? G::O->L10n->GetText(kMedicalBanner) : std::string(kMedicalBanner);
       state->itemNeededBanner(kMedicalItem, text);
     }
-  }
+  });
 }
 
 void GameManager::ExaminePass() {
@@ -133,35 +154,36 @@ void GameManager::ExaminePass() {
 
   bool bridgeNear = false;
   world().FindGameObjectsWithTag(BridgeManager::kTag, tagged_);
-  for (engine::GameObject* bridge : tagged_) {
-    auto* outline = bridge->GetComponent<engine::OutlineHighlight>();
-    if (!outline) continue;
-    const bool near = glm::distance(from, bridge->transform()->position()) <= highlightDistance;
-    outline->SetHighlighted(near);
+  bridges_.ForEach(tagged_, [&](const TaggedComponents::Entry& bridge) {
+    if (!bridge.outline) return;
+    const bool near =
+        glm::distance(from, bridge.object->transform()->position()) <= highlightDistance;
+    bridge.outline->SetHighlighted(near);
     bridgeNear = bridgeNear || near;
-  }
+  });
 
   bool inReach = false;
-  auto consider = [&](engine::GameObject& object) {
-    const Reach reach = Measure(object, from);
-    if (auto* outline = object.GetComponent<engine::OutlineHighlight>())
-      outline->SetHighlighted(reach.distance <= reach.outlineReach);
+  auto consider = [&](const TaggedComponents::Entry& entry) {
+    const Reach reach =
+        MeasureWith(*entry.object, entry.character, entry.handler, from, highlightDistance);
+    if (entry.outline) entry.outline->SetHighlighted(reach.distance <= reach.outlineReach);
     inReach = inReach || reach.searchDistance < distanceToCorpseToExamine;
   };
   world().FindGameObjectsWithTag(BaseCharacterManager::kDeadWithLootTag, tagged_);
-  for (engine::GameObject* object : tagged_) consider(*object);
+  searchables_.ForEach(tagged_, consider);
 
   // Living enemies are not searched, chests are; an active one nearby keeps the attack.
   bool enemyNear = false;
   const float runDistance = RunDistanceToEnemy();
   world().FindGameObjectsWithTag(BaseCharacterManager::kEnemyTag, tagged_);
-  for (engine::GameObject* object : tagged_) {
-    auto* character = object->GetComponent<CharacterManager>();
-    if (!character) continue;
-    if (character->isChest) consider(*object);
-    if (character->isActive && glm::distance(from, object->transform()->position()) < runDistance)
+  enemies_.ForEach(tagged_, [&](const TaggedComponents::Entry& entry) {
+    const CharacterManager* character = entry.character;
+    if (!character) return;
+    if (character->isChest) consider(entry);
+    if (character->isActive &&
+        glm::distance(from, entry.object->transform()->position()) < runDistance)
       enemyNear = true;
-  }
+  });
 
   const bool search = (inReach || bridgeNear) && !enemyNear;
   if (search == canExamineCorpse) return;

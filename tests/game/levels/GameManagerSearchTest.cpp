@@ -245,6 +245,82 @@ TEST_F(SearchWorld, ReachCountsTheHipsAndTheModifiersAndTheOutlineTheWinningModi
   }
 }
 
+// The watcher keeps what it found on each object from pass to pass: a
+// component added or destroyed in between is seen by the next pass.
+TEST_F(SearchWorld, APassSeesTheComponentsChangedSinceTheLastOne) {
+  struct Case {
+    const char* name;
+    std::function<engine::GameObject*()> make;
+    std::function<void(engine::GameObject&)> change;
+    // In reach and outlined, before the change and after it.
+    bool inReach[2];
+    bool outlined[2];
+  };
+  auto destroy = [&](engine::Component* component) {
+    world.Destroy(component);
+    world.Frames(1);
+  };
+  const Case cases[] = {
+      {"a handler added, whose highlight modifier replaces the character's",
+       [&] {
+         return Corpse("C", {0, 0, 6}, 5, [](CharacterManager& c) { c.highlightDistanceMod = 1; })
+             ->gameObject();
+       },
+       [](engine::GameObject& object) {
+         object.AddComponent<CollectableResourceHandler>()->highlightDistanceMod = -2;
+       },
+       {false, false},
+       {true, false}},
+      {"the outline destroyed and a new one added",
+       [&] {
+         return Corpse("C", {0, 0, 1})->gameObject();
+       },
+       [&](engine::GameObject& object) {
+         destroy(object.GetComponent<engine::OutlineHighlight>());
+         object.AddComponent<engine::OutlineHighlight>();
+       },
+       {true, true},
+       {true, true}},
+      {"the handler whose modifier kept it out of reach destroyed",
+       [&] {
+         return Loot("L", {0, 0, 1.5f},
+                     std::function<void(CollectableResourceHandler&)>(
+                         [](CollectableResourceHandler& h) { h.distanceToSearchMod = 0.6f; }))
+             ->gameObject();
+       },
+       [&](engine::GameObject& object) {
+         destroy(object.GetComponent<CollectableResourceHandler>());
+       },
+       {false, true},
+       {true, true}},
+      {"the character destroyed and a handler added in its place",
+       [&] {
+         return Corpse("C", {0, 0, 1.5f}, 5,
+                       [](CharacterManager& c) { c.distanceToSearchMod = 0.6f; })
+             ->gameObject();
+       },
+       [&](engine::GameObject& object) {
+         destroy(object.GetComponent<CharacterManager>());
+         object.AddComponent<CollectableResourceHandler>()->highlightDistanceMod = -4;
+       },
+       {false, true},
+       {true, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::GameObject* object = c.make();
+    for (int after = 0; after < 2; ++after) {
+      if (after) c.change(*object);
+      level->ExaminePass();
+      EXPECT_EQ(level->canExamineCorpse, c.inReach[after]);
+      EXPECT_EQ(object->GetComponent<engine::OutlineHighlight>()->highlighted(), c.outlined[after]);
+    }
+    world.Destroy(object);
+    world.Frames(1);
+    level->ExaminePass();
+  }
+}
+
 TEST_F(SearchWorld, AnActiveEnemyWithinTheRunDistanceKeepsTheAttackUntilItDies) {
   Corpse("C", {0, 0, 1});
   CharacterManager* enemy = Zombie({0, 0, -14});

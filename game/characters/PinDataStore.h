@@ -13,7 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
-class PinDataStore : public engine::Behaviour {
+class PinDataStore final : public engine::Behaviour {
   ENGINE_CLONEABLE(PinDataStore)
 
  public:

@@ -16,22 +16,31 @@ void PlacementBatch::Add(DragHandler& cell, int placement) {
 }
 
 bool PlacementBatch::Write() {
-  bool anyStored = false;
-  for (const Entry& entry : entries_) {
+  // A row already stored as it would be written (a backpack cell dropped on
+  // another backpack cell) costs no write: the file would not change.
+  std::vector<bool> changes(entries_.size(), false);
+  bool anyChange = false;
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    const Entry& entry = entries_[i];
     DragHandler* cell = entry.cell.get();
     if (!cell) return false;
     cell->world().log().Info("SET PLACEMENT :" + std::to_string(entry.placement) + " FOR " +
                              cell->dictData.name);
     if (!entry.stored) continue;
     if (!InventoryRows::StillStored(cell->world(), *cell->rowData, "SET PLACEMENT")) return false;
-    anyStored = true;
+    bool exists = false;
+    const auto stored =
+        InventoryRows::Metrics().GetRowData<MetricsTypes::Inventory>(cell->rowData->id, exists);
+    changes[i] =
+        !exists || stored->placement != entry.placement || stored->count != cell->rowData->count;
+    anyChange = anyChange || changes[i];
   }
-  if (anyStored) {
+  if (anyChange) {
     DataTransaction transaction(InventoryRows::Metrics());
-    for (const Entry& entry : entries_) {
-      if (!entry.stored) continue;
-      MetricsTypes::Inventory moved = *entry.cell->rowData;
-      moved.placement = entry.placement;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      if (!changes[i]) continue;
+      MetricsTypes::Inventory moved = *entries_[i].cell->rowData;
+      moved.placement = entries_[i].placement;
       InventoryRows::Update(moved);
     }
     transaction.Commit();

@@ -58,6 +58,16 @@ void RemoveView(LootSession::Entry& entry) {
   entry.Unshow();
 }
 
+// Whether every record offered has its cell in a loot place: the enable's
+// redraw of a window coming on screen draws them; one already on screen has not.
+bool LootPlacesDrawn(const LootSession& loot, const engine::GameObject* content) {
+  if (!content || content->transform()->children().size() != LootSession::kPlaces) return false;
+  return std::all_of(loot.entries().begin(), loot.entries().end(),
+                     [](const LootSession::Entry& entry) {
+                       return entry.place != Place::Offered || DragHandler::Live(entry.view);
+                     });
+}
+
 }  // namespace
 
 void ShowInventory::dressingEvent() {
@@ -95,7 +105,7 @@ void ShowInventory::pickupItems(SearchCorpseEvent evData) {
           std::make_shared<MetricsTypes::Inventory>(entry->record);
   LootCells::LockClicks(true);
   gameObject()->SetActive(true);
-  DrawLootPlaces();
+  if (!LootPlacesDrawn(loot_, itemsContent.get())) DrawLootPlaces();
 }
 
 void ShowInventory::PlaceTopCamera() {

@@ -710,6 +710,59 @@ TEST_F(OdinTest, PinsArePlacedAroundTheArrowByTheirOffsets) {
   }
 }
 
+TEST_F(OdinTest, PinsFollowTheArrowWhateverTheirParent) {
+  Hud();
+  playerBody->transform()->SetPosition({1.0f, 0.0f, 1.0f});
+  std::vector<CharacterManager*> enemies;
+  for (int i = 0; i < 3; ++i)
+    enemies.push_back(MakeEnemy("Zombie" + std::to_string(i), {1.0f + i, 0.0f, 2.0f}));
+  world.Frames(1);
+  GameStart();
+  // One pin at the top level and one under a moved, turned and scaled frame,
+  // between two pins under "Enemy Dots".
+  PinOf(enemies[0]->gameObject())->transform()->SetParent(nullptr);
+  engine::GameObject* frame = world.CreateObject("Frame");
+  frame->transform()->SetPosition({300.0f, -40.0f, 0.0f});
+  frame->transform()->SetEulerAngles({0.0f, 0.0f, 90.0f});
+  frame->transform()->SetLocalScale({2.0f, 2.0f, 1.0f});
+  PinOf(enemies[1]->gameObject())->transform()->SetParent(frame->transform());
+  for (const engine::Vector3& minimapAt :
+       {engine::Vector3{800, 1200, 0}, engine::Vector3{-60, 75, 0}}) {
+    SCOPED_TRACE(minimapAt.x);
+    world.Find("Minimap")->transform()->SetPosition(minimapAt);
+    world.Frames(1, kFrame);
+    for (int i = 0; i < 3; ++i) {
+      const engine::Vector3 from =
+          PinOf(enemies[i]->gameObject())->transform()->position() - Arrow();
+      EXPECT_NEAR(from.x, -i * 35.7f, 1e-3f);
+      EXPECT_NEAR(from.y, -35.7f, 1e-3f);
+    }
+  }
+}
+
+TEST_F(OdinTest, TheRebuildTakesTheStoresOfActiveObjectsInSceneOrder) {
+  Hud();
+  const auto loot = [&](const char* name, engine::GameObject* parent = nullptr) {
+    engine::GameObject* go = world.CreateObject(name, parent);
+    go->AddComponent<PinDataStore>()->pinType = "pin5";
+    return go;
+  };
+  engine::GameObject* first = loot("First");
+  engine::GameObject* hidden = loot("Hidden");
+  hidden->SetActive(false);
+  engine::GameObject* last = loot("Last");
+  engine::GameObject* child = loot("Child", first);
+  loot("UnderHidden", hidden);
+  last->AddComponent<PinDataStore>();
+  world.Frames(1);
+  GameStart();
+  std::vector<std::string> listed;
+  for (const auto& store : odin->LootItems) listed.push_back(store->gameObject()->name());
+  EXPECT_EQ(listed, (std::vector<std::string>{"First", "Child", "Last", "Last"}));
+  for (engine::GameObject* go : {first, child, last}) EXPECT_NE(PinOf(go), nullptr) << go->name();
+  EXPECT_EQ(PinOf(hidden), nullptr);
+}
+
 TEST_F(OdinTest, APinHidesFarAwayAndComesBackOnTheRim) {
   Hud();
   CharacterManager* zombie = MakeEnemy("Zombie", {0, 0, 0});
@@ -744,7 +797,8 @@ TEST_F(OdinTest, TheRebuildDropsThePinsOfInactiveEnemiesAndTheFrameStepBringsThe
   GameStart();
   EXPECT_EQ(SpriteOf(PinOf(chest->gameObject())), "targets/chest");
   EXPECT_EQ(SpriteOf(PinOf(nobody->gameObject())), "targets/pin5");
-  EXPECT_TRUE(Logged("ENEMY OBJECT ID = 0 : Nobody"));
+  // Both rebuilds of the game start name it, the second over its pin.
+  EXPECT_EQ(world.log().Count("ENEMY OBJECT ID = 0 : Nobody"), 2u);
   EXPECT_EQ(SpriteOf(PinOf(unknown->gameObject())), "targets/pin5");
 
   engine::Ref<engine::GameObject> old = PinOf(zombie->gameObject());

@@ -4,6 +4,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/core/World.h"
+#include "game/inventory/LootCells.h"
 #include "game/inventory/PlacementFollowUps.h"
 #include "game/inventory/ShowInventory.h"
 #include "support/InventoryKill.h"
@@ -77,6 +78,31 @@ TEST_F(ShowInventoryPickupTest, TakeAllFillsTheFreeCellsPaysTheMoneyAndLeavesThe
     EXPECT_FALSE(G::O->Variables->lockClicks);
     EXPECT_EQ(LeftoversOfTheEnd(), c.leftovers);
     ledger.ExpectChanges(before, ledger.Take(), c.changes);
+  }
+}
+
+TEST_F(ShowInventoryPickupTest, TheLootPlacesShowEachRecordOnceWhetherThePanelWasOnOrOff) {
+  for (const bool onScreen : {false, true}) {
+    SCOPED_TRACE(onScreen ? "panel already on screen" : "panel switched off");
+    for (const auto& row : Inventory()) metrics().DeleteRowData<MetricsTypes::Inventory>(row->id);
+    journal->heard.clear();
+    FillBackpack(1);
+    full.object->SetActive(onScreen);
+    world.Frames(1, kFrame);
+    const auto before = ledger.Take();
+    OpenPanel({Record(4), Record(8), Record(11)});
+    std::vector<int> shown;
+    for (DragHandler* cell : CellsIn(full.window->itemsContent.get()))
+      shown.push_back(cell && cell->rowData ? cell->rowData->item_id : -1);
+    EXPECT_THAT(shown, ElementsAre(4, 8, 11));
+    EXPECT_EQ(LootCells::CountCells(*full.window->itemsContent), 3);
+    // The cells shown are the session's own: a drop stages the record.
+    Drag(At(LootSlot(1)), At(GridSlot(7)));
+    EXPECT_EQ(Where(LootSession::Place::Backpack), 1);
+    full.window->closePickup();
+    EXPECT_THAT(LeftoversOfTheEnd(), ElementsAre("11:1:0", "4:1:0"));
+    ledger.ExpectChanges(before, ledger.Take(),
+                         {{Ledger::CountOf(8), 1}, {Ledger::RowsOf(8, 0), 1}});
   }
 }
 

@@ -1,5 +1,8 @@
 #include "engine/sql/RecordRegistry.h"
 
+#include <array>
+#include <cstdint>
+
 namespace engine {
 
 RecordRegistry& RecordRegistry::global() {
@@ -52,10 +55,35 @@ const RecordType* RecordRegistry::Find(std::string_view nameSpace, std::string_v
   return nullptr;
 }
 
+namespace {
+
+// The last types of the program's registry found per thread, by the address
+// of their class's name: a data store asks for the type of a record class on
+// every read, and the lookup below locks and hashes the name. The program's
+// registry lives as long as the program and never forgets or changes the type
+// of a class, so what it once found stays true.
+struct FoundType {
+  const char* className = nullptr;
+  const RecordType* type = nullptr;
+};
+thread_local std::array<FoundType, 32> tFoundTypes;
+
+}  // namespace
+
 const RecordType* RecordRegistry::Find(std::type_index type) const {
-  std::lock_guard lock(mutex_);
-  const auto found = byClass_.find(type);
-  return found == byClass_.end() ? nullptr : found->second;
+  const bool program = this == &global();
+  const char* className = type.name();
+  FoundType& found =
+      tFoundTypes[(reinterpret_cast<std::uintptr_t>(className) >> 3) % tFoundTypes.size()];
+  if (program && found.className == className) return found.type;
+  const RecordType* result = nullptr;
+  {
+    std::lock_guard lock(mutex_);
+    const auto entry = byClass_.find(type);
+    if (entry != byClass_.end()) result = entry->second;
+  }
+  if (program && result) found = {className, result};
+  return result;
 }
 
 }  // namespace engine

@@ -244,12 +244,21 @@ void PlayerData::UpdatePlayerData() {
 
 int PlayerData::getPlayerLevel() {
   const int scenario = TruncToInt(Metrics().GetVariable("main_scenario_id").number);
-  std::vector<DictTypes::Levels> sorted;
+  // Only what the walk below reads: the stats and the windows ask for the level often.
+  struct Step {
+    int level;
+    int xp;
+    int min_main_scenario;
+  };
+  std::vector<Step> sorted;
   sorted.reserve(kLevelsExpected);
-  Dictionary().ForEachRow<DictTypes::Levels>(
-      [&sorted](const DictTypes::Levels& row) { sorted.push_back(row); });
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [](const auto& a, const auto& b) { return SortByLevel(a, b) < 0; });
+  Dictionary().ForEachRow<DictTypes::Levels>([&sorted](const DictTypes::Levels& row) {
+    sorted.push_back({row.level, row.xp, row.min_main_scenario});
+  });
+  // In level order, rows of one level as the table has them (SortByLevel, stable).
+  const auto before = [](const Step& a, const Step& b) { return a.level < b.level; };
+  if (!std::is_sorted(sorted.begin(), sorted.end(), before))
+    std::stable_sort(sorted.begin(), sorted.end(), before);
   int result = 1;
   for (const auto& row : sorted) {
     if (row.xp > exp) continue;
@@ -557,7 +566,14 @@ statsData PlayerData::calcStuffStats(int fitItem, float attack_up, float speed_u
   return CalcStats(fitItem, walk);
 }
 
-statsData PlayerData::calcStuffStatsClear(int fitItem) {
+// The level's stats with the increments, and the worn items' influences once read.
+struct PlayerData::StatsRead {
+  statsData start;
+  bool wornRead = false;
+  std::vector<WornInfluences> worn;
+};
+
+PlayerData::StatsWalk PlayerData::ClearWalk() {
   StatsWalk walk;
   walk.attack_up = NumberOf("attack_up");
   walk.speed_up = NumberOf("speed_up");
@@ -565,34 +581,59 @@ statsData PlayerData::calcStuffStatsClear(int fitItem) {
   walk.accuracy_up = NumberOf("accuracy_up");
   walk.withWeapon = false;
   walk.extraHealth = false;
-  return CalcStats(fitItem, walk);
+  return walk;
+}
+
+statsData PlayerData::calcStuffStatsClear(int fitItem) {
+  return CalcStats(fitItem, ClearWalk());
+}
+
+std::pair<statsData, statsData> PlayerData::calcStuffStatsClearPair(int fitItem) {
+  const StatsWalk walk = ClearWalk();
+  StatsRead read = ReadStats(walk);
+  const statsData without = FitStats(read, 0, walk);
+  return {without, FitStats(read, fitItem, walk)};
 }
 
 statsData PlayerData::CalcStats(int fitItem, const StatsWalk& walk) {
-  DataManager& dictionary = Dictionary();
-  auto row = dictionary.GetRowData<DictTypes::Levels>(getPlayerLevel());
-  statsData stats;
+  StatsRead read = ReadStats(walk);
+  return FitStats(read, fitItem, walk);
+}
+
+PlayerData::StatsRead PlayerData::ReadStats(const StatsWalk& walk) {
+  auto row = Dictionary().GetRowData<DictTypes::Levels>(getPlayerLevel());
+  StatsRead read;
+  statsData& stats = read.start;
   stats.attack = static_cast<float>(row->attack) + walk.attack_up;
   stats.speed = row->speed / 10 + walk.speed_up;
   stats.sprint = row->sprint_speed / 10 + walk.sprint_up;
   stats.shoot = static_cast<float>(row->shoot) + walk.accuracy_up;
   stats.health = static_cast<float>(row->health) + walk.health_up;
   stats.food = row->food;
+  return read;
+}
+
+statsData PlayerData::FitStats(StatsRead& read, int fitItem, const StatsWalk& walk) {
+  DataManager& dictionary = Dictionary();
+  statsData stats = read.start;
   world().log().Info("PRE calcedStats.shoot: " + engine::ToText(stats.shoot));
 
   std::optional<Influences> fit;
   if (fitItem >= 1) fit = Influences::Of(*dictionary.GetRowData<DictTypes::Equipment>(fitItem));
   bool tryOnPending = fit.has_value();
-  std::vector<WornInfluences> worn;
-  worn.reserve(kWornPlacements);
-  Metrics().ForEachRow<MetricsTypes::Inventory>([&](const MetricsTypes::Inventory& owned) {
-    if (IsOutfit(owned.placement) || (walk.withWeapon && owned.placement == currentWeaponSlot))
-      worn.push_back({owned.item_id, false, {}});
-  });
-  ResolveItems(dictionary, worn, [](WornInfluences& entry, const DictTypes::Equipment& item) {
-    entry.influences = Influences::Of(item);
-  });
-  for (const WornInfluences& entry : worn) {
+  if (!read.wornRead) {
+    read.worn.reserve(kWornPlacements);
+    Metrics().ForEachRow<MetricsTypes::Inventory>([&](const MetricsTypes::Inventory& owned) {
+      if (IsOutfit(owned.placement) || (walk.withWeapon && owned.placement == currentWeaponSlot))
+        read.worn.push_back({owned.item_id, false, {}});
+    });
+    ResolveItems(dictionary, read.worn,
+                 [](WornInfluences& entry, const DictTypes::Equipment& item) {
+                   entry.influences = Influences::Of(item);
+                 });
+    read.wornRead = true;
+  }
+  for (const WornInfluences& entry : read.worn) {
     // The item tried on takes the place of the first worn item of its place type.
     if (tryOnPending && fit->placeType == entry.influences.placeType) {
       tryOnPending = false;
@@ -661,6 +702,24 @@ gearData PlayerData::getPlayerEquipment() {
   gear.backpackSlotsFree =
       ClampToInt(std::int64_t{gear.backpackSlotsTotal} - gear.backpackSlotsUsed);
   return gear;
+}
+
+std::array<int, 13> PlayerData::wornItemIds() {
+  std::array<int, 13> items{};
+  Metrics().ForEachRow<MetricsTypes::Inventory>([&items](const MetricsTypes::Inventory& row) {
+    if (row.placement >= 1 && row.placement <= 12)
+      items[static_cast<std::size_t>(row.placement)] = row.item_id;
+  });
+  return items;
+}
+
+std::optional<MetricsTypes::Inventory> PlayerData::wornRow(int placement) {
+  std::optional<MetricsTypes::Inventory> worn;
+  if (placement < 1 || placement > 12) return worn;
+  Metrics().ForEachRow<MetricsTypes::Inventory>([&](const MetricsTypes::Inventory& row) {
+    if (row.placement == placement) worn = row;
+  });
+  return worn;
 }
 
 float PlayerData::checkAvailableItems(int item_id) {
@@ -817,5 +876,19 @@ float PlayerData::NumberOf(const std::string& variable) {
 }
 
 bool PlayerData::WindowOpen() const {
-  return BlockingWindows::IsAnyOpen(world());
+  const BlockingWindows* router = Router();
+  return router && router->CheckOpened();
+}
+
+BlockingWindows* PlayerData::Router() const {
+  const engine::GameObject* kept = routerObject_.get();
+  if (kept && routerComponent_ && kept->activeInHierarchy() &&
+      kept->componentCount() == routerComponents_ && kept->name() == BlockingWindows::kRouterObject)
+    return router_;
+  router_ = BlockingWindows::Of(world());
+  auto* component = dynamic_cast<engine::Component*>(router_);
+  routerComponent_ = component;
+  routerObject_ = component ? component->gameObject() : nullptr;
+  routerComponents_ = component ? component->gameObject()->componentCount() : 0;
+  return router_;
 }

@@ -24,18 +24,29 @@
 // is left alone (and logged) by wear and removal, and counts as 0.
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Color.h"
+#include "engine/core/Ref.h"
 #include "game/characters/NotificationIcon.h"
 #include "game/characters/gearData.h"
 #include "game/characters/statsData.h"
 #include "game/core/MegaBehavior.h"
 #include "game/data/DictTypes.h"
+#include "game/data/MetricsTypes.h"
 #include "game/events/DressingEvent.h"
 #include "game/events/HeroEvent.h"
 #include "game/net/ResponseData.h"
 
+namespace engine {
+class Component;
+class GameObject;
+}  // namespace engine
+
+class BlockingWindows;
 class DataManager;
 class EventsServer;
 class LocalizationManager;
@@ -158,8 +169,19 @@ class PlayerData : public MegaBehavior {
   // variables attack_up, speed_up (not to sprint), health_up and accuracy_up,
   // and without the extra health switch.
   statsData calcStuffStatsClear(int fitItem);
+  // calcStuffStatsClear(0) and calcStuffStatsClear(fitItem), with the log
+  // lines of both calls in their order, from one read of the level, the
+  // variables and the worn items: a row of the research window wants both.
+  std::pair<statsData, statsData> calcStuffStatsClearPair(int fitItem);
   // A new equipment record from the inventory rows.
   gearData getPlayerEquipment();
+  // What getPlayerEquipment finds worn, for readers that want no record:
+  // per placement 1 to 12 the item of its last row in table order (0:
+  // nothing worn there; index 0 stays 0). The dictionary is not read.
+  std::array<int, 13> wornItemIds();
+  // A copy of the row getPlayerEquipment puts at `placement` (1 to 12);
+  // none when nothing is worn there. The dictionary is not read.
+  std::optional<MetricsTypes::Inventory> wornRow(int placement);
   // The sum of the counts of every inventory row of the item, worn ones too.
   float checkAvailableItems(int item_id);
   // Takes `count` of the item from its rows in table order (worn ones too),
@@ -210,9 +232,22 @@ class PlayerData : public MegaBehavior {
   void SeedNewGame();
   void SaveVitals();
   bool WindowOpen() const;
+  // The router of the active "Windows", kept between asks while it stays so:
+  // finding that object walks the scenes, and every hit the player takes asks.
+  BlockingWindows* Router() const;
   // The counters of a firearm placement (9, 10, 12); none for the others.
   AmmoSlot AmmoOf(int placement);
+  struct StatsRead;
   statsData CalcStats(int fitItem, const StatsWalk& walk);
+  // The level's stats with the increments; the worn items are read at the first FitStats.
+  StatsRead ReadStats(const StatsWalk& walk);
+  statsData FitStats(StatsRead& read, int fitItem, const StatsWalk& walk);
+  StatsWalk ClearWalk();
   void MoveWeapon(itemRowData& item, int placement);
   void DressingEventLater();
+
+  mutable engine::Ref<engine::GameObject> routerObject_;
+  mutable engine::Ref<engine::Component> routerComponent_;
+  mutable BlockingWindows* router_ = nullptr;
+  mutable std::size_t routerComponents_ = 0;
 };

@@ -17,6 +17,8 @@ namespace {
 
 constexpr engine::Color kFlashColour{1.0f, 1.0f, 1.0f, 200.0f / 255.0f};
 constexpr engine::Color kBarColour{1.0f, 1.0f, 1.0f, 1.0f};
+// The gas mask's placement.
+constexpr int kMaskPlacement = 3;
 
 void MoveTo(engine::GameObject* object, float x, float y) {
   object->transform()->SetLocalPosition({x, y, 0.0f});
@@ -45,6 +47,11 @@ engine::TextGraphic* PlayerStatusGUI::TextOn(engine::GameObject* holder) {
   return holder->GetComponent<engine::Text>();
 }
 
+engine::TextGraphic* PlayerStatusGUI::TextOn(HeldComponent<engine::TextGraphic>& held,
+                                             engine::GameObject* holder) {
+  return held.On(holder, [](engine::GameObject* object) { return TextOn(object); });
+}
+
 void PlayerStatusGUI::Start() {
   ComputeAirLimit();
   if (EventsServer* bus = character_services::Bus()) {
@@ -66,8 +73,8 @@ void PlayerStatusGUI::OnDestroy() {
 void PlayerStatusGUI::ComputeAirLimit() {
   PlayerData* player = character_services::Player();
   if (!player) return;
-  const gearData gear = player->getPlayerEquipment();
-  airLimit = AirLimitOf(gear.mask ? &gear.mask->count : nullptr);
+  const auto mask = player->wornRow(kMaskPlacement);
+  airLimit = AirLimitOf(mask ? &mask->count : nullptr);
 }
 
 void PlayerStatusGUI::onDressingEvent(DressingEvent&) {
@@ -85,16 +92,16 @@ void PlayerStatusGUI::updateVitalState() {
     return;
   }
   if (player->energy > kCells) player->energy = kCells;
-  const gearData gear = player->getPlayerEquipment();
+  const auto mask = player->wornRow(kMaskPlacement);
 
   if (radIcon) {
     const engine::Scene* scene = world().scenes().GetActiveScene();
-    radIcon->SetActive(scene && scene->name() == kGasScene && !gear.mask);
+    radIcon->SetActive(scene && scene->name() == kGasScene && !mask);
   }
-  const float air = gear.mask ? std::floor(CountFromText(gear.mask->count) * 100.0f) : 0.0f;
-  if (engine::TextGraphic* text = TextOn(levelText.get()))
+  const float air = mask ? std::floor(CountFromText(mask->count) * 100.0f) : 0.0f;
+  if (engine::TextGraphic* text = TextOn(held_.level, levelText.get()))
     text->SetText("<color=#FF9900>" + std::to_string(player->level) + "</color> lvl");
-  if (engine::TextGraphic* text = TextOn(expText.get()))
+  if (engine::TextGraphic* text = TextOn(held_.exp, expText.get()))
     text->SetText("<color=#E1B155>" + std::to_string(player->exp) + "</color>/" +
                   std::to_string(player->expMax));
   if (oxyBar && oxyBarMask) {
@@ -102,22 +109,23 @@ void PlayerStatusGUI::updateVitalState() {
     at.x = BarX(air, airLimit, kAirBarLength, kAirBarStart);
     oxyBar->transform()->SetLocalPosition(at);
   }
-  DrawBar(healthBar.get(), healthValue.get(), player->health, player->healthMax, kHealthBarY);
-  DrawBar(foodBar.get(), foodValue.get(), player->food, player->foodMax, kFoodBarY);
+  DrawBar(healthBar.get(), held_.health, healthValue.get(), player->health, player->healthMax,
+          kHealthBarY);
+  DrawBar(foodBar.get(), held_.food, foodValue.get(), player->food, player->foodMax, kFoodBarY);
   DrawCells(player->energy);
 
   if (player->food != oldFoodVal)
-    Flash(foodBar.get(), "returnFoodBar", &PlayerStatusGUI::returnFoodBar);
+    Flash(foodBar.get(), held_.foodBar, "returnFoodBar", [this] { returnFoodBar(); });
   if (player->health != oldHealthVal)
-    Flash(healthBar.get(), "returnHealthBar", &PlayerStatusGUI::returnHealthBar);
+    Flash(healthBar.get(), held_.healthBar, "returnHealthBar", [this] { returnHealthBar(); });
   oldFoodVal = player->food;
   oldHealthVal = player->health;
 }
 
-void PlayerStatusGUI::DrawBar(engine::GameObject* bar, engine::GameObject* number, float value,
-                              float maximum, float y) {
+void PlayerStatusGUI::DrawBar(engine::GameObject* bar, HeldComponent<engine::TextGraphic>& held,
+                              engine::GameObject* number, float value, float maximum, float y) {
   if (bar) MoveTo(bar, BarX(value, maximum, kBarLength, kBarStart), y);
-  if (engine::TextGraphic* text = TextOn(number))
+  if (engine::TextGraphic* text = TextOn(held, number))
     text->SetText(WholeNumber(value, dynamic_cast<engine::RichText*>(text) != nullptr));
 }
 
@@ -127,34 +135,37 @@ void PlayerStatusGUI::DrawCells(int energy) {
   if (!cellFull_) cellFull_ = world().resources().Load<engine::Sprite>(kCellFull);
   if (!cellEmpty_) cellEmpty_ = world().resources().Load<engine::Sprite>(kCellEmpty);
   const int cells = std::min<int>(kCells, static_cast<int>(enCellParent->childCount()));
-  for (int i = 0; i < cells; ++i)
-    if (auto* cell =
-            enCellParent->GetChild(static_cast<std::size_t>(i))->GetComponent<engine::Image>())
-      cell->SetSprite(i < energy ? cellFull_ : cellEmpty_);
+  for (int i = 0; i < cells; ++i) {
+    engine::Image* cell = held_.cells[static_cast<std::size_t>(i)].On(
+        enCellParent->GetChild(static_cast<std::size_t>(i)));
+    const std::shared_ptr<engine::Sprite>& sprite = i < energy ? cellFull_ : cellEmpty_;
+    // Most redraws leave the cells as they are; a picture set again costs two counter updates.
+    if (cell && cell->sprite() != sprite) cell->SetSprite(sprite);
+  }
 }
 
-void PlayerStatusGUI::Flash(engine::GameObject* bar, const char* key,
-                            void (PlayerStatusGUI::*back)()) {
-  auto* image = bar ? bar->GetComponent<engine::Image>() : nullptr;
+template <class Back>
+void PlayerStatusGUI::Flash(engine::GameObject* bar, HeldComponent<engine::Image>& held,
+                            const char* key, Back back) {
+  engine::Image* image = held.On(bar);
   if (!image) return;
   image->SetColor(kFlashColour);
   CancelInvoke(key);
-  Invoke(key, kFlashTime, [this, back] { (this->*back)(); });
+  // A callback holding only `this` is kept without an allocation.
+  Invoke(key, kFlashTime, back);
 }
 
 void PlayerStatusGUI::returnHealthBar() {
-  if (auto* image = healthBar ? healthBar->GetComponent<engine::Image>() : nullptr)
-    image->SetColor(kBarColour);
+  if (engine::Image* image = held_.healthBar.On(healthBar.get())) image->SetColor(kBarColour);
 }
 
 void PlayerStatusGUI::returnFoodBar() {
-  if (auto* image = foodBar ? foodBar->GetComponent<engine::Image>() : nullptr)
-    image->SetColor(kBarColour);
+  if (engine::Image* image = held_.foodBar.On(foodBar.get())) image->SetColor(kBarColour);
 }
 
 void PlayerStatusGUI::setHP(float valueHealth) {
   if (healthBar)
     MoveTo(healthBar.get(), valueHealth / 100.0f * kBarLength + kBarStart, kHealthBarY);
-  if (engine::TextGraphic* text = TextOn(healthValue.get()))
+  if (engine::TextGraphic* text = TextOn(held_.health, healthValue.get()))
     text->SetText(WholeNumber(valueHealth, false) + "%");
 }

@@ -14,16 +14,19 @@
 // to even) on a plain one. Cells beyond the thirteenth are left alone, and
 // fewer than thirteen are all drawn.
 
+#include <array>
 #include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/characters/VitalsPanel.h"
+#include "game/core/HeldComponent.h"
 #include "game/events/DressingEvent.h"
 #include "game/events/UpdateStatusEvent.h"
 
 namespace engine {
+class Image;
 class Sprite;
 class TextGraphic;
 }  // namespace engine
@@ -81,15 +84,28 @@ class PlayerStatusGUI : public VitalsPanel {
   static std::string WholeNumber(float value, bool richText);
 
  private:
+  // The parts' texts and images, found once: the panel redraws on every hit.
+  struct HeldParts {
+    HeldComponent<engine::TextGraphic> level, exp, health, food;
+    HeldComponent<engine::Image> healthBar, foodBar;
+    std::array<HeldComponent<engine::Image>, kCells> cells;
+  };
+
   void ComputeAirLimit();
   // The text on `holder`, rich or plain; none without one.
   static engine::TextGraphic* TextOn(engine::GameObject* holder);
-  void DrawBar(engine::GameObject* bar, engine::GameObject* number, float value, float maximum,
-               float y);
+  static engine::TextGraphic* TextOn(HeldComponent<engine::TextGraphic>& held,
+                                     engine::GameObject* holder);
+  void DrawBar(engine::GameObject* bar, HeldComponent<engine::TextGraphic>& text,
+               engine::GameObject* number, float value, float maximum, float y);
   void DrawCells(int energy);
-  void Flash(engine::GameObject* bar, const char* key, void (PlayerStatusGUI::*back)());
+  // `back` (which ends the flash) runs after kFlashTime.
+  template <class Back>
+  void Flash(engine::GameObject* bar, HeldComponent<engine::Image>& image, const char* key,
+             Back back);
 
   bool listening_ = false;
   std::shared_ptr<engine::Sprite> cellFull_;
   std::shared_ptr<engine::Sprite> cellEmpty_;
+  HeldParts held_;
 };

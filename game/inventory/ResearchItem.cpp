@@ -87,6 +87,42 @@ struct Range {
   }
 };
 
+// Calls take(item) with the Equipment row (the first of its id) of each item
+// that has an AmmoUpgrade row at `placement`, once per item, in the Equipment
+// table's order: one walk of each table, where a lookup per item would walk
+// the dictionary sixty times a row. The stat ranges depend neither on the
+// order nor on an item listed twice. An item the dictionary lacks fails as
+// the store's lookup does.
+template <class Take>
+void ForEachPlacementItem(DataManager& dictionary, int placement, Take&& take) {
+  std::vector<int> wanted;
+  dictionary.ForEachRow<DictTypes::AmmoUpgrade>([&](const DictTypes::AmmoUpgrade& row) {
+    if (row.placement == placement) wanted.push_back(row.item_id);
+  });
+  if (wanted.empty()) return;
+  std::vector<int> ids = wanted;
+  std::sort(ids.begin(), ids.end());
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+  std::vector<bool> taken(ids.size(), false);
+  std::size_t left = ids.size();
+  dictionary.ForEachRow<DictTypes::Equipment>([&](const DictTypes::Equipment& row) {
+    if (left == 0) return;
+    const auto at = std::lower_bound(ids.begin(), ids.end(), row.id);
+    if (at == ids.end() || *at != row.id) return;
+    const auto index = static_cast<std::size_t>(at - ids.begin());
+    if (taken[index]) return;
+    taken[index] = true;
+    --left;
+    take(row);
+  });
+  if (left == 0) return;
+  for (int id : wanted) {
+    const auto index =
+        static_cast<std::size_t>(std::lower_bound(ids.begin(), ids.end(), id) - ids.begin());
+    if (!taken[index]) dictionary.GetRowData<DictTypes::Equipment>(id);
+  }
+}
+
 // One stat line: its bar and colour from the stat without and with the item.
 void DrawBar(engine::GameObject* fill, engine::GameObject* value, float base, float fitted,
              const Range& range, const ResearchItem& row) {
@@ -155,20 +191,17 @@ void ResearchItem::InitItem(int itemIdLocal, int ammoUpgradeId) {
       Paint::SetSprite(itemImage.get(), picture);
     Paint::Write(itemName.get(), item->name);
 
-    statsData base = player.calcStuffStatsClear(0);
-    statsData fitted = player.calcStuffStatsClear(itemId);
+    auto [base, fitted] = player.calcStuffStatsClearPair(itemId);
     base.speed *= 10.0f;
     fitted.speed *= 10.0f;
 
     Range attack, shoot, speed, health;
-    for (const auto& other : dictionary.GetTableData<DictTypes::AmmoUpgrade>()) {
-      if (other->placement != upgrade->placement) continue;
-      const auto gear = dictionary.GetRowData<DictTypes::Equipment>(other->item_id);
-      attack.Take(base.attack * gear->influence_attack * 100.0f);
-      shoot.Take(base.shoot * gear->influence_shoot * 100.0f);
-      speed.Take(base.speed * gear->influence_speed * 100.0f);
-      health.Take(base.health * gear->influence_health * 100.0f);
-    }
+    ForEachPlacementItem(dictionary, upgrade->placement, [&](const DictTypes::Equipment& gear) {
+      attack.Take(base.attack * gear.influence_attack * 100.0f);
+      shoot.Take(base.shoot * gear.influence_shoot * 100.0f);
+      speed.Take(base.speed * gear.influence_speed * 100.0f);
+      health.Take(base.health * gear.influence_health * 100.0f);
+    });
 
     const bool accuracy = item->influence_attack == 1.0f;
     const float baseFirst = accuracy ? base.shoot : base.attack;
@@ -178,19 +211,20 @@ void ResearchItem::InitItem(int itemIdLocal, int ammoUpgradeId) {
     DrawBar(StatFill2.get(), StatValue2.get(), base.speed, fitted.speed, speed, *this);
     DrawBar(StatFill3.get(), StatValue3.get(), base.health, fitted.health, health, *this);
 
-    for (const auto& slot : player.getPlayerEquipment().slots)
-      if (slot && slot->item_id == itemId) isEquipped = true;
+    for (int worn : player.wornItemIds())
+      if (worn == itemId) isEquipped = true;
 
     int level1 = 0;
     int level2 = 0;
-    for (const auto& unlock : metrics.GetTableData<MetricsTypes::EquipmentUnlock>()) {
-      if (unlock->item_id != itemId) continue;
-      rowId = unlock->id;
-      isPurchased = true;
-      isLocked = false;
-      level1 = unlock->param1_level;
-      level2 = unlock->param2_level;
-    }
+    metrics.ForEachRow<MetricsTypes::EquipmentUnlock>(
+        [&](const MetricsTypes::EquipmentUnlock& unlock) {
+          if (unlock.item_id != itemId) return;
+          rowId = unlock.id;
+          isPurchased = true;
+          isLocked = false;
+          level1 = unlock.param1_level;
+          level2 = unlock.param2_level;
+        });
 
     Paint::SetSprite(StatIcon1.get(), accuracy ? SpriteAccuracy : SpritePower);
     Paint::Write(StatValue1.get(), Difference(std::floor(fittedFirst - baseFirst)));

@@ -30,6 +30,25 @@ TEST(RecordRegistry, KeepsDeclarationOrderAndFindsByFullName) {
   EXPECT_EQ(&registry.Register<Crate>("SqlTestTypes", "Crate"), &CrateType());
 }
 
+TEST(RecordRegistry, AClassIsFoundInTheRegistryAskedAndOnceRegistered) {
+  auto& registry = engine::RecordRegistry::global();
+  struct Late : sqltest::Crate {};
+  EXPECT_EQ(registry.Find<Late>(), nullptr);
+  const auto& late = registry.Register<Late>("SqlLateTypes", "Crate");
+  EXPECT_EQ(registry.Find<Late>(), &late);
+  EXPECT_EQ(registry.Find<Late>(), &late);
+
+  // A registry of its own answers from its own types, whatever the program's found.
+  const engine::RecordType* crate = &CrateType();
+  engine::RecordRegistry own;
+  EXPECT_EQ(registry.Find<Crate>(), crate);
+  EXPECT_EQ(own.Find<Crate>(), nullptr);
+  const auto& ownCrate = own.Register<Crate>("SqlOwnTypes", "Crate");
+  EXPECT_EQ(own.Find<Crate>(), &ownCrate);
+  EXPECT_EQ(registry.Find<Crate>(), crate);
+  EXPECT_EQ(own.Find<Late>(), nullptr);
+}
+
 struct Shelf : engine::Record {
   std::int32_t id = 0;
   std::string top;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,47 @@ TEST_F(PlayerDataVitalsTest, WithoutARouterNoWindowCountsAsOpen) {
   windows->SetActive(false);  // lookups see active objects only
   player->changeHealth(-10);
   EXPECT_EQ(player->health, 30);
+}
+
+TEST_F(PlayerDataVitalsTest, TheRouterAskedIsAlwaysTheOneOfTheActiveWindowsObject) {
+  // Each step changes the routers, then a hit shows which one answered.
+  player_test::StubRouter* first = &Router();
+  first->opened = true;
+  player_test::StubRouter* second = nullptr;
+  engine::GameObject* other = nullptr;
+  const struct {
+    const char* step;
+    std::function<void()> change;
+    bool held;
+  } steps[] = {
+      {"the first router, open", [] {}, true},
+      {"the first router shut", [&] { first->opened = false; }, false},
+      {"its object gone, a new one open",
+       [&] {
+         world.DestroyImmediate(first->gameObject());
+         other = world.CreateObject("Windows");
+         second = other->AddComponent<player_test::StubRouter>();
+         second->opened = true;
+       },
+       true},
+      {"the new object switched off", [&] { other->SetActive(false); }, false},
+      {"and on again", [&] { other->SetActive(true); }, true},
+      {"renamed", [&] { other->SetName("Old windows"); }, false},
+      {"named again", [&] { other->SetName("Windows"); }, true},
+      {"its router replaced by a shut one",
+       [&] {
+         world.DestroyImmediate(second);
+         other->AddComponent<player_test::StubRouter>();
+       },
+       false},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.step);
+    s.change();
+    player->health = 50;
+    player->changeHealth(-10);
+    EXPECT_EQ(player->health, s.held ? 50 : 40);
+  }
 }
 
 TEST_F(PlayerDataVitalsTest, FoodStaysWithinItsLimits) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -156,6 +158,91 @@ TEST_F(PlayerStatsTest, TheEquipmentRecordIsReadAfreshByPlacement) {
   EXPECT_EQ(gear.backpackSlotsFree, 4);
   player->currentWeaponSlot = 9;
   EXPECT_FALSE(player->getPlayerEquipment().weapon);
+}
+
+TEST_F(PlayerStatsTest, TheWornReadsFollowTheRowsAsTheRecordDoes) {
+  Item(1, "Helmet", 1);
+  Item(2, "Cap", 1);
+  Item(3, "Mask", 3);
+  Item(6, "Rifle", 8);
+  Own(1, "1", 1);
+  const int cap = Own(2, "0.5", 1);
+  Own(6, "1", 10);
+  Own(3, "3", 13);  // not a placement
+  Own(3, "1", 0);
+  // Each read must agree with the record, also after the rows change under it.
+  const auto agree = [&](const char* step) {
+    SCOPED_TRACE(step);
+    const gearData gear = player->getPlayerEquipment();
+    const std::array<int, 13> ids = player->wornItemIds();
+    for (int placement = 0; placement <= 12; ++placement) {
+      SCOPED_TRACE(placement);
+      const auto& slot = gear.slots[static_cast<std::size_t>(placement)];
+      EXPECT_EQ(ids[static_cast<std::size_t>(placement)], slot ? slot->item_id : 0);
+      const auto row = player->wornRow(placement);
+      ASSERT_EQ(row.has_value(), slot != nullptr);
+      if (!row) continue;
+      EXPECT_EQ(row->id, slot->id);
+      EXPECT_EQ(row->count, slot->count);
+    }
+    EXPECT_FALSE(player->wornRow(13));
+  };
+  agree("as laid out");
+  const int mask = Own(3, "0.4", 3);
+  agree("a mask put on");
+  auto worn = std::make_shared<MetricsTypes::Inventory>(*InventoryRow(mask));
+  worn->count = "0.2";
+  metrics().UpdateRowData(worn);
+  agree("the mask worn down");
+  EXPECT_EQ(player->wornRow(3)->count, "0.2");
+  metrics().DeleteRowData<MetricsTypes::Inventory>(cap);
+  agree("the cap gone, the helmet shows");
+  EXPECT_EQ(player->wornItemIds()[1], 1);
+  metrics().DeleteRowData<MetricsTypes::Inventory>(mask);
+  agree("the mask gone");
+  // An item the dictionary lacks still reads: the dictionary is not asked.
+  Own(77, "1", 2);
+  EXPECT_EQ(player->wornItemIds()[2], 77);
+  EXPECT_EQ(player->wornRow(2)->item_id, 77);
+}
+
+TEST_F(PlayerStatsTest, TheClearPairIsTheTwoClearCallsWithTheirLogLines) {
+  Item(1, "Helmet", 1, 1, [](DictTypes::Equipment& e) { e.influence_health = 2; });
+  Item(2, "Hood", 1, 1, [](DictTypes::Equipment& e) { e.influence_shoot = 1.5f; });
+  Item(3, "Rifle", 8, 1, [](DictTypes::Equipment& e) { e.influence_attack = 3; });
+  Own(1, "1", 1);
+  Own(3, "1", 9);
+  SetVariable("attack_up", 1);
+  SetVariable("accuracy_up", 5);
+  const auto lines = [&] {
+    std::vector<std::string> texts;
+    for (const auto& line : world.log().lines()) texts.push_back(line.text);
+    world.log().Clear();
+    return texts;
+  };
+  const auto same = [](const statsData& a, const statsData& b) {
+    EXPECT_FLOAT_EQ(a.attack, b.attack);
+    EXPECT_FLOAT_EQ(a.speed, b.speed);
+    EXPECT_FLOAT_EQ(a.sprint, b.sprint);
+    EXPECT_FLOAT_EQ(a.shoot, b.shoot);
+    EXPECT_FLOAT_EQ(a.health, b.health);
+    EXPECT_EQ(a.food, b.food);
+  };
+  for (int fit : {0, 2, 3}) {
+    SCOPED_TRACE(fit);
+    world.log().Clear();
+    const statsData without = player->calcStuffStatsClear(0);
+    const statsData with = player->calcStuffStatsClear(fit);
+    const std::vector<std::string> twoCalls = lines();
+    const auto [pairWithout, pairWith] = player->calcStuffStatsClearPair(fit);
+    EXPECT_EQ(lines(), twoCalls);
+    same(pairWithout, without);
+    same(pairWith, with);
+  }
+  EXPECT_FLOAT_EQ(player->calcStuffStatsClearPair(2).second.shoot, 22.5f);
+  EXPECT_EQ(testing_support::MessageOf<DataManagerException>(
+                [&] { player->calcStuffStatsClearPair(78); }),
+            "No row with ID 78");
 }
 
 TEST_F(PlayerStatsTest, AWornItemTheDictionaryLacksFailsWithTheStore) {

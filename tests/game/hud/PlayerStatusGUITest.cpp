@@ -210,4 +210,56 @@ TEST_F(PlayerStatusGUITest, ProfileRedrawsAndChangedBarsFlashForATenthOfASecond)
   EXPECT_EQ(panel.airLimit, 200);
 }
 
+TEST_F(PlayerStatusGUITest, PartsChangedBetweenRedrawsAreDrawnAsFound) {
+  PlayerData& p = StartPlayer();
+  PlayerStatusGUI& panel = Panel(true);
+  const auto redraw = [&](float health) {
+    p.health = health;
+    G::O->EventsServer->Invoke(UpdateStatusEvent{.type = "Profile"});
+  };
+  redraw(37.2f);
+  EXPECT_EQ(TextOf(panel.healthValue), "38");
+
+  // The rich number gives way to a plain one: rounded to the nearest now.
+  world.DestroyImmediate(panel.healthValue->GetComponent<engine::RichText>());
+  panel.healthValue->AddComponent<engine::Text>();
+  redraw(36.2f);
+  EXPECT_EQ(TextOf(panel.healthValue), "36");
+  // A rich text added beside the plain one wins.
+  auto* rich = panel.healthValue->AddComponent<engine::RichText>();
+  redraw(35.2f);
+  EXPECT_EQ(rich->text(), "36");
+  // Another object as the number.
+  engine::GameObject* number = world.CreateObject("Number", panel.gameObject());
+  auto* plain = number->AddComponent<engine::Text>();
+  panel.healthValue = number;
+  redraw(34.2f);
+  EXPECT_EQ(plain->text(), "34");
+
+  // A cell replaced by a new one at its place, and the cells reordered.
+  p.energy = 1;
+  engine::GameObject* cells = panel.enCellParent.get();
+  world.DestroyImmediate(cells->GetChild(0));
+  engine::GameObject* fresh = world.CreateObject("Cell", cells);
+  fresh->AddComponent<engine::Image>();
+  fresh->transform()->SetSiblingIndex(0);
+  redraw(33.0f);
+  EXPECT_EQ(fresh->GetComponent<engine::Image>()->sprite()->name(), PlayerStatusGUI::kCellFull);
+  EXPECT_EQ(FullCells(panel), 1);
+  engine::GameObject* last = cells->GetChild(cells->childCount() - 1);
+  last->transform()->SetSiblingIndex(0);
+  redraw(32.0f);
+  EXPECT_EQ(last->GetComponent<engine::Image>()->sprite()->name(), PlayerStatusGUI::kCellFull);
+  EXPECT_EQ(fresh->GetComponent<engine::Image>()->sprite()->name(), PlayerStatusGUI::kCellEmpty);
+  EXPECT_EQ(FullCells(panel), 1);
+
+  // The health bar's image replaced: the flash and its end reach the new one.
+  world.DestroyImmediate(panel.healthBar->GetComponent<engine::Image>());
+  auto* bar = panel.healthBar->AddComponent<engine::Image>();
+  redraw(31.0f);
+  EXPECT_EQ(bar->color(), (engine::Color{1.0f, 1.0f, 1.0f, 200.0f / 255.0f}));
+  world.Run(7, kFrame);
+  EXPECT_EQ(bar->color(), engine::Color::White());
+}
+
 }  // namespace

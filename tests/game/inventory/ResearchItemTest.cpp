@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "game/data/DataManagerException.h"
 #include "game/events/EventsServer.h"
 #include "game/events/PopupEvent.h"
 #include "support/InventoryKill.h"
 #include "support/ResearchCanvas.h"
+#include "support/TestHelpers.h"
 
 namespace {
 
@@ -148,6 +150,16 @@ TEST_F(ResearchItemTest, StatLinesCompareTheItemWithTheOthersOfItsPlacement) {
     EXPECT_EQ(SpriteOf(row.StatFill2), c.fill2);
     EXPECT_FLOAT_EQ(row.StatFill1->transform()->localPosition().x, c.fill1X);
   }
+}
+
+TEST_F(ResearchItemTest, AnItemOfThePlacementTheDictionaryLacksFailsTheDrawing) {
+  Upgrade(1, 9, 1, 1, 10, 0);
+  Upgrade(2, 9, 188, 1, 10, 0);
+  Upgrade(3, 9, 1, 1, 10, 0);  // an item listed twice counts once
+  EXPECT_EQ(TextOf(Draw(9, 188).StatValue1), "+2");
+  Upgrade(4, 9, 177, 1, 10, 0);
+  EXPECT_EQ(testing_support::MessageOf<DataManagerException>([&] { Draw(9, 188); }),
+            "No row with ID 177");
 }
 
 TEST_F(ResearchItemTest, BuyingPaysThePriceOnceAndStoresTheRow) {

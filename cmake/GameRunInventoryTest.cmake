@@ -2,8 +2,8 @@
 # content/scripts/inventory.input taps the HUD's throw button, which opens
 # the inventory window over a new game's kit, drags the body armour onto
 # its slot, wears the gas mask by a double tap, drags the rifle out of
-# weapon slot 9 into the backpack and closes the window (a double tap on the
-# armour afterwards finds no window and takes nothing off). Each of the
+# weapon slot 9 into the backpack and closes the window (the taps on the
+# armour afterwards find no window and take nothing off). Each of the
 # three moves is one row line, written at once; a second run on the same
 # folder, without input, ends with the same closing "inventory:" line.
 # Called by ctest with -DGAME=<game executable> -DSCRIPT=<script file>

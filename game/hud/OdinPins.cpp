@@ -110,6 +110,23 @@ class PinPass {
   engine::Matrix4 toParent_{1.0f};
 };
 
+// The component as a pin store. The class being final, an exact type test
+// does for the cast: the rebuild runs on every hero event, over the whole
+// scene.
+PinDataStore* AsStore(engine::Component* component) {
+  static_assert(std::is_final_v<PinDataStore>);
+  return component && typeid(*component) == typeid(PinDataStore)
+             ? static_cast<PinDataStore*>(component)
+             : nullptr;
+}
+
+// GetComponent<PinDataStore>.
+PinDataStore* StoreOf(const engine::GameObject& object) {
+  for (std::size_t i = 0; i < object.componentCount(); ++i)
+    if (PinDataStore* store = AsStore(object.componentAt(i))) return store;
+  return nullptr;
+}
+
 // A new pin for `store` under "Enemy Dots", with the sprite at `sprite` at
 // its native size; it is placed from the next call on.
 void MakePin(engine::World& world, PinDataStore& store, const std::string& sprite) {
@@ -140,23 +157,16 @@ void Place(engine::World& world, PinPass* pass, const engine::GameObject& target
 // The same for `target`'s first store, with a sprite of the pins' folder.
 void Place(engine::World& world, PinPass* pass, const engine::GameObject& target,
            const std::string& icon) {
-  Place(world, pass, target, target.GetComponent<PinDataStore>(),
-        [&] { return std::string(kFolder) + "/" + icon; });
+  Place(world, pass, target, StoreOf(target), [&] { return std::string(kFolder) + "/" + icon; });
 }
 
-// Every store on an active object in lookup order, as
-// FindObjectsOfType<PinDataStore> finds them; the class being final, an exact
-// type test per component does for the cast (the rebuild walks the whole
-// scene on every hero event).
+// FindObjectsOfType<PinDataStore>: every store on an active object, in
+// lookup order.
 std::vector<PinDataStore*> ActiveStores(const engine::World& world) {
-  static_assert(std::is_final_v<PinDataStore>);
   std::vector<PinDataStore*> stores;
   world.VisitObjects(false, [&](engine::GameObject& object) {
-    for (std::size_t i = 0; i < object.componentCount(); ++i) {
-      engine::Component* component = object.componentAt(i);
-      if (component && typeid(*component) == typeid(PinDataStore))
-        stores.push_back(static_cast<PinDataStore*>(component));
-    }
+    for (std::size_t i = 0; i < object.componentCount(); ++i)
+      if (PinDataStore* store = AsStore(object.componentAt(i))) stores.push_back(store);
     return false;
   });
   return stores;
@@ -164,7 +174,7 @@ std::vector<PinDataStore*> ActiveStores(const engine::World& world) {
 
 // A waypoint has a pin while its store names an icon.
 void PlaceWaypoint(engine::World& world, PinPass* pass, const engine::GameObject& waypoint) {
-  auto* store = waypoint.GetComponent<PinDataStore>();
+  auto* store = StoreOf(waypoint);
   if (store && !store->pinType.empty())
     Place(world, pass, waypoint, store,
           [&] { return std::string(kFolder) + "/" + store->pinType; });
@@ -201,7 +211,7 @@ void Odin::UpdatePinnedObjects() {
   world().FindGameObjectsWithTag("Enemy", found);
   EnemyItems.assign(found.begin(), found.end());
   for (engine::GameObject* enemy : found) {
-    auto* store = enemy->GetComponent<PinDataStore>();
+    auto* store = StoreOf(*enemy);
     const BaseCharacterManager* character = LivingCharacter(*enemy);
     if (!character) {
       if (store) store->RemovePin();
@@ -234,8 +244,7 @@ void Odin::placePin(engine::GameObject* target, const std::string& TagName,
                     const std::string& TagFolder) {
   if (!target || !cc) return;
   PinPass pass(*this);
-  Place(world(), &pass, *target, target->GetComponent<PinDataStore>(),
-        [&] { return TagFolder + "/" + TagName; });
+  Place(world(), &pass, *target, StoreOf(*target), [&] { return TagFolder + "/" + TagName; });
 }
 
 void Odin::PinsFrameStep() {

@@ -275,14 +275,17 @@ void ShowInventory::redrawInventoryItems(int filterType) {
     }
   }
 
-  // Clearing: the grid's slots and every cell of this window.
+  // Clearing: the grid's slots and every cell of this window. A cell in a
+  // grid slot is switched off and destroyed with its slot; the others (the
+  // worn ones) are removed one by one.
   const std::vector<engine::GameObject*> cells = TaggedInWindow(DragHandler::kTag);
   inventoryItems.assign(cells.begin(), cells.end());
   if (invetoryContent) {
     const std::vector<engine::Transform*> grid = invetoryContent->transform()->children();
     for (engine::Transform* slot : grid) Paint::Remove(slot->gameObject());
   }
-  for (const engine::Ref<engine::GameObject>& cell : inventoryItems) Paint::Remove(cell.get());
+  for (engine::GameObject* cell : cells)
+    if (cell->activeInHierarchy()) Paint::Remove(cell);
 
   // The worn items into the equipment slots; the backpack rows in table order.
   SlotItems.clear();
@@ -322,15 +325,23 @@ void ShowInventory::redrawInventoryItems(int filterType) {
     }
   }
 
+  // A slot joins the grid once its cell is known to pass the filter; one
+  // that does not is removed where it was made, never laid out in the grid.
+  const auto join = [&](engine::GameObject* slotObject) {
+    slotObject->transform()->SetParent(invetoryContent->transform(), false);
+    slotObject->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
+  };
   for (int i = 0; i < capacity && invetoryContent; ++i) {
     engine::GameObject* slotObject = factory.GenerateSlotObject(Slot::kBackpack);
     auto* slot = slotObject ? slotObject->GetComponent<Slot>() : nullptr;
     if (!slot) break;
-    slotObject->transform()->SetParent(invetoryContent->transform(), false);
-    slotObject->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
-    if (static_cast<std::size_t>(i) >= backpack.size()) continue;
-    DragHandler* cell = put(backpack[static_cast<std::size_t>(i)], *slot);
-    if (!cell) continue;
+    DragHandler* cell = static_cast<std::size_t>(i) < backpack.size()
+                            ? put(backpack[static_cast<std::size_t>(i)], *slot)
+                            : nullptr;
+    if (!cell) {
+      join(slotObject);
+      continue;
+    }
     if (windowType == "shop") cell->isReadyToSell = true;
     if (filterType > 0 && cell->placeType != filterType && cell->coloreTypeDigit != filterType) {
       world().log().Info("DO DEST 1");
@@ -339,6 +350,8 @@ void ShowInventory::redrawInventoryItems(int filterType) {
                filterType != kOddPlacesFilter) {
       world().log().Info("DO DEST 2");
       Paint::Remove(slotObject);
+    } else {
+      join(slotObject);
     }
   }
   if (loot_.isOpen()) DrawLoot();

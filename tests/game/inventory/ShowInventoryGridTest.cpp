@@ -66,6 +66,14 @@ TEST_F(ShowInventoryGridTest, AFilterShowsItsPlaceOrColourTypeAndOddPlacesOnlyUn
     ASSERT_EQ(cells.size(), 8 - (7 - c.shown.size()));
     for (std::size_t i = 0; i < cells.size(); ++i)
       EXPECT_EQ(cells[i] != nullptr, i < c.shown.size());
+    // Within the same frame, lookups by tag find only the drawn cells, and
+    // every backpack slot they find stands in the grid.
+    EXPECT_EQ(world.FindGameObjectsWithTag(DragHandler::kTag).size(), c.shown.size());
+    for (engine::GameObject* found : world.FindGameObjectsWithTag(Slot::kTag)) {
+      if (found->GetComponent<Slot>()->slotType == Slot::kBackpack) {
+        EXPECT_EQ(found->parent(), inventory.At(Slot::kBackpackGrid)) << found->name();
+      }
+    }
     for (engine::Transform* tab : inventory.At("Filter switches")->transform()->children()) {
       auto* filter = tab->gameObject()->GetComponent<InventoryFilter>();
       const bool chosen = filter->filterColore == c.filter;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -95,32 +96,53 @@ struct Range {
 // the store's lookup does.
 template <class Take>
 void ForEachPlacementItem(DataManager& dictionary, int placement, Take&& take) {
+  // Item ids are small numbers: a flag per id up to the highest one finds the
+  // wanted rows without a search; other ids are looked up in a sorted list.
+  constexpr int kFlaggedIds = 1 << 16;
+  enum : std::uint8_t { kNotWanted, kWanted, kTaken };
   std::vector<int> wanted;
+  int highest = 0;
+  bool flagged = true;
   dictionary.ForEachRow<DictTypes::AmmoUpgrade>([&](const DictTypes::AmmoUpgrade& row) {
-    if (row.placement == placement) wanted.push_back(row.item_id);
+    if (row.placement != placement) return;
+    wanted.push_back(row.item_id);
+    flagged = flagged && row.item_id >= 0 && row.item_id < kFlaggedIds;
+    highest = std::max(highest, row.item_id);
   });
   if (wanted.empty()) return;
-  std::vector<int> ids = wanted;
-  std::sort(ids.begin(), ids.end());
-  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-  std::vector<bool> taken(ids.size(), false);
-  std::size_t left = ids.size();
+  std::vector<int> sorted;
+  std::vector<std::uint8_t> state;
+  if (flagged) {
+    state.assign(static_cast<std::size_t>(highest) + 1, kNotWanted);
+  } else {
+    sorted = wanted;
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    state.assign(sorted.size(), kNotWanted);
+  }
+  const auto stateOf = [&](int id) -> std::uint8_t* {
+    if (flagged) return id >= 0 && id <= highest ? &state[static_cast<std::size_t>(id)] : nullptr;
+    const auto at = std::lower_bound(sorted.begin(), sorted.end(), id);
+    return at != sorted.end() && *at == id ? &state[static_cast<std::size_t>(at - sorted.begin())]
+                                           : nullptr;
+  };
+  std::size_t left = 0;
+  for (int id : wanted) {
+    std::uint8_t* item = stateOf(id);
+    if (*item == kNotWanted) ++left;
+    *item = kWanted;
+  }
   dictionary.ForEachRow<DictTypes::Equipment>([&](const DictTypes::Equipment& row) {
     if (left == 0) return;
-    const auto at = std::lower_bound(ids.begin(), ids.end(), row.id);
-    if (at == ids.end() || *at != row.id) return;
-    const auto index = static_cast<std::size_t>(at - ids.begin());
-    if (taken[index]) return;
-    taken[index] = true;
+    std::uint8_t* item = stateOf(row.id);
+    if (!item || *item != kWanted) return;
+    *item = kTaken;
     --left;
     take(row);
   });
   if (left == 0) return;
-  for (int id : wanted) {
-    const auto index =
-        static_cast<std::size_t>(std::lower_bound(ids.begin(), ids.end(), id) - ids.begin());
-    if (!taken[index]) dictionary.GetRowData<DictTypes::Equipment>(id);
-  }
+  for (int id : wanted)
+    if (*stateOf(id) == kWanted) dictionary.GetRowData<DictTypes::Equipment>(id);
 }
 
 // One stat line: its bar and colour from the stat without and with the item.

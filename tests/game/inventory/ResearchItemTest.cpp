@@ -152,14 +152,24 @@ TEST_F(ResearchItemTest, StatLinesCompareTheItemWithTheOthersOfItsPlacement) {
   }
 }
 
-TEST_F(ResearchItemTest, AnItemOfThePlacementTheDictionaryLacksFailsTheDrawing) {
+TEST_F(ResearchItemTest, TheRangesTakeEveryItemOfThePlacementAndFailOnAMissingOne) {
+  // Accuracy 10: the rifle's 20 % fills its bar while it is the best of the placement.
   Upgrade(1, 9, 1, 1, 10, 0);
   Upgrade(2, 9, 188, 1, 10, 0);
-  Upgrade(3, 9, 1, 1, 10, 0);  // an item listed twice counts once
-  EXPECT_EQ(TextOf(Draw(9, 188).StatValue1), "+2");
+  Upgrade(3, 9, 1, 1, 10, 0);  // an item listed twice
+  const auto fill = [&] { return Draw(9, 188).StatFill1->transform()->localPosition().x; };
+  EXPECT_FLOAT_EQ(fill(), 0.0f);
   Upgrade(4, 9, 177, 1, 10, 0);
   EXPECT_EQ(testing_support::MessageOf<DataManagerException>([&] { Draw(9, 188); }),
             "No row with ID 177");
+  dictionary().DeleteRowData<DictTypes::AmmoUpgrade>(4);
+  // A far larger id, a gun doubling the accuracy: the rifle's bar fills a fifth.
+  Item(70000, "Far gun", 8, 1, [](DictTypes::Equipment& e) { e.influence_shoot = 2.0f; });
+  Upgrade(5, 9, 70000, 1, 10, 0);
+  EXPECT_FLOAT_EQ(fill(), 0.2f * 297.0f - 297.0f);
+  Upgrade(6, 9, 80000, 1, 10, 0);
+  EXPECT_EQ(testing_support::MessageOf<DataManagerException>([&] { Draw(9, 188); }),
+            "No row with ID 80000");
 }
 
 TEST_F(ResearchItemTest, BuyingPaysThePriceOnceAndStoresTheRow) {

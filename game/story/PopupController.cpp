@@ -5,6 +5,7 @@
 #include "engine/core/Operations.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextGraphic.h"
@@ -146,6 +147,11 @@ void PopupController::ClosePopup() {
 void PopupController::OnAnimationClose(std::string phase) {
   if (phase != "ended" || closedReported_) return;
   closedReported_ = true;
+  // Closed for the player: while it waits to be destroyed (the task icon's
+  // flight) its background lets taps through to what lies under it.
+  auto* group = GetComponent<engine::CanvasGroup>();
+  if (!group) group = gameObject()->AddComponent<engine::CanvasGroup>();
+  group->SetBlocksRaycasts(false);
   Report("closed");
 }
 

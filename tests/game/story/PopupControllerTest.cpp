@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
+#include "engine/ui/EventSystem.h"
 #include "game/ui/Transition.h"
 #include "support/StoryWorld.h"
 
@@ -183,6 +184,10 @@ TEST_F(PopupControllerTest, AWaypointTaskIconFliesToTheCornerAndThePopupWaitsFor
   EXPECT_FALSE(icon);
   world->RunUntil(90, [&] { return world->time().timeAsDouble() >= closed + 1.9; });
   EXPECT_TRUE(popup);
+  // Still there, but closed: a tap on its button reaches what lies under it.
+  const engine::Vector3 press = pc->button->transform()->position();
+  for (engine::GameObject* hit : engine::EventSystem::Of(*world).RaycastAll({press.x, press.y}))
+    EXPECT_FALSE(hit->transform()->IsChildOf(popup->transform())) << hit->name();
   world->RunUntil(30, [&] { return world->time().timeAsDouble() >= closed + 2.1; });
   EXPECT_FALSE(popup);
   Transition::completedEvent().Remove(watch);

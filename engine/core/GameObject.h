@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,18 @@ class Scene;
 class World;
 namespace detail {
 struct TagList;
+}
+
+// `component` as a T, or nullptr. A final class is recognised by an exact type
+// test, which costs less than a cast's walk through the component's bases;
+// scene-wide lookups make one per component.
+template <class T>
+T* ComponentAs(Component* component) {
+  if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+    return component && typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+  } else {
+    return dynamic_cast<T*>(component);
+  }
 }
 
 class GameObject final : public Object {
@@ -79,15 +92,20 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = ComponentAs<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
-    for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    AppendComponents(out);
     return out;
+  }
+  // Appends the components of type T to `out`, in their order.
+  template <class T>
+  void AppendComponents(std::vector<T*>& out) const {
+    for (const auto& c : components_)
+      if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
   }
   // This object first, then its descendants in pre-order; inactive objects
   // are skipped (with their subtrees) unless includeInactive.
@@ -104,7 +122,7 @@ class GameObject final : public Object {
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
     std::vector<T*> out;
     WalkActive(includeInactive, [&](const GameObject& go) {
-      for (T* t : go.GetComponents<T>()) out.push_back(t);
+      go.AppendComponents(out);
       return false;
     });
     return out;

@@ -138,7 +138,7 @@ class World {
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
     VisitObjects(includeInactive, [&](GameObject& go) {
-      for (T* t : go.GetComponents<T>()) out.push_back(t);
+      go.AppendComponents(out);
       return false;
     });
     return out;

@@ -883,12 +883,14 @@ bool PlayerData::WindowOpen() const {
 BlockingWindows* PlayerData::Router() const {
   const engine::GameObject* kept = routerObject_.get();
   if (kept && routerComponent_ && kept->activeInHierarchy() &&
-      kept->componentCount() == routerComponents_ && kept->name() == BlockingWindows::kRouterObject)
+      ComponentListStamp::Of(*kept) == routerComponents_ &&
+      kept->name() == BlockingWindows::kRouterObject)
     return router_;
   router_ = BlockingWindows::Of(world());
   auto* component = dynamic_cast<engine::Component*>(router_);
   routerComponent_ = component;
   routerObject_ = component ? component->gameObject() : nullptr;
-  routerComponents_ = component ? component->gameObject()->componentCount() : 0;
+  routerComponents_ =
+      component ? ComponentListStamp::Of(*component->gameObject()) : ComponentListStamp{};
   return router_;
 }

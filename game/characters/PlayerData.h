@@ -34,6 +34,7 @@
 #include "game/characters/NotificationIcon.h"
 #include "game/characters/gearData.h"
 #include "game/characters/statsData.h"
+#include "game/core/ComponentListStamp.h"
 #include "game/core/MegaBehavior.h"
 #include "game/data/DictTypes.h"
 #include "game/data/MetricsTypes.h"
@@ -249,5 +250,5 @@ class PlayerData : public MegaBehavior {
   mutable engine::Ref<engine::GameObject> routerObject_;
   mutable engine::Ref<engine::Component> routerComponent_;
   mutable BlockingWindows* router_ = nullptr;
-  mutable std::size_t routerComponents_ = 0;
+  mutable ComponentListStamp routerComponents_;
 };

@@ -6,14 +6,13 @@
 // through the object's components each time.
 //
 // The kept component is found again when the object asked about is another
-// one, when the kept component has been destroyed, when the object has gained
-// or lost components since (a text kind that wins may have come), and while
-// none was found.
-
-#include <cstddef>
+// one, when the kept component has been destroyed, when the object's
+// component list has changed since (ComponentListStamp: a text kind that wins
+// may have come), and while none was found.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/core/ComponentListStamp.h"
 
 template <class T>
 class HeldComponent {
@@ -24,11 +23,12 @@ class HeldComponent {
   T* On(engine::GameObject* holder, Find&& find) {
     if (!holder) return nullptr;
     T* held = held_.get();
-    if (!held || holder != holder_.get() || holder->componentCount() != components_) {
+    const ComponentListStamp stamp = ComponentListStamp::Of(*holder);
+    if (!held || holder != holder_.get() || stamp != stamp_) {
       held = find(holder);
       holder_ = holder;
       held_ = held;
-      components_ = holder->componentCount();
+      stamp_ = stamp;
     }
     return held;
   }
@@ -40,5 +40,5 @@ class HeldComponent {
  private:
   engine::Ref<engine::GameObject> holder_;
   engine::Ref<T> held_;
-  std::size_t components_ = 0;
+  ComponentListStamp stamp_;
 };

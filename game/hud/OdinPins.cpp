@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <optional>
 #include <string>
-#include <type_traits>
-#include <typeinfo>
 #include <vector>
 
 #include "engine/character/ThirdPersonCamera.h"
@@ -110,23 +108,6 @@ class PinPass {
   engine::Matrix4 toParent_{1.0f};
 };
 
-// The component as a pin store. The class being final, an exact type test
-// does for the cast: the rebuild runs on every hero event, over the whole
-// scene.
-PinDataStore* AsStore(engine::Component* component) {
-  static_assert(std::is_final_v<PinDataStore>);
-  return component && typeid(*component) == typeid(PinDataStore)
-             ? static_cast<PinDataStore*>(component)
-             : nullptr;
-}
-
-// GetComponent<PinDataStore>.
-PinDataStore* StoreOf(const engine::GameObject& object) {
-  for (std::size_t i = 0; i < object.componentCount(); ++i)
-    if (PinDataStore* store = AsStore(object.componentAt(i))) return store;
-  return nullptr;
-}
-
 // A new pin for `store` under "Enemy Dots", with the sprite at `sprite` at
 // its native size; it is placed from the next call on.
 void MakePin(engine::World& world, PinDataStore& store, const std::string& sprite) {
@@ -157,24 +138,13 @@ void Place(engine::World& world, PinPass* pass, const engine::GameObject& target
 // The same for `target`'s first store, with a sprite of the pins' folder.
 void Place(engine::World& world, PinPass* pass, const engine::GameObject& target,
            const std::string& icon) {
-  Place(world, pass, target, StoreOf(target), [&] { return std::string(kFolder) + "/" + icon; });
-}
-
-// FindObjectsOfType<PinDataStore>: every store on an active object, in
-// lookup order.
-std::vector<PinDataStore*> ActiveStores(const engine::World& world) {
-  std::vector<PinDataStore*> stores;
-  world.VisitObjects(false, [&](engine::GameObject& object) {
-    for (std::size_t i = 0; i < object.componentCount(); ++i)
-      if (PinDataStore* store = AsStore(object.componentAt(i))) stores.push_back(store);
-    return false;
-  });
-  return stores;
+  Place(world, pass, target, target.GetComponent<PinDataStore>(),
+        [&] { return std::string(kFolder) + "/" + icon; });
 }
 
 // A waypoint has a pin while its store names an icon.
 void PlaceWaypoint(engine::World& world, PinPass* pass, const engine::GameObject& waypoint) {
-  auto* store = StoreOf(waypoint);
+  auto* store = waypoint.GetComponent<PinDataStore>();
   if (store && !store->pinType.empty())
     Place(world, pass, waypoint, store,
           [&] { return std::string(kFolder) + "/" + store->pinType; });
@@ -211,7 +181,7 @@ void Odin::UpdatePinnedObjects() {
   world().FindGameObjectsWithTag("Enemy", found);
   EnemyItems.assign(found.begin(), found.end());
   for (engine::GameObject* enemy : found) {
-    auto* store = StoreOf(*enemy);
+    auto* store = enemy->GetComponent<PinDataStore>();
     const BaseCharacterManager* character = LivingCharacter(*enemy);
     if (!character) {
       if (store) store->RemovePin();
@@ -229,7 +199,7 @@ void Odin::UpdatePinnedObjects() {
   PinnedItems.assign(found.begin(), found.end());
   for (engine::GameObject* pinned : found) Place(world(), placing, *pinned, kPinnedIcon);
 
-  const std::vector<PinDataStore*> stores = ActiveStores(world());
+  const std::vector<PinDataStore*> stores = world().FindObjectsOfType<PinDataStore>();
   LootItems.assign(stores.begin(), stores.end());
   for (PinDataStore* store : stores)
     if (!store->pinType.empty()) Place(world(), placing, *store->gameObject(), store->pinType);
@@ -244,7 +214,8 @@ void Odin::placePin(engine::GameObject* target, const std::string& TagName,
                     const std::string& TagFolder) {
   if (!target || !cc) return;
   PinPass pass(*this);
-  Place(world(), &pass, *target, StoreOf(*target), [&] { return TagFolder + "/" + TagName; });
+  Place(world(), &pass, *target, target->GetComponent<PinDataStore>(),
+        [&] { return TagFolder + "/" + TagName; });
 }
 
 void Odin::PinsFrameStep() {

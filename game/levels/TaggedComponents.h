@@ -8,19 +8,15 @@
 // ForEach() takes the tag lookup's result and visits one entry per object in
 // its order. An entry is checked just before its visit, so what an earlier
 // visit's listeners changed is seen, and it is looked up again unless its
-// object's component list is the one it was made from. The list counts as
-// the same while its length and the creation number of its last component
-// are: components are only ever appended, so any addition puts a newer
-// component last, and a removal alone shortens the list. Creation numbers
-// are never reused, so an object made at the address of a destroyed one
-// fails the check too. An entry's pointers are read only after the check: a
-// component destroyed since the last pass is never reached.
+// object's component list is the one it was made from (ComponentListStamp).
+// An entry's pointers are read only after the check: a component destroyed
+// since the last pass is never reached.
 
 #include <cstddef>
-#include <cstdint>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "game/core/ComponentListStamp.h"
 
 namespace engine {
 class OutlineHighlight;
@@ -36,8 +32,7 @@ class TaggedComponents {
     CollectableResourceHandler* handler = nullptr;
     engine::OutlineHighlight* outline = nullptr;
     // The component list the entry was looked up from.
-    std::size_t componentCount = 0;
-    std::uint64_t lastComponentId = 0;
+    ComponentListStamp stamp;
   };
 
   // Calls `visit(entry)` for each object of `objects`, in its order.
@@ -47,11 +42,7 @@ class TaggedComponents {
     for (std::size_t i = 0; i < objects.size(); ++i) {
       Entry& entry = entries_[i];
       engine::GameObject& object = *objects[i];
-      const std::size_t count = object.componentCount();
-      // The transform is always first, so the list is never empty.
-      const std::uint64_t lastId = object.componentAt(count - 1)->instanceId();
-      if (entry.object != &object || entry.componentCount != count ||
-          entry.lastComponentId != lastId)
+      if (entry.object != &object || entry.stamp != ComponentListStamp::Of(object))
         LookUp(entry, object);
       visit(static_cast<const Entry&>(entry));
     }

@@ -124,6 +124,32 @@ TEST(Ref, ComparesAndConvertsLikeAPointer) {
   EXPECT_TRUE(a == empty);  // a dead Ref equals null
 }
 
+// A final kind, which lookups recognise by its exact type.
+class FinalMarker final : public Marker {
+  ENGINE_CLONEABLE(FinalMarker)
+
+ public:
+  FinalMarker() = default;
+};
+
+TEST(Lookup, AFinalKindIsFoundExactlyAndAsItsBases) {
+  TestWorld world;
+  auto* plain = world.CreateObject("Plain");
+  plain->AddComponent<Marker>();
+  auto* both = world.CreateObject("Both");
+  both->AddComponent<Marker>()->value = 1;
+  both->AddComponent<FinalMarker>()->value = 2;
+
+  EXPECT_EQ(plain->GetComponent<FinalMarker>(), nullptr);
+  ASSERT_NE(both->GetComponent<FinalMarker>(), nullptr);
+  EXPECT_EQ(both->GetComponent<FinalMarker>()->value, 2);
+  EXPECT_EQ(both->GetComponents<Marker>().size(), 2u);
+  EXPECT_EQ(both->GetComponents<FinalMarker>().size(), 1u);
+  EXPECT_EQ(world.FindObjectsOfType<FinalMarker>().size(), 1u);
+  EXPECT_EQ(world.FindObjectsOfType<Marker>().size(), 3u);
+  EXPECT_EQ(engine::ComponentAs<FinalMarker>(nullptr), nullptr);
+}
+
 TEST(Lookup, ComponentsByKindMatchDerivedKinds) {
   TestWorld world;
   auto* root = world.CreateObject("Root");

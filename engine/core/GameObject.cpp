@@ -72,6 +72,12 @@ bool GameObject::WalkActive(bool includeInactive,
   return false;
 }
 
+void GameObject::SetName(std::string name) {
+  name_ = std::move(name);
+  // A lookup of its parent's children by name may have found it, or missed it.
+  if (Transform* parent = transform_ ? transform_->parent_ : nullptr) parent->ChildListChanged();
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component) {
   world_->AttachComponent(*this, std::move(component));
 }

@@ -45,7 +45,7 @@ class GameObject final : public Object {
   GameObject(const GameObject&) = delete;
 
   const std::string& name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  void SetName(std::string name);
   const std::string& tag() const { return tag_; }
   void SetTag(std::string tag);
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
@@ -136,6 +136,11 @@ class GameObject final : public Object {
     return nullptr;
   }
   std::size_t componentCount() const { return components_.size(); }
+  // Changes whenever a component joins or leaves this object, and is never the
+  // same for two lists: a kept lookup of this object's components holds while
+  // the stamp is the one it was made at (an object made where a destroyed one
+  // was has a new stamp too).
+  std::uint64_t componentListStamp() const { return componentListStamp_; }
   Component* componentAt(std::size_t index) const {
     return index < components_.size() ? components_[index].get() : nullptr;
   }
@@ -169,6 +174,8 @@ class GameObject final : public Object {
   std::size_t tagSlot_ = 0;
   mutable std::uint64_t lookupOrder_ = 0;
   Transform* transform_ = nullptr;
+  // Next to the transform: the lookups that check it read both.
+  std::uint64_t componentListStamp_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
 };
 

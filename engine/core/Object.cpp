@@ -1,15 +1,10 @@
 #include "engine/core/Object.h"
 
-#include <atomic>
 #include <unordered_set>
 
 #include "engine/core/CloneContext.h"
 
 namespace engine {
-
-namespace {
-std::atomic<std::uint64_t> gNextInstanceId{1};
-}
 
 namespace detail {
 
@@ -28,7 +23,7 @@ const std::shared_ptr<RefHandle>& HandleOf(const Object* object) {
 
 }  // namespace detail
 
-Object::Object() : handle_(std::make_shared<detail::RefHandle>()), instanceId_(gNextInstanceId++) {
+Object::Object() : handle_(std::make_shared<detail::RefHandle>()), instanceId_(NewNumber()) {
   handle_->object = this;
 }
 

@@ -3,6 +3,7 @@
 // that gives a stable order wherever one is needed.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,6 +23,13 @@ class Object {
   bool alive() const { return handle_->object != nullptr; }
   // Creation number within the process; later objects have larger numbers.
   std::uint64_t instanceId() const { return instanceId_; }
+  // A number never handed out before, from the same count as creation numbers.
+  static std::uint64_t NewNumber() { return nextNumber_++; }
+  // Where that count stands. It hands out the creation numbers and the
+  // component and child list stamps, so while it stands still no object or
+  // component has been made anywhere and no component or child list has
+  // changed: every kept lookup that checks those stamps still holds.
+  static std::uint64_t NumbersHandedOut() { return nextNumber_.load(std::memory_order_relaxed); }
   // Text form for logs: the object's name.
   virtual std::string ToString() const = 0;
 
@@ -34,6 +42,8 @@ class Object {
   friend class World;
   friend const std::shared_ptr<detail::RefHandle>& detail::HandleOf(const Object*);
   void MarkDead() { handle_->object = nullptr; }
+
+  static inline std::atomic<std::uint64_t> nextNumber_{1};
 
   std::shared_ptr<detail::RefHandle> handle_;
   std::uint64_t instanceId_;

@@ -58,9 +58,9 @@ Matrix4 Transform::worldToLocalMatrix() const {
   return glm::inverse(localToWorldMatrix());
 }
 
-Vector3 Transform::position() const {
-  // The translation of localToWorldMatrix(), without building the matrices: every
-  // character asks for positions many times a frame. A root's is its local position.
+// The translation of localToWorldMatrix(), without building the matrices: every
+// character asks for positions many times a frame.
+Vector3 Transform::PositionThroughParents() const {
   Vector3 point = localPosition_;
   for (const Transform* p = parent_; p; p = p->parent_)
     point = p->localPosition_ + p->localRotation_ * (p->localScale_ * point);
@@ -184,6 +184,7 @@ std::size_t Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(std::size_t index) {
   if (parent_) {
     auto& list = parent_->children_;
+    parent_->ChildListChanged();
     list.erase(std::find(list.begin(), list.end(), this));
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(index, list.size())), this);
   } else if (Scene* scene = gameObject()->scene()) {
@@ -253,6 +254,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent_) {
     auto& list = parent_->children_;
     list.erase(std::find(list.begin(), list.end(), this));
+    parent_->ChildListChanged();
   } else if (Scene* scene = self->scene_) {
     scene->RemoveRoot(self);
   }
@@ -260,6 +262,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   parent_ = parent;
   if (parent) {
     parent->children_.push_back(this);
+    parent->ChildListChanged();
     Scene* newScene = parent->gameObject()->scene_;
     if (newScene != self->scene_)
       self->ForEachDescendant([newScene](GameObject& go) { go.scene_ = newScene; }, true);

@@ -2,10 +2,12 @@
 // the hierarchy (parent and ordered children). Every game object has exactly
 // one, as its first component. Derived transforms (the interface's
 // RectTransform) hook in by overriding the virtual local-to-parent matrix,
-// the world position/rotation accessors and OnParentChanged.
+// the setters, the world rotation and OnParentChanged. The world position is
+// not overridable: it is read many times a frame, and inlined.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -34,7 +36,7 @@ class Transform : public Component {
   void SetLocalEulerAngles(const Vector3& degrees);
 
   // ---- world values
-  virtual Vector3 position() const;
+  Vector3 position() const;
   virtual void SetPosition(const Vector3& position);
   virtual Quaternion rotation() const;
   virtual void SetRotation(const Quaternion& rotation);
@@ -80,6 +82,10 @@ class Transform : public Component {
   // Child by index; nullptr when out of range.
   Transform* GetChild(std::size_t index) const;
   const std::vector<Transform*>& children() const { return children_; }
+  // Changes whenever a direct child joins, leaves, moves among its siblings or
+  // is renamed (what finding a child by name depends on), and is never the
+  // same for two lists, so a kept child lookup holds while it is unchanged.
+  std::uint64_t childListStamp() const { return childListStamp_; }
   std::size_t GetSiblingIndex() const;
   void SetSiblingIndex(std::size_t index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -97,12 +103,20 @@ class Transform : public Component {
  private:
   friend class World;
   friend class GameObject;
+  void ChildListChanged() { childListStamp_ = NewNumber(); }
+  Vector3 PositionThroughParents() const;
 
   Vector3 localPosition_{0.0f, 0.0f, 0.0f};
   Quaternion localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   Vector3 localScale_{1.0f, 1.0f, 1.0f};
   Transform* parent_ = nullptr;
+  std::uint64_t childListStamp_ = instanceId();
   std::vector<Transform*> children_;
 };
+
+// A root's is its local position, read in place; a child's goes up its parents.
+inline Vector3 Transform::position() const {
+  return parent_ ? PositionThroughParents() : localPosition_;
+}
 
 }  // namespace engine

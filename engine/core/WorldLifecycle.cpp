@@ -36,9 +36,11 @@ GameObject* World::CreateWithTransform(std::string name, GameObject* parent,
   t->gameObject_ = go;
   go->transform_ = t;
   go->components_.push_back(std::move(transform));
+  go->componentListStamp_ = t->instanceId();
   if (parent) {
     t->parent_ = parent->transform();
     parent->transform()->children_.push_back(t);
+    parent->transform()->ChildListChanged();
     go->activeInHierarchy_ = parent->activeInHierarchy();
     t->OnParentChanged(nullptr);
   } else {
@@ -55,6 +57,8 @@ void World::AttachComponent(GameObject& object, std::unique_ptr<Component> compo
   Component* c = component.get();
   c->gameObject_ = &object;
   object.components_.push_back(std::move(component));
+  // A new component's creation number is one no list has had.
+  object.componentListStamp_ = c->instanceId();
   ComponentAttached(*c);
 }
 
@@ -259,6 +263,7 @@ void World::TearDownComponent(Component& component, bool removeFromObject) {
       if (it->get() == &component) {
         impl_->deadComponents.push_back(std::move(*it));
         list.erase(it);
+        component.gameObject_->componentListStamp_ = Object::NewNumber();
         break;
       }
   }
@@ -302,6 +307,7 @@ void World::TearDown(GameObject& root) {
   if (Transform* parent = root.transform_->parent_) {
     auto& list = parent->children_;
     list.erase(std::find(list.begin(), list.end(), root.transform_));
+    parent->ChildListChanged();
     root.transform_->parent_ = nullptr;
   } else if (Scene* scene = root.scene_) {
     scene->RemoveRoot(&root);

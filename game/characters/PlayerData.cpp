@@ -883,14 +883,13 @@ bool PlayerData::WindowOpen() const {
 BlockingWindows* PlayerData::Router() const {
   const engine::GameObject* kept = routerObject_.get();
   if (kept && routerComponent_ && kept->activeInHierarchy() &&
-      ComponentListStamp::Of(*kept) == routerComponents_ &&
+      kept->componentListStamp() == routerComponents_ &&
       kept->name() == BlockingWindows::kRouterObject)
     return router_;
   router_ = BlockingWindows::Of(world());
   auto* component = dynamic_cast<engine::Component*>(router_);
   routerComponent_ = component;
   routerObject_ = component ? component->gameObject() : nullptr;
-  routerComponents_ =
-      component ? ComponentListStamp::Of(*component->gameObject()) : ComponentListStamp{};
+  routerComponents_ = component ? component->gameObject()->componentListStamp() : 0;
   return router_;
 }

@@ -25,6 +25,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -34,7 +35,6 @@
 #include "game/characters/NotificationIcon.h"
 #include "game/characters/gearData.h"
 #include "game/characters/statsData.h"
-#include "game/core/ComponentListStamp.h"
 #include "game/core/MegaBehavior.h"
 #include "game/data/DictTypes.h"
 #include "game/data/MetricsTypes.h"
@@ -250,5 +250,5 @@ class PlayerData : public MegaBehavior {
   mutable engine::Ref<engine::GameObject> routerObject_;
   mutable engine::Ref<engine::Component> routerComponent_;
   mutable BlockingWindows* router_ = nullptr;
-  mutable ComponentListStamp routerComponents_;
+  mutable std::uint64_t routerComponents_ = 0;
 };

@@ -7,12 +7,13 @@
 //
 // The kept component is found again when the object asked about is another
 // one, when the kept component has been destroyed, when the object's
-// component list has changed since (ComponentListStamp: a text kind that wins
-// may have come), and while none was found.
+// component list has changed since (its stamp: a text kind that wins may
+// have come), and while none was found.
+
+#include <cstdint>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/core/ComponentListStamp.h"
 
 template <class T>
 class HeldComponent {
@@ -23,7 +24,7 @@ class HeldComponent {
   T* On(engine::GameObject* holder, Find&& find) {
     if (!holder) return nullptr;
     T* held = held_.get();
-    const ComponentListStamp stamp = ComponentListStamp::Of(*holder);
+    const std::uint64_t stamp = holder->componentListStamp();
     if (!held || holder != holder_.get() || stamp != stamp_) {
       held = find(holder);
       holder_ = holder;
@@ -40,5 +41,5 @@ class HeldComponent {
  private:
   engine::Ref<engine::GameObject> holder_;
   engine::Ref<T> held_;
-  ComponentListStamp stamp_;
+  std::uint64_t stamp_ = 0;
 };

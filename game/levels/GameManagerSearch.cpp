@@ -6,7 +6,6 @@
 #include <glm/geometric.hpp>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/character/ThirdPersonCamera.h"
@@ -51,8 +50,10 @@ void Raise(E ev) {
 }
 
 float RunDistanceToEnemy() {
-  return G::O && G::O->Settings ? G::O->Settings->runDistanceToEnemy
-                                : Settings{}.runDistanceToEnemy;
+  if (G::O && G::O->Settings) return G::O->Settings->runDistanceToEnemy;
+  // Without the settings object, its default; made once, not a component per pass.
+  static const float fallback = Settings{}.runDistanceToEnemy;
+  return fallback;
 }
 
 // "6×1 7×2", or "none".
@@ -78,22 +79,13 @@ void LogStart(engine::World& world, const SearchCorpseEvent& ev) {
 
 namespace {
 
-// The direct child "mixamorig:Hips", as Transform::Find gives it.
-const engine::Transform* Hips(const engine::Transform& body) {
-  constexpr std::string_view hips = GameManager::kHips;
-  for (const engine::Transform* child : body.children())
-    if (child->gameObject()->name() == hips) return child;
-  return nullptr;
-}
-
 // Inlined into the watcher's loops: a call per object would hand the reach back through memory.
 [[gnu::always_inline]] inline GameManager::Reach MeasureWith(
-    const engine::GameObject& object, const CharacterManager* character,
+    const engine::Transform& point, const CharacterManager* character,
     const CollectableResourceHandler* handler, const engine::Vector3& from,
     float highlightDistance) {
   GameManager::Reach reach;
-  const engine::Transform* hips = Hips(*object.transform());
-  reach.point = (hips ? hips : object.transform())->position();
+  reach.point = point.position();
   reach.distance = glm::distance(from, reach.point);
   float outlineMod = character ? character->highlightDistanceMod : 0.0f;
   if (handler && handler->highlightDistanceMod != 0) outlineMod = handler->highlightDistanceMod;
@@ -107,7 +99,7 @@ const engine::Transform* Hips(const engine::Transform& body) {
 
 GameManager::Reach GameManager::Measure(const engine::GameObject& object,
                                         const engine::Vector3& from) const {
-  return MeasureWith(object, object.GetComponent<CharacterManager>(),
+  return MeasureWith(SearchPoint(*object.transform()), object.GetComponent<CharacterManager>(),
                      object.GetComponent<CollectableResourceHandler>(), from, highlightDistance);
 }
 
@@ -132,7 +124,7 @@ void GameManager::ReviveNear(const engine::Vector3& from) {
     CharacterManager* friendly = entry.character;
     if (!friendly || friendly->hp > 0) return;
     engine::GameObject* object = entry.object;
-    if (glm::distance(from, object->transform()->position()) > allyHealDistance) return;
+    if (glm::distance(from, entry.transform->position()) > allyHealDistance) return;
     PlayerData* state = character_services::Player();
     if (!state) return;
     if (state->checkAvailableItems(kMedicalItem) >= 1) {
@@ -156,8 +148,7 @@ void GameManager::ExaminePass() {
   world().FindGameObjectsWithTag(BridgeManager::kTag, tagged_);
   bridges_.ForEach(tagged_, [&](const TaggedComponents::Entry& bridge) {
     if (!bridge.outline) return;
-    const bool near =
-        glm::distance(from, bridge.object->transform()->position()) <= highlightDistance;
+    const bool near = glm::distance(from, bridge.transform->position()) <= highlightDistance;
     bridge.outline->SetHighlighted(near);
     bridgeNear = bridgeNear || near;
   });
@@ -165,7 +156,7 @@ void GameManager::ExaminePass() {
   bool inReach = false;
   auto consider = [&](const TaggedComponents::Entry& entry) {
     const Reach reach =
-        MeasureWith(*entry.object, entry.character, entry.handler, from, highlightDistance);
+        MeasureWith(*entry.point, entry.character, entry.handler, from, highlightDistance);
     if (entry.outline) entry.outline->SetHighlighted(reach.distance <= reach.outlineReach);
     inReach = inReach || reach.searchDistance < distanceToCorpseToExamine;
   };
@@ -180,8 +171,7 @@ void GameManager::ExaminePass() {
     const CharacterManager* character = entry.character;
     if (!character) return;
     if (character->isChest) consider(entry);
-    if (character->isActive &&
-        glm::distance(from, entry.object->transform()->position()) < runDistance)
+    if (character->isActive && glm::distance(from, entry.transform->position()) < runDistance)
       enemyNear = true;
   });
 

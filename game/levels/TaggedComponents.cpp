@@ -3,11 +3,21 @@
 #include "engine/render/OutlineHighlight.h"
 #include "game/characters/CharacterManager.h"
 #include "game/inventory/CollectableResourceHandler.h"
+#include "game/levels/GameManager.h"
+
+const engine::Transform& SearchPoint(const engine::Transform& body) {
+  const engine::Transform* hips = body.Find(GameManager::kHips);
+  return hips ? *hips : body;
+}
 
 void TaggedComponents::LookUp(Entry& entry, engine::GameObject& object) {
+  const engine::Transform& transform = *object.transform();
   entry = {.object = &object,
+           .transform = &transform,
+           .point = &SearchPoint(transform),
            .character = object.GetComponent<CharacterManager>(),
            .handler = object.GetComponent<CollectableResourceHandler>(),
            .outline = object.GetComponent<engine::OutlineHighlight>(),
-           .stamp = ComponentListStamp::Of(object)};
+           .stamp = object.componentListStamp(),
+           .childStamp = transform.childListStamp()};
 }

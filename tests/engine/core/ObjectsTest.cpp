@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,80 @@ TEST(Lookup, ComponentsByKindMatchDerivedKinds) {
   EXPECT_EQ(leaf->GetComponentInParent<Marker>()->value, 2);
   EXPECT_EQ(on->GetComponent<Marker>()->typeName(), "Marker");
   EXPECT_EQ(engine::TypeName<engine::Transform>(), "Transform");
+}
+
+// Kept lookups hold while the stamp is the one they were made at: every change
+// of the list gives a stamp no list has had, copies included.
+TEST(Lookup, TheComponentListStampChangesWithEveryChangeOfTheList) {
+  TestWorld world;
+  auto* box = world.CreateObject("Box");
+  std::vector<std::uint64_t> seen{box->componentListStamp()};
+  auto expectNew = [&](const char* step, std::uint64_t stamp) {
+    SCOPED_TRACE(step);
+    for (std::uint64_t earlier : seen) EXPECT_NE(stamp, earlier);
+    seen.push_back(stamp);
+  };
+  box->SetName("Crate");
+  box->transform()->SetPosition({1.0f, 2.0f, 3.0f});
+  EXPECT_EQ(box->componentListStamp(), seen.back());  // not a change of the list
+
+  engine::Ref<Marker> first = box->AddComponent<Marker>();
+  expectNew("added", box->componentListStamp());
+  box->AddComponent<Marker>();
+  expectNew("added a second of the kind", box->componentListStamp());
+  world.Destroy(first.get());
+  EXPECT_EQ(box->componentListStamp(), seen.back());  // still there until the frame ends
+  world.Step(0.1f);
+  expectNew("destroyed at the frame's end", box->componentListStamp());
+  world.DestroyImmediate(box->GetComponent<Marker>());
+  expectNew("destroyed at once", box->componentListStamp());
+  box->AddComponent<Marker>();
+  expectNew("added again", box->componentListStamp());
+  expectNew("a copy", world.Instantiate(*box)->componentListStamp());
+  expectNew("another object", world.CreateObject("Other")->componentListStamp());
+}
+
+// A kept lookup of a child by name holds while its parent's child list stamp
+// is unchanged: every join, leave, reorder or rename of a direct child gives
+// one no list has had; what happens further down or to the values does not.
+TEST(Lookup, TheChildListStampChangesWithWhatFindingAChildByNameReadsOnly) {
+  TestWorld world;
+  auto* body = world.CreateObject("Body");
+  engine::Transform* list = body->transform();
+  std::vector<std::uint64_t> seen{list->childListStamp()};
+  auto expectNew = [&](const char* step) {
+    SCOPED_TRACE(step);
+    for (std::uint64_t earlier : seen) EXPECT_NE(list->childListStamp(), earlier);
+    seen.push_back(list->childListStamp());
+  };
+  auto expectSame = [&](const char* step) {
+    SCOPED_TRACE(step);
+    EXPECT_EQ(list->childListStamp(), seen.back());
+  };
+  auto* hips = world.CreateObject("Hips", body);
+  expectNew("a child made under it");
+  auto* leg = world.CreateObject("Leg", hips);
+  hips->transform()->SetLocalPosition({0.0f, 1.0f, 0.0f});
+  leg->SetName("LeftLeg");
+  body->SetName("Corpse");
+  body->AddComponent<Marker>();
+  expectSame("a grandchild, a move, the body's own name and components");
+  auto* spare = world.CreateObject("Spare");
+  spare->transform()->SetParent(list);
+  expectNew("a child placed under it");
+  spare->transform()->SetAsFirstSibling();
+  expectNew("a child moved among its siblings");
+  hips->SetName("mixamorig:Hips");
+  expectNew("a child renamed");
+  spare->transform()->SetParent(nullptr);
+  expectNew("a child taken away");
+  world.Destroy(hips);
+  expectSame("a child whose destruction waits for the frame's end");
+  world.Step(0.1f);
+  expectNew("a destroyed child gone");
+  world.CreateObject("Other", spare);
+  expectSame("a child of another object");
+  EXPECT_NE(world.Instantiate(*body)->transform()->childListStamp(), list->childListStamp());
 }
 
 TEST(Copy, InstantiatingALiveObjectCopiesComponentsAndRemapsInnerRefs) {

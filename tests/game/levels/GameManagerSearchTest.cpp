@@ -246,8 +246,9 @@ TEST_F(SearchWorld, ReachCountsTheHipsAndTheModifiersAndTheOutlineTheWinningModi
 }
 
 // The watcher keeps what it found on each object from pass to pass: a
-// component added or destroyed in between is seen by the next pass.
-TEST_F(SearchWorld, APassSeesTheComponentsChangedSinceTheLastOne) {
+// component or the hips added, renamed or destroyed in between is seen by the
+// next pass.
+TEST_F(SearchWorld, APassSeesTheComponentsAndHipsChangedSinceTheLastOne) {
   struct Case {
     const char* name;
     std::function<engine::GameObject*()> make;
@@ -259,6 +260,12 @@ TEST_F(SearchWorld, APassSeesTheComponentsChangedSinceTheLastOne) {
   auto destroy = [&](engine::Component* component) {
     world.Destroy(component);
     world.Frames(1);
+  };
+  // A body out of reach whose hips are in it.
+  auto bodyWithHips = [&] {
+    engine::GameObject* corpse = Corpse("C", {0, 0, 3})->gameObject();
+    world.CreateObject(GameManager::kHips, corpse)->transform()->SetLocalPosition({0, 1, -1.5f});
+    return corpse;
   };
   const Case cases[] = {
       {"a handler added, whose highlight modifier replaces the character's",
@@ -305,6 +312,31 @@ TEST_F(SearchWorld, APassSeesTheComponentsChangedSinceTheLastOne) {
        },
        {false, true},
        {true, false}},
+      {"hips made under a body out of reach",
+       [&] {
+         return Corpse("C", {0, 0, 3})->gameObject();
+       },
+       [&](engine::GameObject& object) {
+         engine::GameObject* hips = world.CreateObject(GameManager::kHips, &object);
+         hips->transform()->SetLocalPosition({0, 1, -1.5f});
+       },
+       {false, true},
+       {true, true}},
+      {"the hips renamed",
+       bodyWithHips,
+       [&](engine::GameObject& object) {
+         object.transform()->Find(GameManager::kHips)->gameObject()->SetName("Spine");
+       },
+       {true, false},
+       {true, true}},
+      {"the hips destroyed",
+       bodyWithHips,
+       [&](engine::GameObject& object) {
+         world.Destroy(object.transform()->Find(GameManager::kHips)->gameObject());
+         world.Frames(1);
+       },
+       {true, false},
+       {true, true}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -6,8 +6,10 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "engine/core/TextForm.h"
 #include "engine/core/World.h"
 #include "engine/platform/Notifications.h"
 #include "game/audio/SimpleAudioManager.h"
@@ -243,7 +245,7 @@ void PlayerData::UpdatePlayerData() {
 }
 
 int PlayerData::getPlayerLevel() {
-  const int scenario = TruncToInt(Metrics().GetVariable("main_scenario_id").number);
+  const int scenario = TruncToInt(Metrics().GetVariableNumber("main_scenario_id"));
   // Only what the walk below reads: the stats and the windows ask for the level often.
   struct Step {
     int level;
@@ -571,6 +573,8 @@ struct PlayerData::StatsRead {
   statsData start;
   bool wornRead = false;
   std::vector<WornInfluences> worn;
+  // Where the log lines are built, one after the other.
+  std::string line;
 };
 
 PlayerData::StatsWalk PlayerData::ClearWalk() {
@@ -589,19 +593,23 @@ statsData PlayerData::calcStuffStatsClear(int fitItem) {
 }
 
 std::pair<statsData, statsData> PlayerData::calcStuffStatsClearPair(int fitItem) {
+  return calcStuffStatsClearPair(fitItem, getPlayerLevel());
+}
+
+std::pair<statsData, statsData> PlayerData::calcStuffStatsClearPair(int fitItem, int playerLevel) {
   const StatsWalk walk = ClearWalk();
-  StatsRead read = ReadStats(walk);
+  StatsRead read = ReadStats(walk, playerLevel);
   const statsData without = FitStats(read, 0, walk);
   return {without, FitStats(read, fitItem, walk)};
 }
 
 statsData PlayerData::CalcStats(int fitItem, const StatsWalk& walk) {
-  StatsRead read = ReadStats(walk);
+  StatsRead read = ReadStats(walk, getPlayerLevel());
   return FitStats(read, fitItem, walk);
 }
 
-PlayerData::StatsRead PlayerData::ReadStats(const StatsWalk& walk) {
-  auto row = Dictionary().GetRowData<DictTypes::Levels>(getPlayerLevel());
+PlayerData::StatsRead PlayerData::ReadStats(const StatsWalk& walk, int playerLevel) {
+  auto row = Dictionary().GetRowData<DictTypes::Levels>(playerLevel);
   StatsRead read;
   statsData& stats = read.start;
   stats.attack = static_cast<float>(row->attack) + walk.attack_up;
@@ -616,7 +624,13 @@ PlayerData::StatsRead PlayerData::ReadStats(const StatsWalk& walk) {
 statsData PlayerData::FitStats(StatsRead& read, int fitItem, const StatsWalk& walk) {
   DataManager& dictionary = Dictionary();
   statsData stats = read.start;
-  world().log().Info("PRE calcedStats.shoot: " + engine::ToText(stats.shoot));
+  engine::Log& log = world().log();
+  // The lines are built in one buffer: the HUD and the windows ask for the stats often.
+  std::string& line = read.line;
+  line.reserve(128);
+  line.assign("PRE calcedStats.shoot: ");
+  engine::AppendText(line, stats.shoot);
+  log.Info(line);
 
   std::optional<Influences> fit;
   if (fitItem >= 1) fit = Influences::Of(*dictionary.GetRowData<DictTypes::Equipment>(fitItem));
@@ -644,20 +658,20 @@ statsData PlayerData::FitStats(StatsRead& read, int fitItem, const StatsWalk& wa
   }
   if (tryOnPending) ApplyInfluences(stats, *fit);
 
-  world().log().Info("POST calcedStats.shoot: " + engine::ToText(stats.shoot));
-  // Built in one buffer: the HUD and the windows ask for the stats often.
-  std::string line;
-  line.reserve(128);
+  line.assign("POST calcedStats.shoot: ");
+  engine::AppendText(line, stats.shoot);
+  log.Info(line);
+  line.clear();
   for (const auto& [label, value] :
        {std::pair{"SATS attack ", stats.attack}, std::pair{" - speed ", stats.speed},
         std::pair{" - sprint ", stats.sprint}, std::pair{" - shoot ", stats.shoot},
         std::pair{" - health ", stats.health}}) {
     line += label;
-    line += engine::ToText(value);
+    engine::AppendText(line, value);
   }
   line += " WITH ITEM: ";
   line += std::to_string(fitItem);
-  world().log().Info(line);
+  log.Info(line);
   if (walk.extraHealth && extra10000HP) stats.health += 10000;
   return stats;
 }
@@ -871,8 +885,8 @@ void PlayerData::Status(const std::string& type) {
   Bus().Invoke(UpdateStatusEvent{.type = type});
 }
 
-float PlayerData::NumberOf(const std::string& variable) {
-  return ToFloat(Metrics().GetVariable(variable).number);
+float PlayerData::NumberOf(std::string_view variable) {
+  return ToFloat(Metrics().GetVariableNumber(variable));
 }
 
 bool PlayerData::WindowOpen() const {

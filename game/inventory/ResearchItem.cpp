@@ -213,7 +213,8 @@ void ResearchItem::InitItem(int itemIdLocal, int ammoUpgradeId) {
       Paint::SetSprite(itemImage.get(), picture);
     Paint::Write(itemName.get(), item->name);
 
-    auto [base, fitted] = player.calcStuffStatsClearPair(itemId);
+    const int playerLevel = player.getPlayerLevel();
+    auto [base, fitted] = player.calcStuffStatsClearPair(itemId, playerLevel);
     base.speed *= 10.0f;
     fitted.speed *= 10.0f;
 
@@ -270,7 +271,7 @@ void ResearchItem::InitItem(int itemIdLocal, int ammoUpgradeId) {
     param2_price = step * (level2 + 1);
     Paint::Write(ParamPrice1.get(), std::to_string(param1_price));
     Paint::Write(ParamPrice2.get(), std::to_string(param2_price));
-    isLocked = player.getPlayerLevel() < upgrade->player_level;
+    isLocked = playerLevel < upgrade->player_level;
 
     const bool both = itemPlacement == 9 || itemPlacement == 10;
     const bool grenade = itemPlacement == kGrenadePlacement;

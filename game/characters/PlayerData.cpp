@@ -575,6 +575,10 @@ struct PlayerData::StatsRead {
   std::vector<WornInfluences> worn;
   // Where the log lines are built, one after the other.
   std::string line;
+  // The text of start.shoot, which every call's first line shows.
+  std::string startShoot;
+  // The dictionary row of the item tried on, when the caller holds it.
+  const DictTypes::Equipment* fitRow = nullptr;
 };
 
 PlayerData::StatsWalk PlayerData::ClearWalk() {
@@ -593,14 +597,19 @@ statsData PlayerData::calcStuffStatsClear(int fitItem) {
 }
 
 std::pair<statsData, statsData> PlayerData::calcStuffStatsClearPair(int fitItem) {
-  return calcStuffStatsClearPair(fitItem, getPlayerLevel());
-}
-
-std::pair<statsData, statsData> PlayerData::calcStuffStatsClearPair(int fitItem, int playerLevel) {
   const StatsWalk walk = ClearWalk();
-  StatsRead read = ReadStats(walk, playerLevel);
+  StatsRead read = ReadStats(walk, getPlayerLevel());
   const statsData without = FitStats(read, 0, walk);
   return {without, FitStats(read, fitItem, walk)};
+}
+
+std::pair<statsData, statsData> PlayerData::calcStuffStatsClearPair(
+    const DictTypes::Equipment& fitItem, int playerLevel) {
+  const StatsWalk walk = ClearWalk();
+  StatsRead read = ReadStats(walk, playerLevel);
+  read.fitRow = &fitItem;
+  const statsData without = FitStats(read, 0, walk);
+  return {without, FitStats(read, fitItem.id, walk)};
 }
 
 statsData PlayerData::CalcStats(int fitItem, const StatsWalk& walk) {
@@ -626,14 +635,18 @@ statsData PlayerData::FitStats(StatsRead& read, int fitItem, const StatsWalk& wa
   statsData stats = read.start;
   engine::Log& log = world().log();
   // The lines are built in one buffer: the HUD and the windows ask for the stats often.
+  // Each number is written once, however many lines show it.
   std::string& line = read.line;
   line.reserve(128);
-  line.assign("PRE calcedStats.shoot: ");
-  engine::AppendText(line, stats.shoot);
+  if (read.startShoot.empty()) engine::AppendText(read.startShoot, stats.shoot);
+  line.assign("PRE calcedStats.shoot: ").append(read.startShoot);
   log.Info(line);
 
   std::optional<Influences> fit;
-  if (fitItem >= 1) fit = Influences::Of(*dictionary.GetRowData<DictTypes::Equipment>(fitItem));
+  if (fitItem >= 1 && read.fitRow && read.fitRow->id == fitItem)
+    fit = Influences::Of(*read.fitRow);
+  else if (fitItem >= 1)
+    fit = Influences::Of(*dictionary.GetRowData<DictTypes::Equipment>(fitItem));
   bool tryOnPending = fit.has_value();
   if (!read.wornRead) {
     read.worn.reserve(kWornPlacements);
@@ -658,17 +671,18 @@ statsData PlayerData::FitStats(StatsRead& read, int fitItem, const StatsWalk& wa
   }
   if (tryOnPending) ApplyInfluences(stats, *fit);
 
-  line.assign("POST calcedStats.shoot: ");
-  engine::AppendText(line, stats.shoot);
+  std::string shoot;
+  engine::AppendText(shoot, stats.shoot);
+  line.assign("POST calcedStats.shoot: ").append(shoot);
   log.Info(line);
-  line.clear();
-  for (const auto& [label, value] :
-       {std::pair{"SATS attack ", stats.attack}, std::pair{" - speed ", stats.speed},
-        std::pair{" - sprint ", stats.sprint}, std::pair{" - shoot ", stats.shoot},
-        std::pair{" - health ", stats.health}}) {
-    line += label;
-    engine::AppendText(line, value);
-  }
+  line.assign("SATS attack ");
+  engine::AppendText(line, stats.attack);
+  line += " - speed ";
+  engine::AppendText(line, stats.speed);
+  line += " - sprint ";
+  engine::AppendText(line, stats.sprint);
+  line.append(" - shoot ").append(shoot).append(" - health ");
+  engine::AppendText(line, stats.health);
   line += " WITH ITEM: ";
   line += std::to_string(fitItem);
   log.Info(line);

@@ -175,8 +175,10 @@ class PlayerData : public MegaBehavior {
   // lines of both calls in their order, from one read of the level, the
   // variables and the worn items: a row of the research window wants both.
   std::pair<statsData, statsData> calcStuffStatsClearPair(int fitItem);
-  // The same for a caller that has just read getPlayerLevel().
-  std::pair<statsData, statsData> calcStuffStatsClearPair(int fitItem, int playerLevel);
+  // The same for a caller that holds the item's dictionary row and has just
+  // read getPlayerLevel().
+  std::pair<statsData, statsData> calcStuffStatsClearPair(const DictTypes::Equipment& fitItem,
+                                                          int playerLevel);
   // A new equipment record from the inventory rows.
   gearData getPlayerEquipment();
   // What getPlayerEquipment finds worn, for readers that want no record:

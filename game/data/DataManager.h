@@ -22,6 +22,7 @@
 // migration (DataManagerSchema.cpp), rows and the cache (DataManager.cpp), and
 // the Variables table (DataManagerVariables.cpp).
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -57,6 +58,20 @@ class DataManager : public MegaBehavior {
     std::vector<Column> columns;
   };
 
+  // The order of std::less<std::string>, bytes compared inline, and open to
+  // any text form of a name: every read of the store looks its table up.
+  struct NameOrder {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const noexcept {
+      const std::size_t common = a.size() < b.size() ? a.size() : b.size();
+      for (std::size_t i = 0; i < common; ++i) {
+        if (a[i] != b[i])
+          return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+      }
+      return a.size() < b.size();
+    }
+  };
+
   // One row of the _db_info table.
   struct _db_info {
     std::string name;
@@ -88,9 +103,8 @@ class DataManager : public MegaBehavior {
 
   // The database this store reads and writes.
   std::shared_ptr<engine::SqlConnection> sqlite;
-  // Both looked up by any text form of a table's name, without a copy.
-  std::map<std::string, Table, std::less<>> tables;
-  std::map<std::string, std::vector<std::shared_ptr<DataType>>, std::less<>> cache;
+  std::map<std::string, Table, NameOrder> tables;
+  std::map<std::string, std::vector<std::shared_ptr<DataType>>, NameOrder> cache;
   std::optional<DBInfo> dbInfo;
 
   // Where the store's log lines go when set; otherwise the world's log.

@@ -80,7 +80,10 @@ const DataVariable* DataManager::CachedVariable(std::string_view name) {
   if (cached == cache.end()) return nullptr;
   for (const auto& entry : cached->second) {
     const auto& variable = static_cast<const DataVariable&>(*entry);
-    if (variable.name == name) return &variable;
+    // Many names share a length: their first letters part most of them at once.
+    if (variable.name.size() == name.size() && (name.empty() || variable.name[0] == name[0]) &&
+        variable.name == name)
+      return &variable;
   }
   return nullptr;
 }

@@ -13,8 +13,19 @@ void Log::Write(LogLevel level, std::string_view text) {
   }
   if (listener_) listener_(LogLine{level, std::string(text)});
   if (capacity_ == 0) return;
-  while (lines_.size() >= capacity_) lines_.pop_front();
-  lines_.push_back(LogLine{level, std::string(text)});
+  if (lines_.size() < capacity_) {
+    lines_.push_back(LogLine{level, std::string(text)});
+    return;
+  }
+  // A full log writes the new line into its oldest line's buffer and moves it
+  // to the end, so a game that logs on and on stops allocating for its lines.
+  // The oldest line is written first: `text` may be a view of it.
+  LogLine& oldest = lines_.front();
+  oldest.text.assign(text.data(), text.size());
+  oldest.level = level;
+  LogLine newest = std::move(oldest);
+  lines_.pop_front();
+  lines_.push_back(std::move(newest));
 }
 
 bool Log::Contains(std::string_view part) const {

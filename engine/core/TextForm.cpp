@@ -1,5 +1,6 @@
 #include "engine/core/TextForm.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -8,18 +9,31 @@ namespace engine {
 
 namespace {
 
+// Room for the longest text: fixed texts lie between 1e-5 and 1e15, and a
+// shortest round trip has at most 17 digits.
+constexpr std::size_t kFloatTextSize = 64;
+
+// Writes the text form of a float into `buffer` and returns its end.
 template <class F>
-std::string FloatText(F value) {
-  if (std::isnan(value)) return "NaN";
-  if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-  char buffer[400];
+char* FloatText(F value, char (&buffer)[kFloatTextSize]) {
+  const auto copy = [&buffer](std::string_view text) {
+    return std::copy(text.begin(), text.end(), buffer);
+  };
+  if (std::isnan(value)) return copy("NaN");
+  if (std::isinf(value)) return copy(value > 0 ? "Infinity" : "-Infinity");
   const F magnitude = std::fabs(value);
   // Ordinary magnitudes read best without an exponent.
   const bool plain = magnitude == 0 || (magnitude >= F(1e-5) && magnitude < F(1e15));
   auto result = plain
                     ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
                     : std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
+  return result.ptr;
+}
+
+template <class F>
+std::string FloatText(F value) {
+  char buffer[kFloatTextSize];
+  return std::string(buffer, FloatText(value, buffer));
 }
 
 template <class V>
@@ -27,7 +41,7 @@ std::string VectorText(const V& v, int n) {
   std::string out = "(";
   for (int i = 0; i < n; ++i) {
     if (i) out += ", ";
-    out += FloatText(v[i]);
+    AppendText(out, v[i]);
   }
   return out + ")";
 }
@@ -39,6 +53,14 @@ std::string ToText(float value) {
 }
 std::string ToText(double value) {
   return FloatText(value);
+}
+void AppendText(std::string& out, float value) {
+  char buffer[kFloatTextSize];
+  out.append(buffer, FloatText(value, buffer));
+}
+void AppendText(std::string& out, double value) {
+  char buffer[kFloatTextSize];
+  out.append(buffer, FloatText(value, buffer));
 }
 std::string ToText(const Vector2& v) {
   return VectorText(v, 2);

@@ -25,6 +25,9 @@ namespace engine {
 
 std::string ToText(float value);
 std::string ToText(double value);
+// Appends ToText(value) to `out`, for lines built in one buffer.
+void AppendText(std::string& out, float value);
+void AppendText(std::string& out, double value);
 inline std::string ToText(bool value) {
   return value ? "True" : "False";
 }

@@ -6,8 +6,10 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "engine/core/TextForm.h"
 #include "engine/core/World.h"
 #include "engine/platform/Notifications.h"
 #include "game/audio/SimpleAudioManager.h"
@@ -243,7 +245,7 @@ void PlayerData::UpdatePlayerData() {
 }
 
 int PlayerData::getPlayerLevel() {
-  const int scenario = TruncToInt(Metrics().GetVariable("main_scenario_id").number);
+  const int scenario = TruncToInt(Metrics().GetVariableNumber("main_scenario_id"));
   // Only what the walk below reads: the stats and the windows ask for the level often.
   struct Step {
     int level;
@@ -571,6 +573,12 @@ struct PlayerData::StatsRead {
   statsData start;
   bool wornRead = false;
   std::vector<WornInfluences> worn;
+  // Where the log lines are built, one after the other.
+  std::string line;
+  // The text of start.shoot, which every call's first line shows.
+  std::string startShoot;
+  // The dictionary row of the item tried on, when the caller holds it.
+  const DictTypes::Equipment* fitRow = nullptr;
 };
 
 PlayerData::StatsWalk PlayerData::ClearWalk() {
@@ -590,18 +598,27 @@ statsData PlayerData::calcStuffStatsClear(int fitItem) {
 
 std::pair<statsData, statsData> PlayerData::calcStuffStatsClearPair(int fitItem) {
   const StatsWalk walk = ClearWalk();
-  StatsRead read = ReadStats(walk);
+  StatsRead read = ReadStats(walk, getPlayerLevel());
   const statsData without = FitStats(read, 0, walk);
   return {without, FitStats(read, fitItem, walk)};
 }
 
+std::pair<statsData, statsData> PlayerData::calcStuffStatsClearPair(
+    const DictTypes::Equipment& fitItem, int playerLevel) {
+  const StatsWalk walk = ClearWalk();
+  StatsRead read = ReadStats(walk, playerLevel);
+  read.fitRow = &fitItem;
+  const statsData without = FitStats(read, 0, walk);
+  return {without, FitStats(read, fitItem.id, walk)};
+}
+
 statsData PlayerData::CalcStats(int fitItem, const StatsWalk& walk) {
-  StatsRead read = ReadStats(walk);
+  StatsRead read = ReadStats(walk, getPlayerLevel());
   return FitStats(read, fitItem, walk);
 }
 
-PlayerData::StatsRead PlayerData::ReadStats(const StatsWalk& walk) {
-  auto row = Dictionary().GetRowData<DictTypes::Levels>(getPlayerLevel());
+PlayerData::StatsRead PlayerData::ReadStats(const StatsWalk& walk, int playerLevel) {
+  auto row = Dictionary().GetRowData<DictTypes::Levels>(playerLevel);
   StatsRead read;
   statsData& stats = read.start;
   stats.attack = static_cast<float>(row->attack) + walk.attack_up;
@@ -616,10 +633,20 @@ PlayerData::StatsRead PlayerData::ReadStats(const StatsWalk& walk) {
 statsData PlayerData::FitStats(StatsRead& read, int fitItem, const StatsWalk& walk) {
   DataManager& dictionary = Dictionary();
   statsData stats = read.start;
-  world().log().Info("PRE calcedStats.shoot: " + engine::ToText(stats.shoot));
+  engine::Log& log = world().log();
+  // The lines are built in one buffer: the HUD and the windows ask for the stats often.
+  // Each number is written once, however many lines show it.
+  std::string& line = read.line;
+  line.reserve(128);
+  if (read.startShoot.empty()) engine::AppendText(read.startShoot, stats.shoot);
+  line.assign("PRE calcedStats.shoot: ").append(read.startShoot);
+  log.Info(line);
 
   std::optional<Influences> fit;
-  if (fitItem >= 1) fit = Influences::Of(*dictionary.GetRowData<DictTypes::Equipment>(fitItem));
+  if (fitItem >= 1 && read.fitRow && read.fitRow->id == fitItem)
+    fit = Influences::Of(*read.fitRow);
+  else if (fitItem >= 1)
+    fit = Influences::Of(*dictionary.GetRowData<DictTypes::Equipment>(fitItem));
   bool tryOnPending = fit.has_value();
   if (!read.wornRead) {
     read.worn.reserve(kWornPlacements);
@@ -644,20 +671,21 @@ statsData PlayerData::FitStats(StatsRead& read, int fitItem, const StatsWalk& wa
   }
   if (tryOnPending) ApplyInfluences(stats, *fit);
 
-  world().log().Info("POST calcedStats.shoot: " + engine::ToText(stats.shoot));
-  // Built in one buffer: the HUD and the windows ask for the stats often.
-  std::string line;
-  line.reserve(128);
-  for (const auto& [label, value] :
-       {std::pair{"SATS attack ", stats.attack}, std::pair{" - speed ", stats.speed},
-        std::pair{" - sprint ", stats.sprint}, std::pair{" - shoot ", stats.shoot},
-        std::pair{" - health ", stats.health}}) {
-    line += label;
-    line += engine::ToText(value);
-  }
+  std::string shoot;
+  engine::AppendText(shoot, stats.shoot);
+  line.assign("POST calcedStats.shoot: ").append(shoot);
+  log.Info(line);
+  line.assign("SATS attack ");
+  engine::AppendText(line, stats.attack);
+  line += " - speed ";
+  engine::AppendText(line, stats.speed);
+  line += " - sprint ";
+  engine::AppendText(line, stats.sprint);
+  line.append(" - shoot ").append(shoot).append(" - health ");
+  engine::AppendText(line, stats.health);
   line += " WITH ITEM: ";
   line += std::to_string(fitItem);
-  world().log().Info(line);
+  log.Info(line);
   if (walk.extraHealth && extra10000HP) stats.health += 10000;
   return stats;
 }
@@ -871,8 +899,8 @@ void PlayerData::Status(const std::string& type) {
   Bus().Invoke(UpdateStatusEvent{.type = type});
 }
 
-float PlayerData::NumberOf(const std::string& variable) {
-  return ToFloat(Metrics().GetVariable(variable).number);
+float PlayerData::NumberOf(std::string_view variable) {
+  return ToFloat(Metrics().GetVariableNumber(variable));
 }
 
 bool PlayerData::WindowOpen() const {

@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Color.h"
@@ -174,6 +175,10 @@ class PlayerData : public MegaBehavior {
   // lines of both calls in their order, from one read of the level, the
   // variables and the worn items: a row of the research window wants both.
   std::pair<statsData, statsData> calcStuffStatsClearPair(int fitItem);
+  // The same for a caller that holds the item's dictionary row and has just
+  // read getPlayerLevel().
+  std::pair<statsData, statsData> calcStuffStatsClearPair(const DictTypes::Equipment& fitItem,
+                                                          int playerLevel);
   // A new equipment record from the inventory rows.
   gearData getPlayerEquipment();
   // What getPlayerEquipment finds worn, for readers that want no record:
@@ -228,7 +233,7 @@ class PlayerData : public MegaBehavior {
   EventsServer& Bus() const;
   LocalizationManager& L10n() const;
   void Status(const std::string& type);
-  float NumberOf(const std::string& variable);
+  float NumberOf(std::string_view variable);
   void LoadSavedState();
   void SeedNewGame();
   void SaveVitals();
@@ -241,7 +246,7 @@ class PlayerData : public MegaBehavior {
   struct StatsRead;
   statsData CalcStats(int fitItem, const StatsWalk& walk);
   // The level's stats with the increments; the worn items are read at the first FitStats.
-  StatsRead ReadStats(const StatsWalk& walk);
+  StatsRead ReadStats(const StatsWalk& walk, int playerLevel);
   statsData FitStats(StatsRead& read, int fitItem, const StatsWalk& walk);
   StatsWalk ClearWalk();
   void MoveWeapon(itemRowData& item, int placement);

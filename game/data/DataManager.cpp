@@ -129,7 +129,7 @@ void DataManager::RollBackMemory(const Undo& undo) {
     entry->first->id = entry->second;
   }
   for (const auto* type : undo.tables) {
-    if (!IsCached(type->name())) continue;
+    if (!CachedTable(type->name())) continue;
     cache.erase(type->name());
     try {
       ResetDataTableCache(*type);
@@ -163,12 +163,20 @@ void DataManager::RequireWritable() const {
   if (isReadOnly) throw DataManagerException("Database is readable only");
 }
 
-bool DataManager::IsCached(const std::string& table) const {
-  return enableDataCaching && cache.count(table) != 0;
+std::vector<std::shared_ptr<DataType>>* DataManager::CachedTable(std::string_view table) {
+  if (!enableDataCaching) return nullptr;
+  auto found = cache.find(table);
+  return found == cache.end() ? nullptr : &found->second;
+}
+
+std::size_t DataManager::IndexOfRow(const std::vector<std::shared_ptr<DataType>>& rows, int rowID) {
+  std::size_t index = 0;
+  while (index < rows.size() && rows[index]->id != rowID) ++index;
+  return index;
 }
 
 std::vector<std::shared_ptr<DataType>> DataManager::TableData(const engine::RecordType& type) {
-  if (IsCached(type.name())) return cache.at(type.name());
+  if (const auto* cached = CachedTable(type.name())) return *cached;
   auto rows = Guarded([&] { return Connection().SelectAll(type); });
   std::vector<std::shared_ptr<DataType>> result;
   result.reserve(rows.size());
@@ -176,16 +184,10 @@ std::vector<std::shared_ptr<DataType>> DataManager::TableData(const engine::Reco
   return result;
 }
 
-const std::vector<std::shared_ptr<DataType>>* DataManager::CachedRows(
-    const engine::RecordType& type) const {
-  if (!enableDataCaching) return nullptr;
-  auto found = cache.find(type.name());
-  return found == cache.end() ? nullptr : &found->second;
-}
-
 std::shared_ptr<DataType> DataManager::RowData(const engine::RecordType& type, int rowID) {
-  if (IsCached(type.name())) {
-    if (auto row = GetRowFromCache(type.name(), rowID)) return row;
+  if (const auto* cached = CachedTable(type.name())) {
+    const std::size_t index = IndexOfRow(*cached, rowID);
+    if (index < cached->size()) return (*cached)[index];
     throw DataManagerException("No row with ID " + std::to_string(rowID), rowID);
   }
   auto row = Guarded([&] { return Connection().SelectById(type, rowID); });
@@ -193,28 +195,11 @@ std::shared_ptr<DataType> DataManager::RowData(const engine::RecordType& type, i
   return std::static_pointer_cast<DataType>(row);
 }
 
-std::shared_ptr<DataType> DataManager::GetRowFromCache(const std::string& table, int rowID,
-                                                       std::size_t* index) {
-  if (index) *index = 0;
-  auto found = cache.find(table);
-  if (found == cache.end()) return nullptr;
-  auto& rows = found->second;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (rows[i]->id == rowID) {
-      if (index) *index = i;
-      return rows[i];
-    }
-  }
-  return nullptr;
-}
-
-void DataManager::DeleteRowFromCache(const std::string& table, int rowID) {
-  if (!IsCached(table)) return;
-  std::size_t index = 0;
-  if (GetRowFromCache(table, rowID, &index)) {
-    auto& rows = cache[table];
-    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(index));
-  }
+void DataManager::DeleteRowFromCache(const engine::RecordType& type, int rowID) {
+  auto* rows = CachedTable(type.name());
+  if (!rows) return;
+  const std::size_t index = IndexOfRow(*rows, rowID);
+  if (index < rows->size()) rows->erase(rows->begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 void DataManager::ResetDataTableCache(const engine::RecordType& type) {
@@ -245,7 +230,7 @@ int DataManager::AddRow(const engine::RecordType& type, std::shared_ptr<DataType
     throw;
   }
   Written(type);
-  if (IsCached(type.name())) cache[type.name()].push_back(std::move(row));
+  if (auto* cached = CachedTable(type.name())) cached->push_back(std::move(row));
   return result;
 }
 
@@ -267,10 +252,8 @@ int DataManager::AddRows(const engine::RecordType& type,
     }
     Written(type);
   });
-  if (IsCached(type.name())) {
-    auto& cached = cache[type.name()];
-    cached.insert(cached.end(), rows.begin(), rows.end());
-  }
+  if (auto* cached = CachedTable(type.name()))
+    cached->insert(cached->end(), rows.begin(), rows.end());
   return last;
 }
 
@@ -284,13 +267,13 @@ void DataManager::UpdateRow(const engine::RecordType& type, std::shared_ptr<Data
     return;
   }
   Written(type);
-  if (!IsCached(type.name())) return;
-  auto& rows = cache[type.name()];
-  std::size_t index = 0;
-  if (GetRowFromCache(type.name(), row->id, &index)) {
-    rows[index] = std::move(row);
+  auto* rows = CachedTable(type.name());
+  if (!rows) return;
+  const std::size_t index = IndexOfRow(*rows, row->id);
+  if (index < rows->size()) {
+    (*rows)[index] = std::move(row);
   } else {
-    rows.insert(rows.begin(), std::move(row));
+    rows->insert(rows->begin(), std::move(row));
   }
 }
 
@@ -299,7 +282,7 @@ void DataManager::DeleteRow(const engine::RecordType& type, int rowID) {
   if (rowID == 0) throw DataManagerException("Row data must have ID for deleting");
   Guarded([&] { Connection().Delete(type, rowID); });
   Written(type);
-  DeleteRowFromCache(type.name(), rowID);
+  DeleteRowFromCache(type, rowID);
 }
 
 void DataManager::DeleteRows(const engine::RecordType& type, const std::vector<int>& rowIDs) {
@@ -307,6 +290,6 @@ void DataManager::DeleteRows(const engine::RecordType& type, const std::vector<i
   for (int rowID : rowIDs) {
     Guarded([&] { Connection().Delete(type, rowID); });
     Written(type);
-    DeleteRowFromCache(type.name(), rowID);
+    DeleteRowFromCache(type, rowID);
   }
 }

@@ -22,6 +22,7 @@
 // migration (DataManagerSchema.cpp), rows and the cache (DataManager.cpp), and
 // the Variables table (DataManagerVariables.cpp).
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -57,6 +58,20 @@ class DataManager : public MegaBehavior {
     std::vector<Column> columns;
   };
 
+  // The order of std::less<std::string>, bytes compared inline, and open to
+  // any text form of a name: every read of the store looks its table up.
+  struct NameOrder {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const noexcept {
+      const std::size_t common = a.size() < b.size() ? a.size() : b.size();
+      for (std::size_t i = 0; i < common; ++i) {
+        if (a[i] != b[i])
+          return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+      }
+      return a.size() < b.size();
+    }
+  };
+
   // One row of the _db_info table.
   struct _db_info {
     std::string name;
@@ -88,8 +103,8 @@ class DataManager : public MegaBehavior {
 
   // The database this store reads and writes.
   std::shared_ptr<engine::SqlConnection> sqlite;
-  std::map<std::string, Table> tables;
-  std::map<std::string, std::vector<std::shared_ptr<DataType>>> cache;
+  std::map<std::string, Table, NameOrder> tables;
+  std::map<std::string, std::vector<std::shared_ptr<DataType>>, NameOrder> cache;
   std::optional<DBInfo> dbInfo;
 
   // Where the store's log lines go when set; otherwise the world's log.
@@ -161,7 +176,7 @@ class DataManager : public MegaBehavior {
   template <class T, class Visit>
   void ForEachRow(Visit&& visit) {
     const engine::RecordType& type = TypeOf<T>();
-    if (const auto* cached = CachedRows(type)) {
+    if (const auto* cached = CachedTable(type.name())) {
       for (const auto& row : *cached) visit(static_cast<const T&>(*row));
       return;
     }
@@ -174,7 +189,7 @@ class DataManager : public MegaBehavior {
   template <class T, class Match>
   std::shared_ptr<T> FindLast(Match&& match) {
     const engine::RecordType& type = TypeOf<T>();
-    const auto* cached = CachedRows(type);
+    const auto* cached = CachedTable(type.name());
     std::vector<std::shared_ptr<DataType>> read;
     if (!cached) read = TableData(type);
     const auto& rows = cached ? *cached : read;
@@ -261,7 +276,9 @@ class DataManager : public MegaBehavior {
   // ---- variables ----
 
   // A detached copy of the named variable, with `node` parsed from its text.
-  DataVariable GetVariable(const std::string& name);
+  DataVariable GetVariable(std::string_view name);
+  // GetVariable(name).number without the copy, for readers that ask often.
+  double GetVariableNumber(std::string_view name);
   // Writes the variable's number and text under its name (inserting it when
   // the name is new).
   void SetVariable(const DataVariable& var);
@@ -342,20 +359,19 @@ class DataManager : public MegaBehavior {
   const engine::RecordType& TypeFor(const engine::RecordType* type, const char* className) const;
   engine::SqlConnection& Connection() const;
   void RequireWritable() const;
-  bool IsCached(const std::string& table) const;
+  // The cached rows of the table, or nullptr when the store does not hold it.
+  std::vector<std::shared_ptr<DataType>>* CachedTable(std::string_view table);
+  // The position of the row with that id among the rows; none: rows.size().
+  static std::size_t IndexOfRow(const std::vector<std::shared_ptr<DataType>>& rows, int rowID);
 
   std::vector<std::shared_ptr<DataType>> TableData(const engine::RecordType& type);
-  // The cached rows of the table, or nullptr when the store does not hold it.
-  const std::vector<std::shared_ptr<DataType>>* CachedRows(const engine::RecordType& type) const;
   std::shared_ptr<DataType> RowData(const engine::RecordType& type, int rowID);
   int AddRow(const engine::RecordType& type, std::shared_ptr<DataType> row);
   int AddRows(const engine::RecordType& type, const std::vector<std::shared_ptr<DataType>>& rows);
   void UpdateRow(const engine::RecordType& type, std::shared_ptr<DataType> row);
   void DeleteRow(const engine::RecordType& type, int rowID);
   void DeleteRows(const engine::RecordType& type, const std::vector<int>& rowIDs);
-  std::shared_ptr<DataType> GetRowFromCache(const std::string& table, int rowID,
-                                            std::size_t* index = nullptr);
-  void DeleteRowFromCache(const std::string& table, int rowID);
+  void DeleteRowFromCache(const engine::RecordType& type, int rowID);
   void ResetDataTableCache(const engine::RecordType& type);
   std::int64_t GetLastID(const engine::RecordType& type);
 
@@ -372,7 +388,11 @@ class DataManager : public MegaBehavior {
   void RollBackMemory(const Undo& undo);
 
   void RequireVariablesTable() const;
-  std::optional<DataVariable> ReadVariableRow(const std::string& name);
+  // The cached row of the variable, or nullptr when the cache lacks it.
+  const DataVariable* CachedVariable(std::string_view name);
+  // The variable as stored, read from the file and cached.
+  DataVariable StoredVariable(std::string_view name);
+  std::optional<DataVariable> ReadVariableRow(std::string_view name);
   void WriteVariable(const DataVariable& record, bool exists);
   void UpdateVariableCache(const DataVariable& record);
   void SetVariableHalf(const std::string& name, const std::function<void(DataVariable&)>& apply);

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr const char* kVariables = "Variables";
+constexpr std::string_view kVariables = "Variables";
 
 // A copy of the variable with its text parsed: what a reader gets.
 DataVariable Detached(const DataVariable& row) {
@@ -59,7 +59,7 @@ void DataManager::RequireVariablesTable() const {
   if (tables.count(kVariables) == 0) throw DataManagerException("Table Variables is not detected");
 }
 
-std::optional<DataVariable> DataManager::ReadVariableRow(const std::string& name) {
+std::optional<DataVariable> DataManager::ReadVariableRow(std::string_view name) {
   std::optional<DataVariable> found;
   Guarded([&] {
     Connection().Query("SELECT id, name, number, text FROM Variables WHERE name = ?", {name},
@@ -75,19 +75,38 @@ std::optional<DataVariable> DataManager::ReadVariableRow(const std::string& name
   return found;
 }
 
-DataVariable DataManager::GetVariable(const std::string& name) {
-  RequireVariablesTable();
+const DataVariable* DataManager::CachedVariable(std::string_view name) {
   auto cached = cache.find(kVariables);
-  if (cached != cache.end()) {
-    for (const auto& entry : cached->second) {
-      const auto& variable = static_cast<const DataVariable&>(*entry);
-      if (variable.name == name) return Detached(variable);
-    }
+  if (cached == cache.end()) return nullptr;
+  for (const auto& entry : cached->second) {
+    const auto& variable = static_cast<const DataVariable&>(*entry);
+    // Many names share a length: their first letters part most of them at once.
+    if (variable.name.size() == name.size() && (name.empty() || variable.name[0] == name[0]) &&
+        variable.name == name)
+      return &variable;
   }
+  return nullptr;
+}
+
+DataVariable DataManager::StoredVariable(std::string_view name) {
   auto stored = ReadVariableRow(name);
-  if (!stored) throw DataManagerException("Variable with name '" + name + "' is not exists");
-  if (enableDataCaching && cached != cache.end()) cached->second.push_back(CacheRow(*stored));
-  return Detached(*stored);
+  if (!stored)
+    throw DataManagerException("Variable with name '" + std::string(name) + "' is not exists");
+  if (auto cached = cache.find(kVariables); enableDataCaching && cached != cache.end())
+    cached->second.push_back(CacheRow(*stored));
+  return std::move(*stored);
+}
+
+DataVariable DataManager::GetVariable(std::string_view name) {
+  RequireVariablesTable();
+  if (const DataVariable* variable = CachedVariable(name)) return Detached(*variable);
+  return Detached(StoredVariable(name));
+}
+
+double DataManager::GetVariableNumber(std::string_view name) {
+  RequireVariablesTable();
+  if (const DataVariable* variable = CachedVariable(name)) return variable->number;
+  return StoredVariable(name).number;
 }
 
 void DataManager::WriteVariable(const DataVariable& record, bool exists) {

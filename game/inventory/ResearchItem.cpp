@@ -99,8 +99,11 @@ void ForEachPlacementItem(DataManager& dictionary, int placement, Take&& take) {
   // Item ids are small numbers: a flag per id up to the highest one finds the
   // wanted rows without a search; other ids are looked up in a sorted list.
   constexpr int kFlaggedIds = 1 << 16;
+  // Room for a placement's items without growing.
+  constexpr std::size_t kWantedExpected = 64;
   enum : std::uint8_t { kNotWanted, kWanted, kTaken };
   std::vector<int> wanted;
+  wanted.reserve(kWantedExpected);
   int highest = 0;
   bool flagged = true;
   dictionary.ForEachRow<DictTypes::AmmoUpgrade>([&](const DictTypes::AmmoUpgrade& row) {
@@ -178,8 +181,9 @@ bool ResearchItem::IsResearched(DataManager& metrics, int itemId) {
 }
 
 std::string ResearchItem::Difference(float value) {
-  const std::string text = engine::ToText(value);
-  return value > 0.0f ? "+" + text : text;
+  std::string text(value > 0.0f ? "+" : "");
+  engine::AppendText(text, value);
+  return text;
 }
 
 int ResearchItem::Multiplier(const std::array<int, 13>& table) const {
@@ -213,7 +217,8 @@ void ResearchItem::InitItem(int itemIdLocal, int ammoUpgradeId) {
       Paint::SetSprite(itemImage.get(), picture);
     Paint::Write(itemName.get(), item->name);
 
-    auto [base, fitted] = player.calcStuffStatsClearPair(itemId);
+    const int playerLevel = player.getPlayerLevel();
+    auto [base, fitted] = player.calcStuffStatsClearPair(*item, playerLevel);
     base.speed *= 10.0f;
     fitted.speed *= 10.0f;
 
@@ -270,7 +275,7 @@ void ResearchItem::InitItem(int itemIdLocal, int ammoUpgradeId) {
     param2_price = step * (level2 + 1);
     Paint::Write(ParamPrice1.get(), std::to_string(param1_price));
     Paint::Write(ParamPrice2.get(), std::to_string(param2_price));
-    isLocked = player.getPlayerLevel() < upgrade->player_level;
+    isLocked = playerLevel < upgrade->player_level;
 
     const bool both = itemPlacement == 9 || itemPlacement == 10;
     const bool grenade = itemPlacement == kGrenadePlacement;

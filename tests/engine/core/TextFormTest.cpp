@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,50 @@ TEST(TextForm, FloatsAreShortestRoundTripWithoutExponentOrTrailingZero) {
   for (const Case& c : cases) EXPECT_EQ(engine::ToText(c.value), c.text) << c.text;
   EXPECT_EQ(engine::ToText(0.1), "0.1");
   EXPECT_EQ(engine::ToText(1e15), "1e+15");
+}
+
+TEST(TextForm, AppendTextAddsTheTextFormAfterWhatTheLineHolds) {
+  struct Case {
+    double value;
+    bool asFloat;
+    const char* text;
+  };
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  const Case cases[] = {
+      {0.0, true, "0"},
+      {-0.0, true, "-0"},
+      {-7.0, true, "-7"},
+      {16777216.0, true, "16777216"},
+      {0.1, true, "0.1"},
+      {1e-5, true, "0.00001"},
+      {9.99e-6, true, "9.99e-06"},
+      {9.9e14, true, "990000028057600"},
+      {1e15, true, "1e+15"},
+      {std::numeric_limits<float>::max(), true, "3.4028235e+38"},
+      {std::numeric_limits<float>::denorm_min(), true, "1e-45"},
+      {std::numeric_limits<double>::quiet_NaN(), true, "NaN"},
+      {kInfinity, true, "Infinity"},
+      {-kInfinity, true, "-Infinity"},
+      {-0.0, false, "-0"},
+      {1700000000.0, false, "1700000000"},
+      {0.1, false, "0.1"},
+      {-std::numeric_limits<double>::max(), false, "-1.7976931348623157e+308"},
+      {std::numeric_limits<double>::denorm_min(), false, "5e-324"},
+      {std::numeric_limits<double>::quiet_NaN(), false, "NaN"},
+      {-kInfinity, false, "-Infinity"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string line = "stat ";
+    if (c.asFloat) {
+      engine::AppendText(line, static_cast<float>(c.value));
+      EXPECT_EQ(engine::ToText(static_cast<float>(c.value)), c.text);
+    } else {
+      engine::AppendText(line, c.value);
+      EXPECT_EQ(engine::ToText(c.value), c.text);
+    }
+    EXPECT_EQ(line, std::string("stat ") + c.text);
+  }
 }
 
 TEST(TextForm, OtherValues) {

@@ -238,6 +238,14 @@ TEST_F(PlayerStatsTest, TheClearPairIsTheTwoClearCallsWithTheirLogLines) {
     EXPECT_EQ(lines(), twoCalls);
     same(pairWithout, without);
     same(pairWith, with);
+    if (fit == 0) continue;
+    // The same from the item's row and the level the caller read.
+    const auto row = dictionary().GetRowData<DictTypes::Equipment>(fit);
+    const auto [rowWithout, rowWith] =
+        player->calcStuffStatsClearPair(*row, player->getPlayerLevel());
+    EXPECT_EQ(lines(), twoCalls);
+    same(rowWithout, without);
+    same(rowWith, with);
   }
   EXPECT_FLOAT_EQ(player->calcStuffStatsClearPair(2).second.shoot, 22.5f);
   EXPECT_EQ(testing_support::MessageOf<DataManagerException>(

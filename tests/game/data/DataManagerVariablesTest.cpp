@@ -51,6 +51,7 @@ TEST_F(DataManagerVariables, EmptyDeclarationLeavesNoTable) {
     std::function<void()> action;
   } cases[] = {
       {"read", [&] { store->GetVariable("health"); }},
+      {"number read", [&] { store->GetVariableNumber("health"); }},
       {"number", [&] { store->SetVariable("health", 1); }},
       {"boolean", [&] { store->SetVariable("health", false); }},
       {"text", [&] { store->SetVariable("health", std::string("x")); }},
@@ -95,6 +96,28 @@ TEST_F(DataManagerVariables, EachWriteKeepsTheOtherHalf) {
     EXPECT_EQ(back.number, 2.5);
     EXPECT_FALSE(back.text);
     EXPECT_FALSE(back.node);
+  }
+}
+
+TEST_F(DataManagerVariables, TheNumberAloneReadsWhatTheWholeVariableReads) {
+  for (bool caching : {true, false}) {
+    SCOPED_TRACE(caching ? "cached" : "read from the file");
+    testdata::TempFolder local;
+    StoreOptions options;
+    options.caching = caching;
+    options.variables = {{"slot", 3, std::string("word")}, {"main_scenario_id", 7, std::nullopt}};
+    auto store = OpenStore(local.File("m.db"), options);
+    auto other = OpenStore(local.File("m.db"), options);
+    EXPECT_EQ(store->GetVariableNumber("slot"), 3.0);
+    EXPECT_EQ(store->GetVariableNumber(std::string("main_scenario_id")), 7.0);
+    store->SetVariable("slot", 5.5);
+    EXPECT_EQ(store->GetVariableNumber("slot"), 5.5);
+    // A second store on the file: the cache keeps what it read, the file gives what is stored.
+    other->SetVariable("slot", 8);
+    EXPECT_EQ(store->GetVariableNumber("slot"), store->GetVariable("slot").number);
+    EXPECT_EQ(store->GetVariableNumber("slot"), caching ? 5.5 : 8.0);
+    EXPECT_EQ(StoreFailureOf([&] { store->GetVariableNumber("gone"); }),
+              "Variable with name 'gone' is not exists");
   }
 }
 

@@ -36,6 +36,12 @@ std::string FloatText(F value) {
   return std::string(buffer, FloatText(value, buffer));
 }
 
+template <class F>
+void AppendFloatText(std::string& out, F value) {
+  char buffer[kFloatTextSize];
+  out.append(buffer, FloatText(value, buffer));
+}
+
 template <class V>
 std::string VectorText(const V& v, int n) {
   std::string out = "(";
@@ -55,12 +61,10 @@ std::string ToText(double value) {
   return FloatText(value);
 }
 void AppendText(std::string& out, float value) {
-  char buffer[kFloatTextSize];
-  out.append(buffer, FloatText(value, buffer));
+  AppendFloatText(out, value);
 }
 void AppendText(std::string& out, double value) {
-  char buffer[kFloatTextSize];
-  out.append(buffer, FloatText(value, buffer));
+  AppendFloatText(out, value);
 }
 std::string ToText(const Vector2& v) {
   return VectorText(v, 2);

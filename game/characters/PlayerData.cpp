@@ -643,10 +643,10 @@ statsData PlayerData::FitStats(StatsRead& read, int fitItem, const StatsWalk& wa
   log.Info(line);
 
   std::optional<Influences> fit;
-  if (fitItem >= 1 && read.fitRow && read.fitRow->id == fitItem)
-    fit = Influences::Of(*read.fitRow);
-  else if (fitItem >= 1)
-    fit = Influences::Of(*dictionary.GetRowData<DictTypes::Equipment>(fitItem));
+  if (fitItem >= 1)
+    fit = Influences::Of(read.fitRow && read.fitRow->id == fitItem
+                             ? *read.fitRow
+                             : *dictionary.GetRowData<DictTypes::Equipment>(fitItem));
   bool tryOnPending = fit.has_value();
   if (!read.wornRead) {
     read.worn.reserve(kWornPlacements);

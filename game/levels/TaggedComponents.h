@@ -24,7 +24,6 @@
 
 namespace engine {
 class OutlineHighlight;
-class Transform;
 }  // namespace engine
 class CharacterManager;
 class CollectableResourceHandler;

@@ -42,7 +42,7 @@ TEST(TaggedComponents, AVisitSeesWhatAnEarlierVisitOfThePassChanged) {
   const std::vector<engine::GameObject*> objects{a, b};
   TaggedComponents tagged;
   Pass(tagged, objects);
-  Pass(tagged, objects);  // nothing changed since: the stamps are not read
+  Pass(tagged, objects);  // a pass with nothing changed since the last
 
   engine::OutlineHighlight* bOutline = nullptr;
   engine::GameObject* hips = nullptr;
